@@ -1,0 +1,40 @@
+set(LAYERS "")
+
+# Adds every .cpp under `folder` to `target`, compiled in batches of files from the same folder.
+function(add_folder target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH parent)
+        cmake_path(RELATIVE_PATH parent BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        string(MAKE_C_IDENTIFIER ${parent} group)
+        list(LENGTH seen_${group} position)
+        list(APPEND seen_${group} ${source})
+        math(EXPR batch "${position} / 8")
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group}_${batch})
+    endforeach()
+    target_sources(${target} PRIVATE ${sources})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# Makes the folder `name` a layer on top of those added so far. Layers are object libraries, because the linker would
+# drop from an archive every type that only content refers to.
+function(add_layer name)
+    cmake_parse_arguments(ARG "" "" LIBRARIES ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+
+    add_library(${name} OBJECT)
+    add_folder(${name} ${PROJECT_SOURCE_DIR}/${name})
+    target_link_libraries(${name} PUBLIC common_libraries ${LAYERS} PRIVATE ${ARG_LIBRARIES})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+
+    # Linking `through_<name>` brings in this layer and all below it.
+    list(APPEND LAYERS ${name})
+    add_library(through_${name} INTERFACE)
+    foreach(layer IN LISTS LAYERS)
+        target_link_libraries(through_${name} INTERFACE ${layer} $<TARGET_OBJECTS:${layer}>)
+    endforeach()
+    set(LAYERS ${LAYERS} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// A file could not be read or written; the message names it and says why.
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+namespace Files {
+
+/// The file's bytes, or nothing when there is no such file. Throws `FileError` when it is there but unreadable.
+std::optional<std::string> Read(const std::filesystem::path& path);
+/// Writes beside the file, syncs and renames, making its folder if need be. On `FileError` the old file is whole.
+void Replace(const std::filesystem::path& path, std::string_view bytes);
+
+}
+
+}
