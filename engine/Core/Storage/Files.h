@@ -19,6 +19,13 @@ namespace Files {
 std::optional<std::string> Read(const std::filesystem::path& path);
 /// Writes beside the file, syncs and renames, making its folder if need be. On `FileError` the old file is whole.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
+/// Adds to the end, making the file and its folder if need be. Throws `FileError`.
+void Append(const std::filesystem::path& path, std::string_view bytes);
+/// Answers false when there was no such file. Throws `FileError` when it is there and stays.
+bool Remove(const std::filesystem::path& path);
+bool Exists(const std::filesystem::path& path);
+/// Renames a file that makes no sense to an unused name ending in ".damaged", and answers that. Throws `FileError`.
+std::filesystem::path MoveAside(const std::filesystem::path& path);
 
 }
 

@@ -1,0 +1,95 @@
+#include "engine/Core/Storage/Files.h"
+
+#include "engine/Core/Storage/Descriptor.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fmt/format.h>
+
+namespace Engine::Files {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void FailTo(std::string_view verb, const fs::path& path, int error = errno) {
+    throw FileError(fmt::format("Cannot {} {}: {}.", verb, path.string(), std::generic_category().message(error)));
+}
+
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+void MakeFolderFor(const fs::path& path) {
+    std::error_code error;
+    fs::create_directories(FolderOf(path), error);
+    if (error) FailTo("write", path, error.value());
+}
+
+bool WriteAll(const Descriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(file.Number(), bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0) bytes.remove_prefix(static_cast<size_t>(count));
+    }
+    return true;
+}
+
+}
+
+std::optional<std::string> Read(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (!file) FailTo("read", path);
+
+    std::string bytes;
+    char block[16384];
+    while (const ssize_t count = read(file.Number(), block, sizeof block)) {
+        if (count < 0 && errno != EINTR) FailTo("read", path);
+        if (count > 0) bytes.append(block, static_cast<size_t>(count));
+    }
+    return bytes;
+}
+
+void Replace(const fs::path& path, std::string_view bytes) {
+    MakeFolderFor(path);
+    const fs::path beside = path.string() + ".new";
+    const Descriptor file(beside, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file) FailTo("write", path);
+
+    if (!WriteAll(file, bytes) || fsync(file.Number()) != 0 || std::rename(beside.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        unlink(beside.c_str());
+        FailTo("write", path, error);
+    }
+    // The rename itself survives a power cut only once the folder is synced.
+    if (const Descriptor folder{FolderOf(path), O_RDONLY | O_DIRECTORY}) fsync(folder.Number());
+}
+
+void Append(const fs::path& path, std::string_view bytes) {
+    MakeFolderFor(path);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (!file || !WriteAll(file, bytes)) FailTo("write", path);
+}
+
+bool Remove(const fs::path& path) {
+    std::error_code error;
+    const bool wasThere = fs::remove(path, error);
+    if (error) FailTo("remove", path, error.value());
+    return wasThere;
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+fs::path MoveAside(const fs::path& path) {
+    fs::path aside = path.string() + ".damaged";
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.{}.damaged", path.string(), number);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) FailTo("move aside", path);
+    return aside;
+}
+
+}
