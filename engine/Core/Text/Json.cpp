@@ -48,22 +48,40 @@ bool AreEqualNumbers(std::string_view a, std::string_view b) {
 
 DataError::DataError(std::string_view message, SourceLine where) : std::runtime_error(WithPlace(message, where)) {}
 
+Json::Json() = default;
+
+Json::Json(std::nullptr_t) {}
+
 Json::Json(bool value) : Json(EJsonKind::Bool, value ? "true" : "false") {}
 
 Json::Json(float value) : Json(FloatingJson(value)) {}
 
 Json::Json(double value) : Json(FloatingJson(value)) {}
 
+Json::Json(std::string value) : Json(EJsonKind::String, std::move(value)) {}
+
+Json::Json(std::string_view value) : Json(std::string(value)) {}
+
+Json::Json(const char* value) : Json(std::string(value)) {}
+
 Json::Json(EJsonKind kind, std::string text) : _kind(kind), _text(std::move(text)) {}
 
+Json Json::List() {
+    return {EJsonKind::List, ""};
+}
+
 Json Json::List(std::vector<Json> items) {
-    Json list(EJsonKind::List, {});
+    Json list = List();
     list._items = std::move(items);
     return list;
 }
 
+Json Json::Map() {
+    return {EJsonKind::Map, ""};
+}
+
 Json Json::Map(std::vector<Member> members) {
-    Json map(EJsonKind::Map, {});
+    Json map = Map();
     map._members = std::move(members);
     return map;
 }

@@ -31,21 +31,23 @@ class Json {
 public:
     struct Member;
 
-    Json() = default;
-    Json(std::nullptr_t) {}
+    Json();
+    Json(std::nullptr_t);
     Json(bool value);
     template <std::integral T> Json(T value) : Json(EJsonKind::Number, std::to_string(value)) {}
     /// The shortest text that reads back as the same number; a whole one ends in ".0". Not finite becomes a string.
     Json(float value);
     Json(double value);
-    Json(std::string value) : Json(EJsonKind::String, std::move(value)) {}
-    Json(std::string_view value) : Json(std::string(value)) {}
-    Json(const char* value) : Json(std::string(value)) {}
+    Json(std::string value);
+    Json(std::string_view value);
+    Json(const char* value);
     /// A scalar as it was written; a `Bool` is "true" or "false".
     Json(EJsonKind kind, std::string text);
 
-    static Json List(std::vector<Json> items = {});
-    static Json Map(std::vector<Member> members = {});
+    static Json List();
+    static Json List(std::vector<Json> items);
+    static Json Map();
+    static Json Map(std::vector<Member> members);
 
     /// Throws `DataError` for text that is not JSON or is nested absurdly deep. A repeated name keeps its last value.
     static Json Parse(std::string_view text);
