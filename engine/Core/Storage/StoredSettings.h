@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Core/Text/Json.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Integers, floats and texts by key, kept in the data folder's settings.json, or only in memory while no folder is
+/// open. A key holds one type: read as another it gives the fallback, except that an integer is also a float.
+class StoredSettings {
+public:
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    /// An integer that is not 0.
+    static bool GetBool(std::string_view key, bool fallback = false) { return GetInt(key, fallback) != 0; }
+
+    static void SetInt(std::string_view key, int value) { Set(key, value); }
+    static void SetFloat(std::string_view key, float value) { Set(key, value); }
+    static void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+    static void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+
+    /// The value, whatever its type.
+    static std::optional<Json> Find(std::string_view key);
+    static void Set(std::string_view key, Json value);
+    static bool Has(std::string_view key);
+    static void Remove(std::string_view key);
+    static void Clear();
+
+    /// Writes what has changed, now. Without this call that happens within a second, and on pause and quit.
+    static void Flush();
+    /// For the application, once a frame.
+    static void FlushIfDue();
+};
+
+}
