@@ -1,8 +1,17 @@
 set(LAYERS "")
 
-# Adds every .cpp under `folder` to `target`, compiled in batches of files from the same folder.
+# Precompiles the headers that nearly every file of `target` needs, and any further ones given.
+function(precompile target)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h ${ARGN})
+    # The precompiled file holds this checkout's path, so ccache is given this note to compare in its place. The headers
+    # themselves it still reads through the preprocessor.
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT "${target} ${ARGN}")
+endfunction()
+
+# Adds every .cpp under `folder` but a main.cpp to `target`, compiled in batches of files from the same folder.
 function(add_folder target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     foreach(source IN LISTS sources)
         cmake_path(GET source PARENT_PATH parent)
         cmake_path(RELATIVE_PATH parent BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
@@ -28,7 +37,7 @@ function(add_layer name)
     add_library(${name} OBJECT)
     add_folder(${name} ${PROJECT_SOURCE_DIR}/${name})
     target_link_libraries(${name} PUBLIC common_libraries ${LAYERS} PRIVATE ${ARG_LIBRARIES})
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+    precompile(${name})
 
     # Linking `through_<name>` brings in this layer and all below it.
     list(APPEND LAYERS ${name})

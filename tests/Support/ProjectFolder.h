@@ -1,0 +1,10 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Engine {
+
+/// The root of the checkout that the tests were built from.
+std::filesystem::path ProjectFolder();
+
+}
