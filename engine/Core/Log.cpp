@@ -43,7 +43,7 @@ void Log::Write(ELogLevel level, std::string message, std::string origin) {
 
 void Log::OpenFile(const std::filesystem::path& path) {
     logState->file = std::ofstream(path);
-    if (!logState->file) Warning("Cannot write the log to {}.", path.string());
+    if (!logState->file) Error("Cannot write {}, so progress may not be saved either.", path.string());
 }
 
 std::string Log::Format(const LogEntry& entry) {

@@ -92,4 +92,8 @@ fs::path MoveAside(const fs::path& path) {
     return aside;
 }
 
+fs::path ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
 }

@@ -27,6 +27,9 @@ bool Exists(const std::filesystem::path& path);
 /// Renames a file that makes no sense to an unused name ending in ".damaged", and answers that. Throws `FileError`.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 
+/// The folder that holds the running program.
+std::filesystem::path ProgramFolder();
+
 }
 
 }

@@ -66,6 +66,10 @@ void Time::Advance(double realSeconds) {
     ++clocks->frame;
 }
 
+void Time::Skip(double realSeconds) {
+    clocks->realNow += realSeconds;
+}
+
 bool Time::NextPhysicsStep() {
     clocks->isInPhysicsStep = clocks->Unsimulated() + RoundingSlack >= StepSeconds;
     if (clocks->isInPhysicsStep) ++clocks->physicsSteps;

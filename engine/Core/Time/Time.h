@@ -24,6 +24,8 @@ public:
 
     /// Starts a frame `realSeconds` after the last. After a stall, game time skips rather than rushes. For the loop.
     static void Advance(double realSeconds);
+    /// Lets real time pass outside any frame, as it does while the game is paused.
+    static void Skip(double realSeconds);
     /// Enters the next physics step that this frame owes; leaves the last and answers false when there is none.
     static bool NextPhysicsStep();
     /// How far game time is past the last physics step, from 0 to 1 of a step.
