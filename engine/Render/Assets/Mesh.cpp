@@ -1,0 +1,36 @@
+#include "engine/Render/Assets/Mesh.h"
+
+namespace Engine {
+
+ENGINE_TYPE(Mesh, Asset);
+
+const MeshData& Mesh::Data() const {
+    if (!_data) Accept(Build());
+    return *_data;
+}
+
+const Bounds& Mesh::GetBounds() const {
+    if (!_data) Accept(Build());
+    return _bounds;
+}
+
+void Mesh::SetData(MeshData data) {
+    ++_version;
+    Accept(std::move(data));
+}
+
+void Mesh::Edit(const std::function<void(MeshData&)>& edit) {
+    if (!_data) Accept(Build());
+    MeshData data = std::exchange(*_data, {});
+    edit(data);
+    SetData(std::move(data));
+}
+
+void Mesh::Accept(MeshData data) const {
+    if (!data.indices.empty() && std::ranges::max(data.indices) >= data.vertices.size())
+        throw std::out_of_range(fmt::format("The mesh '{}' has an index past its last vertex", DebugName()));
+    _bounds = data.CalculateBounds();
+    _data = std::move(data);
+}
+
+}

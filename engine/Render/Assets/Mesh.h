@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Content/Asset.h"
+#include "engine/Render/Assets/MeshData.h"
+
+namespace Engine {
+
+/// Triangles to draw. Code may own one and give it its data; a subclass builds it from its fields when first asked.
+class Mesh : public Asset {
+public:
+    const MeshData& Data() const;
+    const Bounds& GetBounds() const;
+    /// Throws `std::out_of_range` for an index without a vertex.
+    void SetData(MeshData data);
+    /// Changes the data in place, which saves a mesh that changes every frame from allocating.
+    void Edit(const std::function<void(MeshData&)>& edit);
+    /// Changes whenever the data does.
+    uint32_t Version() const { return _version; }
+
+protected:
+    virtual MeshData Build() const { return {}; }
+
+private:
+    void Accept(MeshData data) const;
+
+    mutable std::optional<MeshData> _data;
+    mutable Bounds _bounds;
+    uint32_t _version = 0;
+};
+
+}

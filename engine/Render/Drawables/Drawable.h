@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Render/Assets/Material.h"
+#include "engine/Scene/Component.h"
+
+namespace Engine {
+
+class DrawList;
+
+/// A component that the cameras which see its layer draw while it runs.
+class Drawable : public Component {
+public:
+    /// Those that run, in the order they were enabled.
+    static const std::vector<Ref<Drawable>>& All();
+
+    /// Adds what one camera should show of it. Games run without ever being drawn, so this changes nothing.
+    virtual void Draw(DrawList& list) const = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    size_t _place = 0; ///< In the list behind `All`.
+};
+
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Core/Math/Rect.h"
+#include "engine/Render/Assets/Texture.h"
+
+#include <span>
+
+namespace Engine {
+
+struct OverlayVertex {
+    Vec2 position; ///< In pixels from the bottom left of the screen.
+    Vec2 uv;       ///< From the top left of the texture.
+    Color color;   ///< Multiplies the texture.
+};
+
+/// Flat triangles over everything that the cameras drew, each blended over those before it, whichever way it winds.
+/// Neighbours with the same texture and clip are drawn in one go.
+class Overlay {
+public:
+    struct Batch {
+        Ref<const Texture> texture;
+        std::optional<Rect> clip;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+
+    /// What is added from now on shows only within this part of the screen.
+    void SetClip(std::optional<Rect> clip) { _clip = clip; }
+    /// `indices` count from the first of `vertices`. Without a texture, pixels cost far less: leave it out of a large
+    /// plain area.
+    void AddTriangles(const Texture* texture, std::span<const OverlayVertex> vertices,
+                      std::span<const uint32_t> indices);
+    /// The corners run round it.
+    void AddQuad(const Texture* texture, const std::array<OverlayVertex, 4>& corners);
+    /// Keeps the memory, for the next frame.
+    void Clear();
+
+    std::span<const OverlayVertex> Vertices() const { return _vertices; }
+    std::span<const uint32_t> Indices() const { return _indices; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+private:
+    std::optional<Rect> _clip;
+    std::vector<OverlayVertex> _vertices;
+    std::vector<uint32_t> _indices;
+    std::vector<Batch> _batches;
+};
+
+}
