@@ -1,6 +1,11 @@
 #pragma once
 
+// libstdc++ 12 calls one of its own deprecated functions in stable_sort.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <any>
 #include <array>
 #include <cmath>

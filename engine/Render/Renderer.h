@@ -13,7 +13,7 @@ public:
 
     /// Draws into the window, whose owner then presents it.
     static void DrawFrame();
-    /// The screen as it would be now, with smooth edges. Opens a hidden window if there is none.
+    /// The screen as it would be now, with smooth edges. Needs a window, which may be offscreen.
     static Picture TakePicture();
     static void SavePicture(const std::filesystem::path& png) { TakePicture().SavePng(png); }
 

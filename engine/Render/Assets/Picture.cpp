@@ -8,7 +8,9 @@
 namespace Engine {
 
 Pixel Pixel::From(Color color) {
-    const auto byte = [](float channel) { return static_cast<uint8_t>(Math::RoundToInt(Math::Clamp01(channel) * 255)); };
+    const auto byte = [](float channel) {
+        return static_cast<uint8_t>(Math::RoundToInt(Math::Clamp01(channel) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -56,7 +56,8 @@ Vec2 Camera::TargetSize() const {
 }
 
 Mat4 Camera::WorldToClip() const {
-    const Mat4 projection = glm::perspectiveLH_NO(2 * std::atan(lens.Spread(Aspect()).y), Aspect(), lens.near, lens.far);
+    const Mat4 projection =
+        glm::perspectiveLH_NO(2 * std::atan(lens.Spread(Aspect()).y), Aspect(), lens.near, lens.far);
     return glm::translate(projection * glm::mat4_cast(glm::inverse(GetTransform().Rotation())),
                           -GetTransform().Position());
 }

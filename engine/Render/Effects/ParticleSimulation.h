@@ -74,7 +74,7 @@ public:
     struct Emitter {
         Vec3 position{0};
         Quat rotation{1, 0, 0, 0};
-        float scale = 1; ///< Of every length and speed at birth.
+        float scale = 1;     ///< Of every length and speed at birth.
         bool isFlat = false; ///< Keeps them in the plane of x and y.
         std::optional<Vec3> attractor;
     };
