@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/Core/Providers/BaseProvider.h"
+
+namespace Velmor::Core {
+
+/// The base of a record that a framework feature keeps in the game's save file.
+struct ISaveData {};
+
+class ISaveGameProvider {
+public:
+    virtual ~ISaveGameProvider() = default;
+
+    /// Writes the save file now.
+    virtual void Save() = 0;
+    /// The save file's record of that type, to change in place.
+    template <std::derived_from<ISaveData> T> T& GetSaveData() { return static_cast<T&>(GetSaveDataOfType(typeid(T))); }
+
+protected:
+    /// Throws for a type of which the save file has no record.
+    virtual ISaveData& GetSaveDataOfType(const std::type_info& type) = 0;
+};
+
+/// The framework's way to the game's save file. It provides nothing until the game has registered its save system.
+class SaveGameProvider final : public BaseProvider<SaveGameProvider, ISaveGameProvider> {};
+
+}
