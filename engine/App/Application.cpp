@@ -11,6 +11,7 @@
 #include "engine/Core/Text/Text.h"
 #include "engine/Core/Time/Time.h"
 #include "engine/Core/Time/WallClock.h"
+#include "engine/Render/Renderer.h"
 #include "engine/Render/Screen.h"
 #include "engine/Scene/Hooks.h"
 #include "engine/Scene/Loop.h"
@@ -177,7 +178,7 @@ void Application::RunFrame(double realSeconds) {
 }
 
 void Application::Draw() {
-    _window->Clear({0, 0, 0});
+    Renderer::DrawFrame();
     _window->Present();
 }
 

@@ -46,6 +46,9 @@ public:
 
     int width = 256;
     int height = 256;
+
+private:
+    Picture Paint() const override { return {1, 1}; }
 };
 
 }

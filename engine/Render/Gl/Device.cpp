@@ -1,0 +1,155 @@
+#include "engine/Render/Gl/Device.h"
+
+#include "engine/Render/Gl/Shaders.h"
+#include "engine/Render/Lighting.h"
+#include "engine/Render/Screen.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace Engine {
+
+namespace {
+
+void Switch(GLenum capability, bool isOn) {
+    isOn ? glEnable(capability) : glDisable(capability);
+}
+
+Vec3 RgbOf(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+}
+
+int Device::WindowSamples() {
+    GLint samples = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return samples;
+}
+
+void Device::Target(const Framebuffer* target) {
+    target ? target->Bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _isFlipped = target != nullptr;
+    _targetSize = target ? target->Size() : glm::ivec2(Screen::Size());
+    glViewport(0, 0, _targetSize.x, _targetSize.y);
+}
+
+void Device::Clear(std::optional<Color> color) {
+    if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glDepthMask(GL_TRUE);
+    // The stencil shares its memory with the depth, and is dearer to keep than to clear.
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Device::Draw(const DrawList& list, const Mat4& worldToClip) {
+    if (!list.Loose().indices.empty()) _loose.Upload(list.Loose(), GL_STREAM_DRAW);
+    _program = nullptr;
+    for (const DrawList::Item& item : list.Items()) {
+        if (Use(item.IsOpaque() ? EPass::Opaque : EPass::Blended, item.material->texture.Get())) {
+            SetView(worldToClip);
+            SetLight(list.EyePosition());
+        }
+        SetItem(item);
+        (item.mesh ? _copies.GeometryOf(*item.mesh) : _loose).Draw(item.firstIndex, item.indexCount);
+    }
+}
+
+void Device::Draw(const Overlay& overlay) {
+    if (overlay.Batches().empty()) return;
+    _overlay.Upload(overlay);
+    _program = nullptr;
+    glDisable(GL_CULL_FACE);
+    for (const Overlay::Batch& batch : overlay.Batches()) {
+        if (Use(EPass::Overlay, batch.texture.Get()))
+            SetView(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y));
+        SetClip(batch.clip);
+        _overlay.Draw(batch.firstIndex, batch.indexCount);
+    }
+    SetClip(std::nullopt);
+}
+
+void Device::WarmUpNext() {
+    enum class ESampling { None, Clamped, Repeated };
+    using enum EPass;
+    using enum ESampling;
+    static constexpr std::pair<EPass, ESampling> Ways[] = {
+        {Overlay, None}, {Overlay, Clamped}, {Opaque, None}, {Blended, None}, {Blended, Clamped}, {Opaque, Repeated},
+    };
+    if (_warmedCount == std::size(Ways)) return;
+    const auto [pass, sampling] = Ways[_warmedCount++];
+
+    Texture texture;
+    texture.repeats = sampling == Repeated;
+    texture.SetPicture({2, 2});
+    Use(pass, sampling == None ? nullptr : &texture);
+    SetView(Mat4(1));
+    glDisable(GL_CULL_FACE);
+    _loose.Upload({{{{0, 0, 0}}, {{0, 0.01f, 0}}, {{0.01f, 0, 0}}}, {0, 1, 2}}, GL_STREAM_DRAW);
+    if (pass != Overlay) glUniformMatrix4fv(Shaders::ToWorld, 1, GL_FALSE, glm::value_ptr(Mat4(1)));
+    _loose.Draw(0, 3);
+}
+
+bool Device::Use(EPass pass, const Texture* texture) {
+    Switch(GL_DEPTH_TEST, pass != EPass::Overlay);
+    Switch(GL_BLEND, pass != EPass::Opaque);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(pass == EPass::Opaque);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (texture) _copies.Bind(*texture);
+
+    std::optional<Program>& program = _programs[2 * (pass == EPass::Overlay) + (texture != nullptr)];
+    if (!program) {
+        program.emplace<Program::Stage>({
+            {GL_VERTEX_SHADER, pass == EPass::Overlay ? Shaders::OverlayVertex : Shaders::WorldVertex},
+            {GL_FRAGMENT_SHADER, texture ? Shaders::TexturedFragment : Shaders::PlainFragment},
+        });
+    }
+    if (std::exchange(_program, &*program) == &*program) return false;
+    glUseProgram(*program);
+    return true;
+}
+
+void Device::SetView(const Mat4& toClip) const {
+    const Mat4 flip = glm::scale(Mat4(1), {1, _isFlipped ? -1 : 1, 1});
+    glUniformMatrix4fv(Shaders::ToClip, 1, GL_FALSE, glm::value_ptr(flip * toClip));
+}
+
+void Device::SetLight(Vec3 eye) const {
+    const AmbientLight& ambient = Lighting::Ambient();
+    const Sunlight& sun = Lighting::Sun();
+    const Vec3 light[] = {
+        RgbOf(ambient.sky) * ambient.intensity,         RgbOf(ambient.equator) * ambient.intensity,
+        RgbOf(ambient.ground) * ambient.intensity,      RgbOf(sun.color) * sun.intensity,
+        Math::FromEuler(sun.rotation) * -Axis::Forward, eye,
+    };
+    glUniform3fv(Shaders::Light, std::size(light), glm::value_ptr(light[0]));
+}
+
+void Device::SetItem(const DrawList::Item& item) const {
+    const Material& material = *item.material;
+    const Color tint = material.color * item.tint;
+    const float leastAlpha = material.blend == EBlend::Opaque ? Math::Clamp01(item.tint.a) : 0;
+    const Vec4 surface[] = {
+        Vec4(RgbOf(tint), tint.a),
+        Vec4(RgbOf(material.emission), 0),
+        Vec4(material.textureScale, material.textureOffset),
+        Vec4(material.lit, material.gloss, leastAlpha, material.blend != EBlend::Additive),
+    };
+    glUniform4fv(Shaders::Surface, std::size(surface), glm::value_ptr(surface[0]));
+    glUniformMatrix4fv(Shaders::ToWorld, 1, GL_FALSE, glm::value_ptr(item.matrix));
+    glUniformMatrix3fv(Shaders::NormalToWorld, 1, GL_FALSE, glm::value_ptr(NormalMatrix(item.matrix)));
+    Switch(GL_CULL_FACE, !material.doubleSided);
+    glFrontFace(IsMirroring(item.matrix) == _isFlipped ? GL_CW : GL_CCW);
+}
+
+void Device::SetClip(const std::optional<Rect>& clip) const {
+    Switch(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) return;
+    const Rect visible = clip->Intersection({0, 0, Screen::Size().x, Screen::Size().y});
+    const glm::ivec2 min(Math::RoundToInt(visible.x), Math::RoundToInt(visible.y));
+    const glm::ivec2 max(Math::RoundToInt(visible.Max().x), Math::RoundToInt(visible.Max().y));
+    glScissor(min.x, _isFlipped ? _targetSize.y - max.y : min.y, max.x - min.x, max.y - min.y);
+}
+
+}

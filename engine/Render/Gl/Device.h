@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Render/Drawables/DrawList.h"
+#include "engine/Render/Gl/DeviceCopies.h"
+#include "engine/Render/Gl/Program.h"
+
+namespace Engine {
+
+/// Draws lists and overlays with OpenGL. It is made, used and destroyed while the window's context is current.
+class Device {
+public:
+    /// Those of the window: 0 if it does not smooth edges.
+    static int WindowSamples();
+
+    /// What follows is drawn into `target`, or into the window for null.
+    void Target(const Framebuffer* target);
+    /// Clears the depth, and the colour if one is given.
+    void Clear(std::optional<Color> color);
+    void Draw(const DrawList& list, const Mat4& worldToClip);
+    void Draw(const Overlay& overlay);
+    /// Has the driver prepare one more way of drawing, which would otherwise stall the frame that first needs it.
+    /// Leaves a mark on the target.
+    void WarmUpNext();
+
+    DeviceCopies& Copies() { return _copies; }
+
+private:
+    enum class EPass { Opaque, Blended, Overlay };
+
+    /// Answers whether that changed the program, whose uniforms are then out of date.
+    bool Use(EPass pass, const Texture* texture);
+    void SetView(const Mat4& toClip) const;
+    void SetLight(Vec3 eye) const;
+    void SetItem(const DrawList::Item& item) const;
+    void SetClip(const std::optional<Rect>& clip) const;
+
+    DeviceCopies _copies;
+    std::array<std::optional<Program>, 4> _programs;
+    Geometry _loose;
+    Geometry _overlay;
+    const Program* _program = nullptr;
+    /// A framebuffer is drawn upside down, which puts its top row first as in every other texture.
+    bool _isFlipped = false;
+    glm::ivec2 _targetSize{0};
+    size_t _warmedCount = 0;
+};
+
+}

@@ -1,0 +1,71 @@
+#include "engine/Render/Gl/DeviceCopies.h"
+
+namespace Engine {
+
+namespace {
+
+/// Filtering such pixels does not bleed the colour of clear ones into an edge.
+std::vector<Pixel> Premultiplied(const Picture& picture, Texture::Rows rows) {
+    std::vector<Pixel> pixels(picture.pixels.begin() + rows.first * picture.width,
+                              picture.pixels.begin() + rows.end * picture.width);
+    for (Pixel& pixel : pixels) {
+        if (pixel.a == 255) continue;
+        const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+    return pixels;
+}
+
+}
+
+template <class Copy> Copy& DeviceCopies::CopyOf(const Object& original, Copies<Copy>& copies) {
+    // Another asset may have come to the address of one that is gone.
+    if (copies[&original].original != original.GetHandle()) copies.erase(&original);
+    Copy& copy = copies[&original];
+    copy.original = original.GetHandle();
+    return copy;
+}
+
+const Geometry& DeviceCopies::GeometryOf(const Mesh& mesh) {
+    MeshCopy& copy = CopyOf(mesh, _meshes);
+    if (copy.version != mesh.Version())
+        copy.geometry.Upload(mesh.Data(), copy.version ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    copy.version = mesh.Version();
+    return copy.geometry;
+}
+
+void DeviceCopies::Bind(const Texture& texture) {
+    TextureCopy& copy = CopyOf(texture, _textures);
+    glBindTexture(GL_TEXTURE_2D, copy.framebuffer ? copy.framebuffer->ColorTexture() : copy.texture);
+    if (!copy.framebuffer) Update(copy, texture);
+}
+
+const Framebuffer& DeviceCopies::FramebufferOf(const RenderTexture& texture, int samples) {
+    std::optional<Framebuffer>& framebuffer = CopyOf(texture, _textures).framebuffer;
+    if (!framebuffer || framebuffer->Size() != texture.Size() || framebuffer->Samples() != samples)
+        framebuffer.emplace(texture.Size(), samples);
+    return *framebuffer;
+}
+
+void DeviceCopies::Sweep() {
+    const auto isOrphan = [](const auto& entry) { return !entry.second.original.IsAlive(); };
+    std::erase_if(_meshes, isOrphan);
+    std::erase_if(_textures, isOrphan);
+}
+
+void DeviceCopies::Update(TextureCopy& copy, const Texture& texture) {
+    const Picture& picture = texture.GetPicture();
+    Texture::Rows rows = texture.TakeChangedRows();
+    if (const glm::ivec2 size(picture.width, picture.height); std::exchange(copy.size, size) != size) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        SetSampling(texture.repeats);
+        rows = {0, size.y};
+    }
+    if (rows.first == rows.end) return;
+
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, picture.width, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    Premultiplied(picture, rows).data());
+    if (texture.repeats) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}

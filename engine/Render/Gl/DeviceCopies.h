@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Render/Assets/Mesh.h"
+#include "engine/Render/Assets/Texture.h"
+#include "engine/Render/Gl/Framebuffer.h"
+#include "engine/Render/Gl/Geometry.h"
+
+#include <unordered_map>
+
+namespace Engine {
+
+/// The device's copies of assets. Each is made at its first use and kept up to date, so assets need know no device.
+class DeviceCopies {
+public:
+    const Geometry& GeometryOf(const Mesh& mesh);
+    /// Makes it the texture that is drawn with.
+    void Bind(const Texture& texture);
+    const Framebuffer& FramebufferOf(const RenderTexture& texture, int samples);
+    /// Frees the copies of assets that are gone.
+    void Sweep();
+
+private:
+    struct MeshCopy {
+        Handle original;
+        std::optional<uint32_t> version;
+        Geometry geometry;
+    };
+
+    struct TextureCopy {
+        Handle original;
+        glm::ivec2 size{0};
+        GlTexture texture;
+        std::optional<Framebuffer> framebuffer; ///< Once a camera has drawn into it.
+    };
+
+    template <class Copy> using Copies = std::unordered_map<const Object*, Copy>;
+
+    template <class Copy> static Copy& CopyOf(const Object& original, Copies<Copy>& copies);
+    static void Update(TextureCopy& copy, const Texture& texture);
+
+    Copies<MeshCopy> _meshes;
+    Copies<TextureCopy> _textures;
+};
+
+}
