@@ -11,6 +11,7 @@
 #include "engine/Core/Text/Text.h"
 #include "engine/Core/Time/Time.h"
 #include "engine/Core/Time/WallClock.h"
+#include "engine/Input/InputQueue.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Render/Screen.h"
 #include "engine/Scene/Hooks.h"
@@ -137,6 +138,7 @@ void Application::Step() {
 void Application::SetPaused(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) == isPaused) return;
     Log::Info("{}", isPaused ? "Paused." : "Resumed.");
+    if (isPaused) InputQueue::CancelTouches();
     Hooks::Pause(isPaused);
     OnPause.Notify(isPaused);
     StoredSettings::Flush();
@@ -144,6 +146,7 @@ void Application::SetPaused(bool isPaused) {
 
 void Application::SetFocus(bool hasFocus) {
     if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
+    if (!hasFocus) InputQueue::CancelTouches();
     Hooks::Focus(hasFocus);
     OnFocus.Notify(hasFocus);
     StoredSettings::Flush();

@@ -1,7 +1,9 @@
 #include "engine/App/Window.h"
 
+#include "engine/App/WindowInput.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Text/Text.h"
+#include "engine/Input/Input.h"
 #include "engine/Render/Screen.h"
 
 #include <cstdlib>
@@ -46,6 +48,8 @@ Window::Video::Video(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
 
     const std::string reason = SDL_GetError();
@@ -84,6 +88,8 @@ bool Window::IsSoftwareRenderer() {
 }
 
 void Window::PumpEvents() {
+    if (Input::IsTyping() != (SDL_IsTextInputActive() == SDL_TRUE))
+        Input::IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
@@ -138,6 +144,7 @@ bool Window::TryCreate(const WindowOptions& options, int samples) {
 }
 
 void Window::Handle(const SDL_Event& event) {
+    QueueWindowInput(event, SizeInPoints());
     if (event.type == SDL_QUIT) OnCloseRequested();
     if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(_window.get())) return;
 
@@ -153,12 +160,16 @@ void Window::Handle(const SDL_Event& event) {
     }
 }
 
+Vec2 Window::SizeInPoints() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
 void Window::UpdateScreen() {
     ScreenShape shape;
-    int widthInPoints = 0;
     SDL_GL_GetDrawableSize(_window.get(), &shape.width, &shape.height);
-    SDL_GetWindowSize(_window.get(), &widthInPoints, nullptr);
-    shape.dpi *= static_cast<float>(shape.width) / static_cast<float>(std::max(widthInPoints, 1));
+    shape.dpi *= static_cast<float>(shape.width) / SizeInPoints().x;
     Screen::SetShape(shape);
 }
 

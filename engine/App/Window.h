@@ -66,6 +66,7 @@ private:
 
     bool TryCreate(const WindowOptions& options, int samples);
     void Handle(const SDL_Event& event);
+    Vec2 SizeInPoints() const;
     void UpdateScreen();
 
     Video _video;

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Math/Math.h"
 #include "engine/Core/Objects/Event.h"
+#include "engine/Core/Types/Enum.h"
 
 #include <span>
 #include <string>
@@ -24,6 +25,7 @@ struct Touch {
 
 /// The keys that edit a text.
 enum class EKey { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+ENGINE_ENUM(EKey, Backspace, Delete, Left, Right, Home, End, Enter, Escape);
 
 /// What the player does. It changes only at the start of a frame, when the events below are raised in the order in
 /// which things happened. Every touch lasts a frame at least, however quick, so those who poll see it too.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Content/Content.h"
+#include "engine/Core/Storage/TemporaryFolder.h"
 #include "engine/Scene/Loop.h"
-#include "tests/Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 

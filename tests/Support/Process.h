@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/Support/TemporaryFolder.h"
+#include "engine/Core/Storage/TemporaryFolder.h"
 
 #include <functional>
 #include <optional>

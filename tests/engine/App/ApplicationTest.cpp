@@ -3,10 +3,10 @@
 #include "engine/Core/Math/Random.h"
 #include "engine/Core/Storage/Files.h"
 #include "engine/Core/Storage/StoredSettings.h"
+#include "engine/Core/Storage/TemporaryFolder.h"
 #include "engine/Core/Time/WallClock.h"
 #include "engine/Render/Screen.h"
 #include "engine/Scene/Scene.h"
-#include "tests/Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 

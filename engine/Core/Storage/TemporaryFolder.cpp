@@ -1,4 +1,4 @@
-#include "tests/Support/TemporaryFolder.h"
+#include "engine/Core/Storage/TemporaryFolder.h"
 
 #include <cerrno>
 #include <cstdlib>
