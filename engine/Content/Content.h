@@ -16,7 +16,7 @@ public:
 
     /// Whether there is a scene, template or asset at that path.
     static bool Exists(std::string_view path);
-    /// The paths of the files in a folder and below it, sorted; of all files for "".
+    /// The paths in a folder and below it, or in a file of several assets; all for "". Files come sorted.
     static std::vector<std::string> List(std::string_view folder = "");
     /// The path of the scene with that path or file name.
     static std::optional<std::string> FindScene(std::string_view name);

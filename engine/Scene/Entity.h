@@ -96,7 +96,8 @@ public:
     /// The component that content wrote as `Type#label`.
     static const std::string& LabelOf(const Component& component);
 
-    // `T` is a component class or an interface. Searches of the tree start with this entity and go depth first.
+    // `T` is a component class or an interface. Searches of the tree start with this entity, whatever its own state,
+    // and go depth first.
     template <class T> Ref<T> GetComponent() const { return Cast<T>(FirstOf(Wanted::Of<T>())); }
     template <class T> std::vector<Ref<T>> GetComponents() const { return CastAll<T>(AllOf(Wanted::Of<T>())); }
     template <class T> Ref<T> GetComponentAbove() const { return Cast<T>(FirstAbove(Wanted::Of<T>())); }
@@ -116,6 +117,7 @@ public:
 private:
     friend class Component;
     friend class EntityBuilder;
+    friend class EntityPaths;
     friend class Hooks;
     friend class Scene;
     friend class Scenes;
@@ -141,7 +143,7 @@ private:
     static void Refresh(std::span<Entity* const> roots);
     void Refresh();
     void UpdateActivity(std::vector<Ref<Component>>& changed);
-    Entity& CopyTree(Scene& scene, Entity* parent, Cloner& cloner) const;
+    std::unique_ptr<Entity> CopyTree(Scene& scene, Entity* parent, Cloner& cloner) const;
     void CopyFieldsFrom(const Entity& original, const Cloner& cloner);
 
     List& Siblings() const;
@@ -156,11 +158,13 @@ private:
     void CollectBelow(Wanted wanted, EInclude include, std::vector<Object*>& found) const;
 
     std::string _name;
+    std::vector<std::string> _templateNames; ///< What the templates that it was built from call it.
     std::string _tag;
     Layer _layer;
     bool _isActiveSelf = true;
     bool _isActive = false;
     bool _isDoomed = false;
+    bool _isTornDown = false; ///< Its last hooks are running: nothing can move or activate it any more.
     Scene* _scene;
     Entity* _parent;
     Transform* _transform;

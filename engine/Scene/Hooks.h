@@ -9,7 +9,7 @@ class Hooks {
 public:
     /// Runs the hooks that bring a component in line with its switch and its entity.
     static void Sync(Component& component);
-    /// Disables the components that should stop, then starts the others, each in execution order.
+    /// The same for several, in execution order.
     static void Sync(std::vector<Ref<Component>> components);
 
     /// Runs the first frames that are owed, then `hook`: a physics step, frame or late frame.
@@ -41,7 +41,9 @@ private:
     static void Disable(Component& component);
     static void JoinLoop(Component& component);
     static void RunFirstFrames();
-    static void Finish(const std::vector<Ref<Component>>& components);
+    static void TearDown(Entity& entity, std::vector<Ref<Component>>& unfinished);
+    static void SortByOrder(std::vector<Ref<Component>>& components);
+    static void Finish(std::vector<Ref<Component>> components);
     static void Free(Component& component);
     static void Free(Entity& entity);
     static void Broadcast(const std::function<void(Component&)>& hook);

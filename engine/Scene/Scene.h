@@ -49,20 +49,20 @@ public:
 
     // Searches walk every entity of the open scenes and then the persistent ones: keep what they find.
     template <class T> static Ref<T> Find(EInclude include = EInclude::Active) {
-        for (const Ref<Entity>& root : AllRoots())
+        for (const Ref<Entity>& root : AllRoots(include))
             if (Ref<T> found = root->GetComponentBelow<T>(include)) return found;
         return {};
     }
     template <class T> static std::vector<Ref<T>> FindAll(EInclude include = EInclude::Active) {
         std::vector<Object*> found;
-        for (const Ref<Entity>& root : AllRoots()) root->CollectBelow(Wanted::Of<T>(), include, found);
+        for (const Ref<Entity>& root : AllRoots(include)) root->CollectBelow(Wanted::Of<T>(), include, found);
         return Entity::CastAll<T>(found);
     }
     static std::vector<Ref<Entity>> Entities(EInclude include = EInclude::Active);
     static Ref<Entity> FindByName(std::string_view name, EInclude include = EInclude::Active);
     static Ref<Entity> FindByTag(std::string_view tag);
     static std::vector<Ref<Entity>> FindAllByTag(std::string_view tag);
-    static std::vector<Ref<Entity>> AllRoots();
+    static std::vector<Ref<Entity>> AllRoots(EInclude include = EInclude::Inactive);
 };
 
 }

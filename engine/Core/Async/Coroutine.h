@@ -24,6 +24,9 @@ public:
     /// The coroutine, while it still waits for this waker.
     Coroutine* Waiting() const;
     void Resume() const;
+    /// Asks `isOver` as a part of the coroutine, which it may therefore stop, and resumes if so. True while it waits
+    /// on.
+    bool Poll(const std::function<bool()>& isOver) const;
     /// Ends the coroutine quietly: what it waits for will never come.
     void Cancel() const;
 
@@ -103,6 +106,7 @@ private:
 
     void OnObjectGone() override { Stop(); }
     bool IsOrphan() const { return _isMethod && !_self.IsAlive(); }
+    void DropWait();
     void Step();
     void End();
 
@@ -124,10 +128,10 @@ namespace Detail {
 template <class T>
 concept ByValue = !std::is_reference_v<T> && !std::same_as<std::remove_cv_t<T>, std::string_view>;
 
-/// A coroutine's first parameter may be the object of a method, or the closure of a lambda.
+/// A coroutine's first parameter may be the object of a method. That of a lambda is its closure, which is refused:
+/// whether it captures is not known yet.
 template <class T>
-concept SafeFirstParameter =
-    ByValue<T> || std::derived_from<std::remove_cvref_t<T>, Object> || std::is_empty_v<std::remove_cvref_t<T>>;
+concept SafeFirstParameter = ByValue<T> || std::convertible_to<std::remove_reference_t<T>*, const Object*>;
 
 template <class... Parameters> constexpr bool SafeParameters = true;
 template <class First, class... Rest>
@@ -136,7 +140,7 @@ constexpr bool SafeParameters<First, Rest...> = SafeFirstParameter<First> && (By
 template <class Promise, class... Parameters> struct CoroutineTraits {
     static_assert(SafeParameters<Parameters...>,
                   "A coroutine outlives its call: take parameters by value (a Ref for an object, a std::string for a "
-                  "text), make it a method of an Engine::Object or a function, and never a capturing lambda.");
+                  "text), make it a method of an Engine::Object or a function, and never a lambda.");
     using promise_type = Promise;
 };
 

@@ -21,7 +21,7 @@ public:
     void await_resume() const;
 
 private:
-    bool Poll();
+    bool IsOver();
 
     EResumePoint _point;
     std::function<bool()> _isOver;

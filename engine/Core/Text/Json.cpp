@@ -46,7 +46,8 @@ bool AreEqualNumbers(std::string_view a, std::string_view b) {
 
 }
 
-DataError::DataError(std::string_view message, SourceLine where) : std::runtime_error(WithPlace(message, where)) {}
+DataError::DataError(std::string_view message, SourceLine where)
+    : std::runtime_error(WithPlace(message, where)), _hasPlace(where.file != nullptr) {}
 
 Json::Json() = default;
 

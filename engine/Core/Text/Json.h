@@ -21,6 +21,11 @@ struct SourceLine {
 struct DataError : std::runtime_error {
     /// The message starts with "file:line: " when the place is known.
     explicit DataError(std::string_view message, SourceLine where = {});
+
+    bool HasPlace() const { return _hasPlace; }
+
+private:
+    bool _hasPlace;
 };
 
 enum class EJsonKind : uint8_t { Null, Bool, Number, String, List, Map };

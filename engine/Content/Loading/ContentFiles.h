@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Core/Text/Json.h"
+
+#include <filesystem>
+#include <map>
+
+namespace Engine {
+
+enum class EContentKind { Scene, Template, Asset, Bundle, Imported };
+
+/// One mounted file.
+struct ContentFile {
+    std::filesystem::path location;
+    std::string extension; ///< ".scene.yaml", ".yaml", ".svg"
+    SourceLine top;
+    std::optional<Json> document; ///< Once it has been read.
+
+    bool IsScene() const { return extension == ".scene.yaml"; }
+    EContentKind Kind();
+    const Json& Document();
+    std::string ReadBytes() const;
+};
+
+/// The index of the mounted folders, by path. A file is read when it is first needed.
+class ContentFiles {
+public:
+    void Mount(const std::filesystem::path& folder);
+
+    const std::map<std::string, ContentFile, std::less<>>& All() const { return _files; }
+    ContentFile* Find(std::string_view path);
+    /// What is written for an asset inside a file of several; null when the path names none.
+    const Json* FindInBundle(std::string_view path);
+    /// Nothing when the path names nothing.
+    std::optional<EContentKind> KindAt(std::string_view path);
+
+    /// "Props" and "Crate" of "Props/Crate".
+    static std::string_view FolderOf(std::string_view path);
+    static std::string_view NameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+private:
+    std::map<std::string, ContentFile, std::less<>> _files;
+};
+
+}
