@@ -93,6 +93,7 @@ TEST_F(InputTest, APauseOrALossOfFocusCancelsTouchesForGood) {
 }
 
 TEST_F(InputTest, TheWindowsEventsArriveInPixelsFromTheBottomLeft) {
+    const Window window({.isOffscreen = true});
     const Vec2 denseWindow(270, 480);
     Input::SetTyping(true);
     Clipboard::Set("Tom\r\n");
