@@ -19,7 +19,7 @@ constexpr int SmoothingSamples = 4;
 constexpr int UsualRefreshRate = 60;
 constexpr glm::ivec2 SmallestWindow{180, 320};
 /// Leaves room for the title bar, which the desktop does not tell of.
-constexpr float ShareOfDesktop = 0.9f;
+constexpr double ShareOfDesktop = 0.9;
 
 const char* VideoDrivers(bool isOffscreen) {
     if (isOffscreen) return "offscreen";
