@@ -1,0 +1,161 @@
+#include "engine/Render/Renderer.h"
+
+#include "engine/App/Window.h"
+#include "engine/Render/Cameras/Camera.h"
+#include "engine/Render/Drawables/MeshRenderer.h"
+#include "engine/Render/Drawables/SoftShapes.h"
+#include "engine/Render/Lighting.h"
+#include "engine/Render/Screen.h"
+#include "tests/Support/EngineTest.h"
+
+namespace Engine {
+
+void PrintTo(const Pixel& pixel, std::ostream* out) {
+    *out << fmt::format("#{:02X}{:02X}{:02X}", pixel.r, pixel.g, pixel.b);
+}
+
+namespace {
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+constexpr Color Blue{0, 0, 1};
+constexpr Color Black{0, 0, 0};
+
+MATCHER_P(Shows, color, "shows " + color.ToHex()) {
+    const Pixel wanted = Pixel::From(color);
+    return std::abs(arg.r - wanted.r) <= 3 && std::abs(arg.g - wanted.g) <= 3 && std::abs(arg.b - wanted.b) <= 3;
+}
+
+/// A camera looks along z at a screen that spans -1 to 1 where z is 0.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        Screen::SetShape({64, 64});
+        square.SetData(SoftShapes::Square());
+        camera.lens.fieldOfView = 90;
+        camera.GetTransform().SetPosition({0, 0, -1});
+    }
+    ~RendererTest() override { Loop::Shutdown(); }
+
+    /// An unlit square of one unit.
+    MeshRenderer& AddSquare(Vec3 at, Color tint, std::string_view material = "", std::string_view more = "") {
+        const auto yaml = fmt::format("MeshRenderer: {{material: {{lit: false, {}}}, {}}}", material, more);
+        MeshRenderer& renderer = *Spawn(yaml).GetComponent<MeshRenderer>();
+        renderer.GetTransform().SetPosition(at);
+        renderer.mesh = square;
+        renderer.tint = tint;
+        return renderer;
+    }
+
+    static Pixel Seen(float x, float y) {
+        return Renderer::TakePicture().At(Math::FloorToInt(32 + 32 * x), Math::FloorToInt(32 - 32 * y));
+    }
+
+    Window window{{"Test", glm::ivec2(64), true}};
+    Mesh square;
+    Camera& camera = Add<Camera>();
+};
+
+TEST_F(RendererTest, ShowsTheNearestFrontWhereItStands) {
+    camera.background = Blue;
+    AddSquare({0.5f, 0.5f, 0}, Red);
+    AddSquare({0.5f, 0.5f, 0.1f}, Green);
+    AddSquare({-0.5f, 0.5f, 0}, Red).GetTransform().SetEuler({0, 180, 0});
+    AddSquare({-0.5f, -0.5f, 0}, Green).GetTransform().SetLocalScale({-1, 1, 1});
+
+    EXPECT_THAT(Seen(0.5f, 0.5f), Shows(Red));
+    EXPECT_THAT(Seen(0.5f, -0.5f), Shows(Blue));
+    EXPECT_THAT(Seen(-0.5f, 0.5f), Shows(Blue)) << "a back is not drawn";
+    EXPECT_THAT(Seen(-0.5f, -0.5f), Shows(Green)) << "a mirrored front is";
+}
+
+TEST_F(RendererTest, BlendsFromFarToNearUnlessAnOrderSaysOtherwise) {
+    MeshRenderer& near = AddSquare({0, 0, 0}, Red.WithAlpha(0.5f), "blend: Alpha");
+    AddSquare({0, 0, 0.1f}, Green, "blend: Additive");
+    AddSquare({0, 0, 0.2f}, Blue);
+    EXPECT_THAT(Seen(0, 0), Shows(Color{0.5f, 0.5f, 0.5f}));
+
+    near.OwnMaterial().order = -1;
+    EXPECT_THAT(Seen(0, 0), Shows(Color{0.5f, 1, 0.5f}));
+}
+
+TEST_F(RendererTest, LightsWithTheLatestLightingAndAddsEmission) {
+    Material& material = AddSquare({0, 0, 0}, {}).OwnMaterial();
+    material.lit = true;
+    material.emission = {0, 0, 0.25f};
+    Spawn("Lighting: {ambient: {equator: '#800000'}, sun: {color: '#00FF00', intensity: 1, rotation: [0, 0, 0]}}");
+    EXPECT_THAT(Seen(0, 0), Shows(Color{0.5f, 1, 0.25f}));
+
+    Entity& dark = Spawn("Lighting: {ambient: {intensity: 0}, sun: {rotation: [0, 180, 0]}}");
+    EXPECT_THAT(Seen(0, 0), Shows(Color{0, 0, 0.25f}));
+    dark.SetActive(false);
+    Lighting::Ambient().intensity = 2;
+    EXPECT_THAT(Seen(0, 0), Shows(Color{1, 1, 0.25f}));
+}
+
+TEST_F(RendererTest, MergedSceneryFollowsEveryChange) {
+    AddSquare({-0.5f, 0.5f, 0}, Green, "", "static: true");
+    MeshRenderer& wall = AddSquare({0.5f, 0.5f, 0}, Red, "", "static: true");
+    EXPECT_THAT(Seen(0.5f, 0.5f), Shows(Red));
+
+    wall.GetTransform().SetPosition({0.5f, -0.5f, 0});
+    EXPECT_THAT(Seen(0.5f, 0.5f), Shows(Black));
+    wall.tint = Blue;
+    EXPECT_THAT(Seen(0.5f, -0.5f), Shows(Blue));
+    wall.GetEntity().SetActive(false);
+    EXPECT_THAT(Seen(0.5f, -0.5f), Shows(Black));
+    EXPECT_THAT(Seen(-0.5f, 0.5f), Shows(Green));
+    square.SetData({});
+    EXPECT_THAT(Seen(-0.5f, 0.5f), Shows(Black));
+}
+
+TEST_F(RendererTest, TexturesFollowTheirPixelsAndOffset) {
+    Texture texture;
+    texture.repeats = true;
+    texture.SetPicture({8, 8, Pixel::From(Red)});
+    Material& material = AddSquare({0, 0, 0}, {}).OwnMaterial();
+    material.texture = texture;
+    EXPECT_THAT(Seen(0, 0.25f), Shows(Red));
+
+    texture.SetPart(0, 0, {8, 4, Pixel::From(Green)});
+    EXPECT_THAT(Seen(0, 0.25f), Shows(Green));
+    EXPECT_THAT(Seen(0, -0.25f), Shows(Red));
+    material.textureOffset = {0, 0.5f};
+    EXPECT_THAT(Seen(0, -0.25f), Shows(Green));
+    EXPECT_THROW(texture.SetPart(4, 0, {8, 4}), std::out_of_range);
+}
+
+TEST_F(RendererTest, ACameraFilmsItsLayersIntoATextureThatTheOverlayShowsUprightAndClipped) {
+    Layer::Declare({"Preview"});
+    RenderTexture film;
+    Camera& preview = Instantiate(camera);
+    preview.target = film;
+    preview.background = Black.WithAlpha(0);
+    preview.cullingMask = LayerMask::Of({Layer::Named("Preview")});
+    camera.cullingMask = LayerMask::Of({Layer()});
+    camera.background = Blue;
+    AddSquare({0, 0.5f, 0}, Red).GetEntity().SetLayer(Layer::Named("Preview"));
+    Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
+        overlay.SetClip(Rect{32, 0, 32, 56});
+        overlay.AddQuad(&film, {{{{0, 0}, {0, 1}}, {{0, 64}, {0, 0}}, {{64, 64}, {1, 0}}, {{64, 0}, {1, 1}}}});
+    });
+
+    EXPECT_THAT(Seen(0.25f, 0.5f), Shows(Red));
+    EXPECT_THAT(Seen(0.25f, -0.5f), Shows(Blue)) << "the film is clear there";
+    EXPECT_THAT(Seen(-0.25f, 0.5f), Shows(Blue)) << "left of the clip";
+    EXPECT_THAT(Seen(0.25f, 0.9f), Shows(Blue)) << "above the clip";
+}
+
+TEST_F(RendererTest, ASmallerRenderScaleBlursThePictureInPlace) {
+    AddSquare({0.5f, 0.5f, 0}, Red);
+    EXPECT_EQ(Seen(-0.02f, 0.5f).r, 0);
+
+    Renderer::SetRenderScale(0.25f);
+    EXPECT_GT(Seen(-0.02f, 0.5f).r, 50);
+    EXPECT_THAT(Seen(0.5f, 0.5f), Shows(Red));
+    EXPECT_THAT(Seen(0.5f, -0.5f), Shows(Black));
+}
+
+}
+
+}
