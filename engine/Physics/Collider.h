@@ -46,6 +46,7 @@ private:
     void OnDisable() override;
     void OnEntityChanged() override { FindBody(); }
     void FindBody();
+    void Join(Ref<RigidBody> body);
 
     Vec3 center{0};
     bool isTrigger = false;

@@ -78,6 +78,7 @@ const Transform* Transform::ParentTransform() const {
 
 void Transform::Invalidate() {
     if (std::exchange(_isStale, true)) return;
+    OnMoved();
     for (const auto& child : GetEntity()._children) child->_transform->Invalidate();
 }
 

@@ -40,6 +40,9 @@ public:
     Vec3 PointToLocal(Vec3 world) const;
     /// Changes whenever the place in the world may have: for those who keep something derived from it.
     uint32_t Version() const;
+    /// For those with too many transforms to ask each for its version: raised when the place in the world changes for
+    /// the first time since it was read. The change is still under way, so a listener only takes note.
+    Event<> OnMoved;
 
     void OnFieldsChanged() override { Invalidate(); }
 

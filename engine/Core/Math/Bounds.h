@@ -26,6 +26,8 @@ struct Bounds {
     void Include(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
     void Include(Vec3 point) { Include(Bounds{point, point}); }
 
+    /// Larger by `margin` on every side.
+    Bounds Grown(float margin) const { return {min - margin, max + margin}; }
     /// The box along the axes that holds this one once it is transformed.
     Bounds Transformed(const Mat4& matrix) const {
         const glm::mat3 reach(glm::abs(Vec3(matrix[0])), glm::abs(Vec3(matrix[1])), glm::abs(Vec3(matrix[2])));
