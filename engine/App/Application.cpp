@@ -2,6 +2,8 @@
 
 #include "engine/App/FramePacer.h"
 #include "engine/App/QuitSignals.h"
+#include "engine/Audio/Audio.h"
+#include "engine/Audio/Output/SoundDevice.h"
 #include "engine/Content/Content.h"
 #include "engine/Content/SceneLoader.h"
 #include "engine/Core/Log.h"
@@ -165,6 +167,7 @@ void Application::OpenWindow(const AppOptions& options) {
     _window->OnCloseRequested.Subscribe(this, &Application::Quit);
     _window->Clear(options.splashColor);
     _window->Present();
+    Audio::SetOutput(OpenSoundDevice());
 }
 
 void Application::FollowWindow() {

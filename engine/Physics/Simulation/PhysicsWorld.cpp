@@ -63,7 +63,8 @@ LayerMask PhysicsWorld::LayersMetBy(const Collider& collider) const {
 
 std::vector<const PlacedCollider*> PhysicsWorld::Neighbours(const PlacedCollider& placed, float reach) {
     auto near = _colliders.Near(placed.bounds.Grown(reach), LayersMetBy(*placed.collider));
-    std::erase_if(near, [&](const PlacedCollider* other) { return other->collider->Body() == placed.collider->Body(); });
+    std::erase_if(near,
+                  [&](const PlacedCollider* other) { return other->collider->Body() == placed.collider->Body(); });
     return near;
 }
 

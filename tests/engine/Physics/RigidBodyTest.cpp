@@ -28,7 +28,8 @@ protected:
 TEST_F(RigidBodyTest, EachForceModeChangesTheVelocityOnFreeAxesOnly) {
     RigidBody& body = SpawnBody("RigidBody: {mass: 4, freezePosition: y}");
     using enum EForceMode;
-    for (const auto& [mode, speed] : {std::pair{Force, 0.5f}, {Acceleration, 2}, {Impulse, 25}, {VelocityChange, 100}}) {
+    for (const auto& [mode, speed] :
+         {std::pair{Force, 0.5f}, {Acceleration, 2}, {Impulse, 25}, {VelocityChange, 100}}) {
         body.SetVelocity(Vec3(0));
         body.AddForce({100, 100, 0}, mode);
         EXPECT_THAT(body.Velocity(), IsWithin(1e-5f, Vec3(speed, 0, 0))) << EnumName(mode);
