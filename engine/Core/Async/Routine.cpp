@@ -28,6 +28,12 @@ RoutineHandle Routine::Start(const Object& lifetime, const Object& owner) && {
     return RoutineHandle(state->coroutine);
 }
 
+void Routine::WhenFinished(std::function<void()> callback) const {
+    _state->WhenSettled([state = _state.get(), callback = std::move(callback)] {
+        if (state->Status() == ETaskStatus::Succeeded) callback();
+    });
+}
+
 bool Routine::await_suspend(Waker waker) {
     Coroutine& parent = *waker.Waiting();
     parent._part = _state->coroutine;

@@ -33,6 +33,8 @@ public:
 
     /// Runs the first step. The routine ends with `lifetime`, and the log knows it by the name of `owner`.
     RoutineHandle Start(const Object& lifetime, const Object& owner) &&;
+    /// Before it is started: has it call back if it runs to its end, rather than being stopped or throwing.
+    void WhenFinished(std::function<void()> callback) const;
 
     bool await_ready() const { return false; }
     bool await_suspend(Waker waker);

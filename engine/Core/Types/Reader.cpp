@@ -44,6 +44,10 @@ void Detail::ZeroFields(const Type& type, void* record) {
 
 void Reader::ReadFields(const Type& type, void* record, const Json& from) const {
     std::vector<bool> isPresent(type.Fields().size());
+    for (const Field& field : type.Fields())
+        if (const Json* value = field.isReadFirst ? from.Find(field.name) : nullptr)
+            field.codec->read(At(record, field), *value, *this);
+
     if (!from.IsNull()) {
         for (const Json::Member& member : from.Members()) {
             if (const Field* field = type.FindField(member.name)) {

@@ -22,6 +22,7 @@ struct Field {
     ptrdiff_t offset = 0; ///< From the start of the type that lists this field.
     const Codec* codec = nullptr;
     Json declaredDefault; ///< What `EJsonMode::Defaults` takes when the member is absent; null for zero.
+    bool isReadFirst = false;
 
     /// The field within `object`, whose own type lists it.
     void* In(Object& object) const { return static_cast<char*>(dynamic_cast<void*>(&object)) + offset; }

@@ -29,6 +29,12 @@ public:
         return *this;
     }
 
+    /// Has the field just described read before the others, for what a cycle of references must find already set.
+    TypeBuilder& ReadFirst() {
+        _type._fields.back().isReadFirst = true;
+        return *this;
+    }
+
     /// A method that buttons and clip events may call.
     template <class Result, class Owner, class... Argument>
         requires(sizeof...(Argument) <= 1)

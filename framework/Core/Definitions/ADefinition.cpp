@@ -14,7 +14,7 @@ void DefinitionId::Read(const Json& from) {
     else if (const Json* member = from.Find("id"))
         ReadValue(id, *member);
     else if (!from.Members().empty())
-        from.Fail("expected a definition's id");
+        from.Fail("Expected a definition's id.");
 }
 
 Json DefinitionId::Write() const {
@@ -22,7 +22,7 @@ Json DefinitionId::Write() const {
 }
 
 void ADefinition::Describe(TypeBuilder<ADefinition>& type) {
-    type.Field("id", &ADefinition::id);
+    type.Field("id", &ADefinition::id).ReadFirst();
 }
 
 }

@@ -14,8 +14,7 @@ DefinitionId Detail::ReadDefinitionRef(const Json& from, const Reader& reader, W
 
     const auto& definition =
         dynamic_cast<ADefinition&>(ReferenceResolver::Installed().Resolve(from, wanted, reader.holder));
-    if (!definition.Id().IsValid())
-        from.Fail(fmt::format("{} needs a positive id, written before its references", from.AsString()));
+    if (!definition.Id().IsValid()) from.Fail(fmt::format("The definition '{}' needs a positive id.", from.AsString()));
     return definition.Id();
 }
 

@@ -1,0 +1,7 @@
+#include "framework/Rewards/ARewardDefinition.h"
+
+namespace Velmor::Rewards {
+
+ENGINE_TYPE(ARewardDefinition, Core::ADefinition);
+
+}

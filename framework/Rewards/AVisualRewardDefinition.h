@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Content/AssetReference.h"
+#include "engine/Localization/LocalizedString.h"
+#include "engine/Ui/Graphics/Sprite.h"
+#include "framework/Rewards/ARewardDefinition.h"
+
+namespace Engine {
+
+class Label;
+
+}
+
+namespace Velmor::Rewards {
+
+class IRewardIconProvider {
+public:
+    virtual ~IRewardIconProvider() = default;
+
+    virtual const Engine::AssetReferenceOf<Engine::Sprite>& Icon() const = 0;
+};
+
+class IRewardTitleAssigner {
+public:
+    virtual ~IRewardTitleAssigner() = default;
+
+    /// Writes what that amount of the reward is called.
+    virtual void AssignRewardTitle(int amount, Engine::Label& text) const = 0;
+};
+
+/// A reward that screens can show. Content may leave out any of its three fields.
+class AVisualRewardDefinition : public ARewardDefinition, public IRewardIconProvider, public IRewardTitleAssigner {
+public:
+    static void Describe(Engine::TypeBuilder<AVisualRewardDefinition>& type);
+
+    const Engine::AssetReferenceOf<Engine::Sprite>& Icon() const override { return icon; }
+    virtual const Engine::AssetReferenceOf<Engine::Entity>& RewardObject() const { return rewardObject; }
+    /// In the current language.
+    virtual std::string RewardName() const { return rewardName.Get(); }
+
+protected:
+    Engine::AssetReferenceOf<Engine::Sprite> icon;
+    Engine::AssetReferenceOf<Engine::Entity> rewardObject;
+    Engine::LocalizedString rewardName;
+};
+
+}
