@@ -25,6 +25,14 @@ struct ShadowLook {
 
 Global<ShadowLook> shadowLook;
 
+/// Moves a point of a circle out onto a superellipse.
+Vec2 TowardsSquare(Vec2 point, float squareness) {
+    if (squareness <= 0 || point == Vec2(0)) return point;
+    const float power = Math::Lerp(2, 4.5f, squareness);
+    const Vec2 raised = glm::pow(glm::abs(glm::normalize(point)), Vec2(power));
+    return point / std::pow(raised.x + raised.y, 1 / power);
+}
+
 }
 
 void BlobShadow::Describe(TypeBuilder<BlobShadow>& type) {
@@ -48,9 +56,7 @@ void BlobShadow::Draw(DrawList& list) const {
         const size_t first = data.vertices.size();
         data.Append(shadowLook->patch, Mat4(1), color.WithAlpha(color.a * strength));
         for (Vertex& vertex : std::span(data.vertices).subspan(first)) {
-            const Vec2 round(vertex.position);
-            const float longerAxis = std::max({std::abs(round.x), std::abs(round.y), 1e-6f});
-            const Vec2 point = round * Math::Lerp(1, glm::length(round) / longerAxis, 0.8f * squareness);
+            const Vec2 point = TowardsSquare(Vec2(vertex.position), squareness);
             vertex.position = center + across * point.x + along * point.y;
         }
     });

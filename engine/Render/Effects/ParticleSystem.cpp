@@ -13,7 +13,7 @@ ENGINE_TYPE(ParticleSystem, Drawable);
 namespace {
 
 struct ParticleShapes {
-    MeshData disc = SoftShapes::Disc(10, {{0.8f, 1}, {1, 0}});
+    MeshData disc = SoftShapes::Disc(14, {{0.8f, 1}, {1, 0}});
     MeshData glow = SoftShapes::Disc(10, {{0.45f, 0.4f}, {1, 0}});
     MeshData square = SoftShapes::Square();
 };
