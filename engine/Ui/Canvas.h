@@ -29,7 +29,7 @@ public:
     void SetSortOrder(int value) { sortOrder = value; }
     /// Pixels to a unit of an overlay: the most at which all of `referenceSize` fits on the screen.
     float ScaleFactor() const;
-    /// From the world to pixels of the screen, before the division by w. Nothing in the world without a camera.
+    /// From the world to pixels of the screen, before the division by w. Nothing for one that no camera sees.
     std::optional<Mat4> WorldToScreen() const;
 
     void OnFieldsChanged() override;

@@ -31,6 +31,8 @@ ENGINE_ENUM(EAnchor, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bo
 Rect AnchorArea(EAnchor anchor);
 /// `margin` is left, top, right, bottom.
 Rect Inset(const Rect& rect, Vec4 margin);
+/// What a margin takes from the width and the height.
+Vec2 MarginSize(Vec4 margin);
 
 /// An entity's rectangle on a canvas, in canvas units with y up:
 ///
@@ -72,7 +74,7 @@ public:
     Vec2 OffsetMax() const { return OffsetMin() + size; }
     void SetOffsets(Vec2 min, Vec2 max);
 
-    Vec2 Size() const;
+    Vec2 Size() const { return LocalRect().Size(); }
     /// In the entity's own space, where the pivot is the origin.
     Rect LocalRect() const;
     /// The upright box around it, in pixels of the screen.
@@ -102,8 +104,10 @@ private:
     Ref<UiRect> ParentRect() const;
     Rect AnchoredArea() const;
     Vec2 AnchorPoint() const;
-    /// Takes over a move of the transform, makes the change and places the rectangle anew.
+    Rect Measure() const;
     void Change(const std::function<void()>& change);
+    /// Takes over what has happened to the entity since it was last placed: a move, or another parent.
+    void FollowTransform();
     void Place();
     static void PlaceChildren(const Entity& parent);
     void InvalidateGroup() const;

@@ -30,12 +30,11 @@ private:
     void OnDragEnd(const PointerEvent& event) override;
     void OnWheel(float notches) override;
 
-    int ScrollAxis() const { return horizontal ? 0 : 1; }
     /// How far the content is moved from showing its start (the top, or the left), and how far it can be.
     float Offset() const;
     float Range() const;
     void SetOffset(float offset);
-    float FingerAt(const PointerEvent& event) const;
+    float FingerAt(Vec2 screenPoint) const;
     void Coast(float seconds);
 
     Ref<UiRect> content;

@@ -32,6 +32,7 @@ private:
     Ref<CanvasGroup> onLook; ///< Fades in when on.
     Ref<UiRect> knob;        ///< Slides from its parent's left edge to the right one.
     float _shown = 0;
+    RoutineHandle _slide;
 };
 
 }

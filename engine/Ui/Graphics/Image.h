@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/Render/Assets/Texture.h"
 #include "engine/Ui/Graphics/Graphic.h"
 #include "engine/Ui/Graphics/Sprite.h"
 
 namespace Engine {
-
-class Texture;
 
 /// How an image is cut short: from the left, from the bottom, or clockwise from the top.
 enum class EImageFill { Horizontal, Vertical, Radial };
@@ -31,7 +30,11 @@ public:
     void Paint(Painter& painter) const override;
 
 private:
-    Rect Fitted(Vec2 pictureSize) const;
+    void PaintWhole(Painter& painter) const;
+    void PaintSliced(Painter& painter) const;
+    /// The part of its rectangle that the picture covers.
+    Rect Area() const;
+    float BorderScale() const;
 
     Ref<Sprite> sprite;
     Ref<Texture> texture;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/Content/Asset.h"
+#include "engine/Render/Assets/Picture.h"
 
 namespace Engine {
 
 /// A picture from an SVG file, which is rasterised at the size it is shown. The root element gives a `viewBox` from
 /// "0 0", in canvas units, and may give `data-slice="left top right bottom"`: borders that do not stretch.
-/// `use`, `text` and `clip-path` are refused, because the rasteriser would silently leave them out.
+/// The middle between four borders must be of one colour; with only left and right ones, the sprite keeps to its
+/// height. `use`, `text` and `clip-path` are refused, because the rasteriser would silently leave them out.
 class Sprite final : public Asset {
 public:
     static void Describe(TypeBuilder<Sprite>& type);
@@ -16,13 +18,13 @@ public:
     Vec4 Border() const { return _border; }
     bool IsSliced() const { return _border != Vec4(0); }
 
-    /// Premultiplied RGBA, top row first. `paint` stands in for the file's "currentColor".
-    std::vector<uint8_t> Rasterize(glm::ivec2 pixels, Color paint) const;
+    /// `paint` stands in for the file's "currentColor".
+    Picture Rasterize(glm::ivec2 pixels, Color paint) const;
 
 private:
-    void Import(std::string svg);
+    void Import(std::string_view svg);
 
-    std::string _body; ///< What follows the root's start tag.
+    std::string _body; ///< What is inside the root element.
     Vec2 _size{1};
     Vec4 _border{0};
 };

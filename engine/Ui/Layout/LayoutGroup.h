@@ -14,7 +14,9 @@ public:
     Vec4 Padding() const { return padding; }
     void SetPadding(Vec4 value);
 
-    void OnFieldsChanged() override { Layout::Invalidate(*this); }
+    /// Has the children arranged anew. A change to them or to the group does so by itself.
+    void Invalidate();
+    void OnFieldsChanged() override { Invalidate(); }
 
 protected:
     using Items = std::vector<Ref<UiRect>>;
@@ -23,6 +25,7 @@ protected:
     virtual Vec2 Measure(const Items& items) const = 0;
     virtual void Arrange(const Items& items, const Rect& area) const = 0;
 
+    /// Within the padding, measured from the top left corner like a slot.
     Rect InnerArea() const;
     /// Where a block of that size goes in `area`.
     Rect Aligned(Vec2 size, const Rect& area) const;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/Core/Math/Rect.h"
+#include "engine/Render/Assets/Texture.h"
+
+namespace Engine {
+
+/// A picture with the place of its top left corner, in pixels right of and above the point that it is drawn at.
+struct Stamp {
+    Picture picture;
+    glm::ivec2 offset{0};
+};
+
+/// Where a stamp lies in the atlas.
+struct AtlasPart {
+    const Texture* texture = nullptr;
+    Rect pixels; ///< From the top left of the texture.
+    glm::ivec2 offset{0};
+};
+
+/// Keeps rasterised sprites and glyphs side by side on a few textures, so that a screen takes few draws.
+class Atlas {
+public:
+    /// What was rasterised, and whatever else decides how it came out.
+    struct Key {
+        const void* source;
+        std::array<int, 5> details{};
+
+        bool operator==(const Key&) const = default;
+    };
+
+    /// Calls `rasterize` only the first time. The part is good until `Trim`.
+    const AtlasPart& Get(const Key& key, const std::function<Stamp()>& rasterize);
+    /// Between frames: starts afresh once there has piled up much more than a frame needs.
+    void Trim();
+
+private:
+    struct Shelf {
+        int x = 0; ///< Where its free room begins.
+        int y = 0;
+        int height = 0;
+    };
+
+    struct Page {
+        std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+
+        std::unique_ptr<Texture> texture;
+        std::vector<Shelf> shelves;
+    };
+
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+
+    AtlasPart Add(const Stamp& stamp);
+
+    std::vector<Page> _pages;
+    std::unordered_map<Key, AtlasPart, KeyHash> _parts;
+    size_t _pagesNeeded = 0; ///< By the first frame after the last fresh start.
+    bool _isFresh = true;
+};
+
+}

@@ -1,0 +1,38 @@
+#include "engine/Ui/Graphics/CanvasRenderer.h"
+
+#include "engine/Render/Renderer.h"
+#include "engine/Ui/Graphics/Graphic.h"
+#include "engine/Ui/Graphics/Painter.h"
+#include "engine/Ui/Layout/Layout.h"
+
+namespace Engine {
+
+namespace {
+
+Global<CanvasRenderer> canvasRenderer;
+
+}
+
+CanvasRenderer::CanvasRenderer() {
+    Renderer::OnOverlay.Subscribe(this, &CanvasRenderer::Paint);
+}
+
+void CanvasRenderer::Start() {
+    *canvasRenderer;
+}
+
+void CanvasRenderer::Paint(Overlay& overlay) {
+    Layout::Update();
+    _atlas.Trim();
+    for (const CanvasElement& element : CanvasElement::Seen()) {
+        for (const std::unique_ptr<Component>& component : element.rect->GetEntity().Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (!graphic || !graphic->IsRunning() || !graphic->HasInk()) continue;
+            Painter painter(overlay, _atlas, element);
+            Guarded(graphic, [&] { graphic->Paint(painter); });
+        }
+    }
+    overlay.SetClip(std::nullopt);
+}
+
+}

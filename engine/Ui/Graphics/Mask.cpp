@@ -1,0 +1,7 @@
+#include "engine/Ui/Graphics/Mask.h"
+
+namespace Engine {
+
+ENGINE_TYPE(Mask, Widget);
+
+}

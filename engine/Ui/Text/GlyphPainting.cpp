@@ -1,0 +1,67 @@
+#include "engine/Ui/Text/GlyphPainting.h"
+
+#include "engine/Ui/Graphics/Painter.h"
+
+namespace Engine {
+
+namespace {
+
+/// A glyph is rasterised for this many places within a pixel, which keeps small text evenly spaced.
+constexpr int PlacesPerPixel = 3;
+constexpr float MaxEmPixels = 400;
+
+bool IsOnRim(const Picture& shape, int x, int y) {
+    if (x == 0 || y == 0 || x == shape.width - 1 || y == shape.height - 1) return true;
+    return std::min({shape.At(x - 1, y).a, shape.At(x + 1, y).a, shape.At(x, y - 1).a, shape.At(x, y + 1).a}) < 255;
+}
+
+/// Inks a round pen of that radius, drawn from `center` down by `drop`.
+void DabPen(Picture& picture, glm::ivec2 center, float radius, float drop) {
+    const int reach = Math::CeilToInt(radius) - 1;
+    for (int y = -reach; y <= reach + Math::CeilToInt(drop); ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            const Vec2 away(x, y - std::clamp<float>(y, 0, drop));
+            uint8_t& alpha = picture.At(center.x + x, center.y + y).a;
+            alpha = std::max(alpha, static_cast<uint8_t>(Math::Clamp01(radius - glm::length(away)) * 255));
+        }
+    }
+}
+
+/// Grows the pixels rather than the curves, so that small counters close cleanly under a thick outline.
+Stamp Grown(const Stamp& glyph, float spread, float drop) {
+    const Picture& shape = glyph.picture;
+    if (shape.pixels.empty() || spread + drop <= 0) return glyph;
+    const int pad = Math::CeilToInt(spread) + 1;
+    Stamp grown{Picture(shape.width + 2 * pad, shape.height + 2 * pad + Math::CeilToInt(drop), {255, 255, 255, 0}),
+                glyph.offset + glm::ivec2(-pad, pad)};
+    for (int y = 0; y < shape.height; ++y) {
+        for (int x = 0; x < shape.width; ++x) {
+            const float coverage = shape.At(x, y).a / 255.0f;
+            if (coverage > 0 && IsOnRim(shape, x, y))
+                DabPen(grown.picture, {x + pad, y + pad}, spread + coverage, drop);
+            else if (coverage > 0)
+                grown.picture.At(x + pad, y + pad).a = 255;
+        }
+    }
+    return grown;
+}
+
+}
+
+void PaintGlyph(Painter& painter, const Font& font, uint32_t glyph, Vec2 origin, const GlyphStyle& style) {
+    const float scale = std::min(painter.Scale(), MaxEmPixels / style.size);
+    const Vec2 corner = painter.Snap(origin);
+    const int place = Math::RoundToInt((origin.x - corner.x) * scale * PlacesPerPixel);
+    const glm::ivec3 quarterPixels = glm::round(Vec3(style.size, style.spread, style.drop) * scale * 4.0f);
+
+    const Atlas::Key key{&font, {static_cast<int>(glyph), place, quarterPixels.x, quarterPixels.y, quarterPixels.z}};
+    const AtlasPart& part = painter.GetAtlas().Get(key, [&] {
+        const Vec3 pixels = Vec3(quarterPixels) / 4.0f;
+        return Grown(font.Rasterize(glyph, pixels.x, static_cast<float>(place) / PlacesPerPixel), pixels.y, pixels.z);
+    });
+    const Vec2 topLeft = corner + Vec2(part.offset) / scale;
+    const Vec2 size = part.pixels.Size() / scale;
+    painter.Draw({topLeft.x, topLeft.y - size.y, size.x, size.y}, part, style.color);
+}
+
+}

@@ -1,0 +1,106 @@
+#include "engine/Render/Cameras/Camera.h"
+#include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/Graphics/Image.h"
+#include "engine/Ui/Graphics/UiParticles.h"
+#include "tests/engine/Ui/CanvasTest.h"
+
+namespace Engine {
+
+class UiGraphics : public CanvasTest {
+protected:
+    static float PaintedArea() {
+        const Overlay overlay = Painted();
+        const auto corner = [&](size_t i) { return Vec3(overlay.Vertices()[overlay.Indices()[i]].position, 0); };
+        float area = 0;
+        for (size_t i = 0; i < overlay.Indices().size(); i += 3)
+            area += glm::length(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+        return area;
+    }
+};
+
+TEST_F(UiGraphics, ASpriteIsRasterisedAtTheSizeAskedForInItsPaint) {
+    WriteContent("Half.svg", R"(<svg viewBox="0 0 2 1"><rect width="1" height="1" fill="currentColor"/></svg>)");
+    const Picture picture = Content::Load<Sprite>("Half").Rasterize({300, 40}, {0, 1, 0});
+    ASSERT_EQ(picture.width, 300);
+    ASSERT_EQ(picture.height, 40);
+    EXPECT_EQ(picture.At(149, 39), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(picture.At(151, 0).a, 0);
+}
+
+TEST_F(UiGraphics, AnSvgThatWouldNotBeDrawnWholeIsRefused) {
+    const std::string_view files[] = {
+        R"(<svg viewBox="0 0 1 1"><use href="#a"/></svg>)",
+        R"(<svg viewBox="0 0 1 1"><text>a</text></svg>)",
+        R"(<svg viewBox="0 0 1 1"><g clip-path="a"/></svg>)",
+        R"(<svg viewBox="0 0 1 1" data-slice="1 2"></svg>)",
+        R"(<svg width="1"></svg>)",
+        "",
+    };
+    for (size_t i = 0; i < std::size(files); ++i) {
+        WriteContent(fmt::format("Bad{}.svg", i), files[i]);
+        EXPECT_THROW(Content::Load<Sprite>(fmt::format("Bad{}", i)), DataError) << files[i];
+    }
+}
+
+TEST_F(UiGraphics, AFilledImageCoversItsShare) {
+    Show("[{name: Clock, UiRect: {size: 100}, Image: {fill: Radial}}]");
+    for (const float share : {0.0f, 0.125f, 0.5f, 0.875f, 1.0f}) {
+        Get<Image>("Clock").SetFillAmount(share);
+        EXPECT_NEAR(PaintedArea(), share * 10000, 1);
+    }
+    Get<Image>("Clock").SetFillAmount(0.25f);
+    const Overlay overlay = Painted();
+    for (const OverlayVertex& vertex : overlay.Vertices())
+        EXPECT_TRUE((Rect{539, 959, 52, 52}).Contains(vertex.position));
+}
+
+TEST_F(UiGraphics, AWholeScreenTakesAFewDrawsAndAHiddenOneNone) {
+    Screen::SetShape({540, 960});
+    Show("[{name: Group, CanvasGroup: {}, children: [{template: Ui/Samples/Hud}, {template: Ui/Samples/WinCard}]}]");
+    StepSeconds(1);
+    EXPECT_THAT(Painted().Batches().size(), testing::AllOf(testing::Gt(0u), testing::Le(6u)));
+
+    Get<CanvasGroup>("Group").SetAlpha(0);
+    EXPECT_TRUE(Painted().Vertices().empty());
+}
+
+TEST_F(UiGraphics, TheAtlasLetsGoOfSizesThatAreNoLongerShown) {
+    Show("[{name: Icon, UiRect: {size: 600}, Image: {sprite: Ui/Shapes/Disc}}]");
+    const Ref<const Texture> firstPage = Painted().Batches()[0].texture;
+    Named("Icon").GetTransform().SetLocalScale(Vec3(1.1f));
+    EXPECT_EQ(Painted().Batches()[0].texture, firstPage);
+
+    for (int size = 601; size < 607; ++size) {
+        Get<UiRect>("Icon").SetSizeDelta(Vec2(size));
+        EXPECT_TRUE(Painted().Batches()[0].texture);
+    }
+    EXPECT_FALSE(firstPage);
+}
+
+TEST_F(UiGraphics, ABillboardFacesTheCameraAtItsPlaceInTheWorld) {
+    const Entity& eye = Spawn("{tag: MainCamera, at: [0, 10, -6], rotation: [60, 0, 0], Camera: {}}");
+    Entity& hint =
+        Spawn("{at: [1, 0, 1], rotation: 90, scale: 0.01, Canvas: {mode: Billboard}, UiRect: {size: 100}, Image: {}}");
+    const Rect shown = hint.GetComponent<UiRect>()->ScreenRect();
+    const Vec2 expected(eye.GetComponent<Camera>()->WorldToScreen({1, 0, 1}));
+    EXPECT_LT(glm::distance(shown.Center(), expected), 0.1f);
+    EXPECT_NEAR(shown.width, shown.height, 0.1f);
+    EXPECT_NEAR(PaintedArea(), shown.width * shown.height, 5);
+
+    hint.GetTransform().SetPosition({0, 20, -12});
+    EXPECT_EQ(PaintedArea(), 0);
+}
+
+TEST_F(UiGraphics, ParticlesFlyToTheirAttractorAndReportOnce) {
+    Show(R"([{name: Purse, UiRect: {anchor: TopRight, margin: 100}},
+             {name: Coins, UiParticles: {attractor: Purse, particles: {duration: 0.1, bursts: [{count: 1}], size: 10}}}])");
+    int finishes = 0;
+    Get<UiParticles>("Coins").OnLastParticleFinished.Subscribe(this, [&] { ++finishes; });
+    Get<UiParticles>("Coins").Play();
+    StepFrames(59);
+    EXPECT_LT(glm::distance(Painted().Vertices()[0].position, Vec2(980, 1820)), 120);
+    StepSeconds(1);
+    EXPECT_EQ(finishes, 1);
+}
+
+}

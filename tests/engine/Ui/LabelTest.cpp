@@ -1,0 +1,60 @@
+#include "engine/Ui/Text/Label.h"
+#include "tests/engine/Ui/CanvasTest.h"
+
+namespace Engine {
+
+using UiLabel = CanvasTest;
+
+TEST_F(UiLabel, KnownTagsAreReadAndAnyOtherTextStays) {
+    Show("[{name: Text, Label: {}}]");
+    Label& label = Get<Label>("Text");
+    const std::pair<std::string, std::string> cases[] = {
+        {"a<color=#FF0000>b<color=green>c</color></color>", "abc"},
+        {"<sprite index=0>5 <sprite name=\"Icon_Reward_Coin\">", "5 "},
+        {"1 < 2 <b> </color> <sprite index=99> <", "1 < 2 <b> </color> <sprite index=99> <"},
+    };
+    for (const auto& [written, read] : cases) {
+        label.SetText(written);
+        EXPECT_EQ(label.PlainText(), read);
+    }
+
+    label.SetText("a<color=#FF0000>b</color><sprite index=0>");
+    const Overlay overlay = Painted();
+    ASSERT_EQ(overlay.Vertices().size(), 12u);
+    EXPECT_EQ(overlay.Vertices()[0].color, Color());
+    EXPECT_EQ(overlay.Vertices()[4].color, (Color{1, 0, 0}));
+}
+
+TEST_F(UiLabel, ShrinksRatherThanSplitAWordButNoFurtherThanItsLeastSize) {
+    Show("[{name: Text, UiRect: {size: [300, 400]}, Label: {text: Congratulations, size: 80, minSize: 20, lineSpacing: "
+         "1}}]");
+    Label& label = Get<Label>("Text");
+    EXPECT_THAT(label.TextRect().width, testing::FloatNear(290, 10));
+    EXPECT_LT(label.TextRect().height, 40);
+
+    label.SetText(std::string(40, 'W'));
+    EXPECT_LE(label.TextRect().width, 300);
+    EXPECT_FLOAT_EQ(label.TextRect().height, 3 * 20);
+}
+
+TEST_F(UiLabel, FollowsTheLanguageUntilItIsGivenAText) {
+    WriteContent("Text/en/Pets.yaml", "{type: StringTable, entries: {Cat: Cat}}");
+    WriteContent("Text/ru/Pets.yaml", "{type: StringTable, entries: {Cat: Кошка}}");
+    Show("[{name: Text, Label: {key: Pets/Cat, fit: Width}}]");
+    const float english = RectOf("Text").width;
+
+    Localization::SetLanguage("ru");
+    EXPECT_EQ(Get<Label>("Text").GetText(), "Кошка");
+    EXPECT_GT(RectOf("Text").width, english);
+
+    Get<Label>("Text").SetText("Tom");
+    Localization::SetLanguage("en");
+    EXPECT_EQ(Get<Label>("Text").GetText(), "Tom");
+}
+
+TEST_F(UiLabel, TurkishAndCyrillicAreInTheGamesTypefaceAndSymbolsFallBack) {
+    for (const char32_t letter : std::u32string(U"ğİıŞЖя")) EXPECT_EQ(&Font::For(letter), &Font::For('a'));
+    EXPECT_NE(Font::For(U'★').Shape(U"★").at(0).index, 0u);
+}
+
+}
