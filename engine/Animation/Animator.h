@@ -44,13 +44,16 @@ public:
     void Rebind();
 
 private:
+    struct Running;
+
     void OnEnable() override;
     void OnDisable() override;
 
-    void OnAnimationPhase();
     void PlayNamed(const std::string& state) { Play(state); }
     void SetTriggerNamed(const std::string& trigger) { SetTrigger(trigger); }
     GraphPlayer& Player();
+
+    static Global<Running> running;
 
     Ref<AnimationGraph> graph;
     Ref<AnimationClip> clip;
@@ -60,6 +63,7 @@ private:
 
     std::unique_ptr<AnimationGraph> _graphOfClip;
     std::unique_ptr<GraphPlayer> _player;
+    bool _isListed = false;
 };
 
 }

@@ -23,8 +23,8 @@ public:
     static float ReadMark(std::string_view text, SourceLine where);
 
     bool IsEmpty() const { return _keys.empty(); }
-    /// When the last key is reached.
-    float End() const { return _keys.back().time + _shift; }
+    float LastTime() const { return _keys.back().time; }
+    float Shift() const { return _shift; }
     /// Makes every value hold until the next key.
     void MakeStepped();
     /// Leads the last key back to the first, which comes again `period` seconds after itself.

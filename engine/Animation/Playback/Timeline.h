@@ -35,7 +35,7 @@ public:
     /// Plays this frame's share.
     void Advance();
     void Play(bool isBackward);
-    void Pause() { _isPlaying = false; }
+    void Pause();
     void Restart();
     void Rewind();
     void Complete();
@@ -60,16 +60,19 @@ private:
 
     /// Of all passes together.
     double Length() const;
+    double PassStart() const { return _pass * _seconds; }
     bool IsMirrored(int pass) const { return loopKind == ELoop::Yoyo && pass % 2 == 1; }
 
+    void MoveForward(double position);
+    void MoveBackward(double position);
+    void FollowSequence(double time, bool isBackward);
+
     // Callbacks may steer the timeline while it moves. These answer false when one did, and the move is then dropped.
-    bool MoveForward(double position);
-    bool MoveBackward(double position);
     bool ShowPass(double time) { return Show(IsMirrored(_pass) ? _seconds - time : time, IsMirrored(_pass)); }
     bool Show(double time, bool isBackward);
     bool Raise(const Event<>& event);
 
-    void ShowPart(const Part& part, double time, bool isBackward);
+    void ArriveAtStart();
     void Finish();
     void Reset();
 
@@ -83,7 +86,7 @@ private:
     double _waited = 0; ///< Of the delay.
     double _position = 0;
     int _pass = 0;
-    uint32_t _commands = 0; ///< Counts the jumps and kills.
+    uint32_t _commands = 0; ///< Counts the calls that steer it.
     bool _isPlaying = true;
     bool _isBackward = false;
     bool _isUnderWay = false; ///< Has been shown since it was last at its start.

@@ -85,6 +85,8 @@ struct Codec {
     Json (*write)(const void* value, const Writer& writer);
     void (*copy)(void* to, const void* from, const Cloner& cloner);
     void (*zero)(void* value);
+    void* (*create)();
+    void (*destroy)(void* value);
 };
 
 namespace Detail {
@@ -109,6 +111,8 @@ template <class T> struct Erased {
         else
             *static_cast<T*>(value) = T();
     }
+    static void* Create() { return new T(); }
+    static void Destroy(void* value) { std::default_delete<T>()(static_cast<T*>(value)); }
 };
 
 template <class Map, class Key> struct MapSerializer {
@@ -143,8 +147,13 @@ template <class Map, class Key> struct MapSerializer {
 }
 
 template <class T>
-inline constexpr Codec CodecOf{typeid(T), Detail::Erased<T>::Read, Detail::Erased<T>::Write, Detail::Erased<T>::Copy,
-                               Detail::Erased<T>::Zero};
+inline constexpr Codec CodecOf{typeid(T),
+                               Detail::Erased<T>::Read,
+                               Detail::Erased<T>::Write,
+                               Detail::Erased<T>::Copy,
+                               Detail::Erased<T>::Zero,
+                               Detail::Erased<T>::Create,
+                               Detail::Erased<T>::Destroy};
 
 template <BuiltInValue T> struct Serializer<T> {
     static void Read(T& value, const Json& from, const Reader&) { Detail::ReadBuiltIn(value, from); }
