@@ -4,6 +4,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include <future>
 
@@ -11,16 +12,35 @@ namespace Engine {
 
 namespace {
 
-/// A voice that had to wait less than this for its samples is played from the start, rather than lose its attack.
+/// A voice that loops, or waited less than this for its samples, is played from its start rather than lose that.
 constexpr double LongestLateStart = 0.25;
 
 template <class T> bool IsReady(const std::future<T>& future) {
     return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+/// On a machine without a sound card, ALSA would fill the terminal with what the log says in one line.
+void QuietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(Handler)>(setHandler)([](const char*, int, const char*, int, const char*, ...) {});
+}
+
+ALuint RenderToBuffer(const std::shared_ptr<const Score>& score) {
+    const std::vector<int16_t> pcm = score->RenderPcm();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(std::span(pcm).size_bytes()),
+                 Score::SampleRate);
+    return buffer;
+}
+
 /// Closing it frees its sources and buffers too.
 struct DeviceConnection {
     DeviceConnection() {
+        QuietAlsa();
+        device = alcOpenDevice(nullptr);
         if (device) context = alcCreateContext(device, nullptr);
         if (context) alcMakeContextCurrent(context);
     }
@@ -31,7 +51,7 @@ struct DeviceConnection {
         if (device) alcCloseDevice(device);
     }
 
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
 };
 
@@ -41,7 +61,7 @@ public:
 
 private:
     struct Samples {
-        std::future<std::vector<int16_t>> rendering;
+        std::future<ALuint> rendering;
         ALuint buffer = 0;
     };
 
@@ -92,19 +112,14 @@ bool SoundDevice::IsOpen() {
 ALuint SoundDevice::BufferOf(const std::shared_ptr<const Score>& score) {
     const auto [entry, isNew] = _samples.try_emplace(score);
     Samples& samples = entry->second;
-    if (isNew) samples.rendering = std::async(std::launch::async, &Score::RenderPcm, score);
-    if (IsReady(samples.rendering)) {
-        const std::vector<int16_t> pcm = samples.rendering.get();
-        alGenBuffers(1, &samples.buffer);
-        alBufferData(samples.buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(std::span(pcm).size_bytes()),
-                     Score::SampleRate);
-    }
+    if (isNew) samples.rendering = std::async(std::launch::async, RenderToBuffer, score);
+    if (IsReady(samples.rendering)) samples.buffer = samples.rendering.get();
     return samples.buffer;
 }
 
 void SoundDevice::Start(const Voice& voice) {
     const ALuint buffer = BufferOf(voice.score);
-    const bool isLate = voice.position > LongestLateStart;
+    const bool isLate = !voice.isLooping && voice.position > LongestLateStart;
     if (buffer == 0 || voice.isPaused || (isLate && voice.hasEnded)) return;
 
     Channel channel;

@@ -12,7 +12,7 @@ constexpr float HighestFrequency = 0.45f;
 /// Pitch and filters are worked out once for this many samples.
 constexpr size_t SamplesPerTuning = 16;
 
-/// Frequencies are in turns per sample.
+/// Frequencies are in turns per sample. Every wave is in phase with the sine, so that layers add up.
 class Oscillator {
 public:
     float Next(EWave wave, float frequency) {
@@ -26,7 +26,7 @@ private:
         switch (wave) {
         case EWave::Sine: return std::sin(FullTurn * _phase);
         case EWave::Triangle: return 1 - 4 * std::abs(glm::fract(_phase + 0.25f) - 0.5f);
-        case EWave::Square: return Saw(glm::fract(_phase + 0.5f), frequency) - Saw(_phase, frequency);
+        case EWave::Square: return Saw(_phase, frequency) - Saw(glm::fract(_phase + 0.5f), frequency);
         case EWave::Saw: return Saw(_phase, frequency);
         case EWave::Noise: return _noise.Range(-1.0f, 1.0f);
         }
@@ -37,7 +37,7 @@ private:
     static float Saw(float phase, float frequency) {
         const float justAfter = std::max(1 - phase / frequency, 0.0f);
         const float justBefore = std::max(1 - (1 - phase) / frequency, 0.0f);
-        return 2 * phase - 1 + justAfter * justAfter - justBefore * justBefore;
+        return 1 - 2 * phase - justAfter * justAfter + justBefore * justBefore;
     }
 
     float _phase = 0;

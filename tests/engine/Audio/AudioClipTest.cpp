@@ -48,6 +48,7 @@ TEST_F(AudioClipTest, AToneFollowsItsSweepEnvelopeAndFilters) {
         EXPECT_NEAR(Frequency(Between(samples, 0.45, 0.55)), 800, 15);
         EXPECT_NEAR(Frequency(Between(samples, 0.75, 1.25)), 1600, 3);
         EXPECT_NEAR(Peak(Between(samples, 0.75, 0.8)), 0.05f, 0.005f);
+        EXPECT_GT(Between(samples, 0.2505, 0.251)[0], 0) << "it would cancel a sine that is laid over it";
     }
 
     const auto through = [&](std::string_view filter) {
