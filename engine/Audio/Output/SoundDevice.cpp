@@ -19,12 +19,13 @@ template <class T> bool IsReady(const std::future<T>& future) {
     return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 /// On a machine without a sound card, ALSA would fill the terminal with what the log says in one line.
 void QuietAlsa() {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
     if (void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr)
-        reinterpret_cast<int (*)(Handler)>(setHandler)([](const char*, int, const char*, int, const char*, ...) {});
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(&IgnoreAlsaError);
 }
 
 ALuint RenderToBuffer(const std::shared_ptr<const Score>& score) {
