@@ -43,6 +43,14 @@ void VirtualDisplay::Resize(uint32_t width, uint32_t height) {
     xcb_flush(_connection.get());
 }
 
+std::optional<uint32_t> VirtualDisplay::ColorAt(int16_t x, int16_t y) {
+    const auto request = xcb_get_image(_connection.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, _window, x, y, 1, 1, ~0u);
+    const auto image = OwnReply(xcb_get_image_reply(_connection.get(), request, nullptr));
+    if (!image) return std::nullopt;
+    const uint8_t* bytes = xcb_get_image_data(image.get());
+    return bytes[2] << 16 | bytes[1] << 8 | bytes[0];
+}
+
 std::string VirtualDisplay::AwaitName() {
     if (!Eventually([&] { return _server.Output().ends_with('\n'); }))
         throw std::runtime_error("Xvfb did not start. " + _server.Errors());

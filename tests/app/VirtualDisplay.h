@@ -20,6 +20,8 @@ public:
     void Close();
     void SetMinimised(bool isMinimised);
     void Resize(uint32_t width, uint32_t height);
+    /// What the window shows at a pixel from its top left, as 0xRRGGBB.
+    std::optional<uint32_t> ColorAt(int16_t x, int16_t y);
 
 private:
     std::string AwaitName();

@@ -1,0 +1,21 @@
+#include "tools/playtest/Finger.h"
+#include "tools/playtest/Targets.h"
+#include "tools/playtest/Vocabulary.h"
+
+namespace Playtest {
+
+using namespace Engine;
+
+namespace {
+
+const StepWord TapWord("tap TARGET, tap X Y", [](Arguments& arguments) -> Step {
+    if (!arguments.HasNumbers(2)) return [target = arguments.Word()](Playthrough& game) { TapTarget(game, target); };
+    return [point = arguments.ScreenPoint()](Playthrough& game) {
+        game.Start();
+        Finger::Tap(game, Finger::ToPixels(point));
+    };
+});
+
+}
+
+}
