@@ -61,10 +61,10 @@ private:
         } else if (!component.IsRunning()) {
             return true;
         } else if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
-            element.tint.a *= Math::Clamp01(group->Alpha());
+            element.alpha *= Math::Clamp01(group->Alpha());
             return _enters(*group);
         } else if (const auto* control = dynamic_cast<const Control*>(&component)) {
-            element.tint = element.tint * control->Tint();
+            element.isGreyed |= control->IsGreyed();
         }
         return true;
     }

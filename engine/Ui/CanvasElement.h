@@ -18,7 +18,8 @@ struct CanvasElement {
     UiRect* rect;
     Projection projection;
     Rect clip; ///< In pixels.
-    Color tint;
+    float alpha = 1;
+    bool isGreyed = false;
     float restScale; ///< Pixels to a unit where nothing is scaled; 0 in the world.
     int depth;       ///< Its canvas's place in `Canvas::All`.
 };

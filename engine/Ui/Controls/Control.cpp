@@ -8,7 +8,7 @@ ENGINE_TYPE(Control, Widget);
 
 void Control::Describe(TypeBuilder<Control>& type) {
     type.Field("interactable", &Control::interactable)
-        .Field("disabledTint", &Control::disabledTint)
+        .Field("greysOut", &Control::greysOut)
         .Method("SetInteractable", &Control::SetInteractable);
 }
 

@@ -10,17 +10,17 @@ class Control : public Widget {
 public:
     static void Describe(TypeBuilder<Control>& type);
 
-    /// Its own switch. While that is off, it and all below it are drawn in `disabledTint`.
+    /// Its own switch. While that is off, its sprites and those below it are drawn in grey.
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
     /// Running and interactable, like every `CanvasGroup` around it.
     bool AcceptsInput() const;
-    Color Tint() const { return interactable ? Color() : disabledTint; }
+    bool IsGreyed() const { return !interactable && greysOut && TakesTaps(); }
     virtual bool TakesTaps() const { return true; }
 
 private:
     bool interactable = true;
-    Color disabledTint{0.72f, 0.7f, 0.76f, 1};
+    bool greysOut = true;
 };
 
 }

@@ -5,6 +5,8 @@ namespace Engine {
 namespace {
 
 constexpr int AtlasPageSize = 1024;
+/// Shelves come in few heights, so that parts can share them.
+constexpr int ShelfStep = 16;
 constexpr size_t SpareAtlasPages = 3;
 /// Clear pixels around each part, so that filtering never reaches a neighbour.
 constexpr int AtlasGutter = 1;
@@ -45,14 +47,17 @@ AtlasPart Atlas::Add(const Stamp& stamp) {
 
 std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size) {
     const glm::ivec2 whole = texture->Size();
-    for (Shelf& shelf : shelves) {
-        const bool isSnug = size.y <= shelf.height && size.y * 3 >= shelf.height * 2;
-        if (isSnug && shelf.x + size.x <= whole.x) return glm::ivec2(std::exchange(shelf.x, shelf.x + size.x), shelf.y);
-    }
+    Shelf* best = nullptr;
+    for (Shelf& shelf : shelves)
+        if (size.y <= shelf.height && shelf.x + size.x <= whole.x && (!best || shelf.height < best->height))
+            best = &shelf;
+
     const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (top + size.y > whole.y || size.x > whole.x) return std::nullopt;
-    shelves.push_back({size.x, top, size.y});
-    return glm::ivec2(0, top);
+    const int height = std::min((size.y + ShelfStep - 1) / ShelfStep * ShelfStep, whole.y - top);
+    const bool isSnug = best && best->height < 2 * height;
+    if (!isSnug && size.y <= height && size.x <= whole.x) best = &shelves.emplace_back(Shelf{0, top, height});
+    if (!best) return std::nullopt;
+    return glm::ivec2(std::exchange(best->x, best->x + size.x), best->y);
 }
 
 size_t Atlas::KeyHash::operator()(const Key& key) const {

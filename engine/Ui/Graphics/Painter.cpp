@@ -15,6 +15,13 @@ float RasterScaleOf(const CanvasElement& element) {
     return element.restScale * std::pow(Step, std::max(stepsUpTo(shown / element.restScale) - 1, 0.0f));
 }
 
+void TurnGrey(Picture& picture) {
+    for (Pixel& pixel : picture.pixels) {
+        const float light = glm::dot(Vec3(pixel.r, pixel.g, pixel.b), Vec3(0.3f, 0.55f, 0.15f)) / 255;
+        pixel = Pixel::From({light, light * 0.98f, light + 0.08f, pixel.a / 255.0f});
+    }
+}
+
 std::vector<OverlayVertex> CutPolygon(const std::vector<OverlayVertex>& polygon, Painter::Cut cut) {
     std::vector<OverlayVertex> kept;
     for (size_t i = 0; i < polygon.size(); ++i) {
@@ -44,7 +51,7 @@ Vec2 Painter::Snap(Vec2 point) const {
 }
 
 void Painter::Draw(const Rect& rect, const Texture* texture, const Rect& uv, Color color, float degrees) {
-    color = color * _element.tint;
+    color.a *= _element.alpha;
     if (rect.IsEmpty() || color.a <= 0) return;
 
     std::array<OverlayVertex, 4> corners{{{rect.Min(), {uv.x, uv.Max().y}, color},
@@ -71,8 +78,12 @@ void Painter::Draw(const Rect& rect, const AtlasPart& part, Color color, float d
 
 const AtlasPart& Painter::PartFor(const Sprite& sprite, Vec2 size, Color paint) {
     const glm::ivec2 pixels = glm::clamp(glm::round(size * _scale), Vec2(1), Vec2(MaxSpritePixels));
-    return _atlas.Get({&sprite, {pixels.x, pixels.y, std::bit_cast<int>(Pixel::From(paint))}},
-                      [&] { return Stamp{sprite.Rasterize(pixels, paint)}; });
+    const Atlas::Key key{&sprite, {pixels.x, pixels.y, std::bit_cast<int>(Pixel::From(paint)), _element.isGreyed}};
+    return _atlas.Get(key, [&] {
+        Stamp stamp{sprite.Rasterize(pixels, paint)};
+        if (_element.isGreyed) TurnGrey(stamp.picture);
+        return stamp;
+    });
 }
 
 void Painter::DrawSprite(const Rect& rect, const Sprite& sprite, Color color, Color paint) {

@@ -24,6 +24,14 @@ std::optional<Vec4> FourNumbersOf(std::string_view tag, std::string_view attribu
     return numbers;
 }
 
+std::string WithPaint(std::string_view svg, Color paint) {
+    // Darkening the weak channels most keeps a shade as lively as its colour: gold turns orange, not brown.
+    const Vec3 shade = glm::pow(Vec3(paint.r, paint.g, paint.b), Vec3(1.5f)) * Vec3(0.84f, 0.8f, 0.88f);
+    const auto hex = [](Color color) { return color.ToHex().substr(0, 7); };
+    const std::string painted = Text::Replace(svg, "currentColor", hex(paint));
+    return Text::Replace(painted, "var(--shade)", hex({shade.r, shade.g, shade.b}));
+}
+
 }
 
 ENGINE_TYPE(Sprite, Asset);
@@ -35,9 +43,8 @@ void Sprite::Describe(TypeBuilder<Sprite>& type) {
 
 Picture Sprite::Rasterize(glm::ivec2 pixels, Color paint) const {
     const Vec2 scale = Vec2(pixels) / _size;
-    const std::string svg =
-        fmt::format(R"x(<svg width="{}" height="{}"><g transform="scale({:f} {:f})">{}</g></svg>)x", pixels.x, pixels.y,
-                    scale.x, scale.y, Text::Replace(_body, "currentColor", paint.ToHex().substr(0, 7)));
+    const std::string svg = fmt::format(R"x(<svg width="{}" height="{}"><g transform="scale({:f} {:f})">{}</g></svg>)x",
+                                        pixels.x, pixels.y, scale.x, scale.y, WithPaint(_body, paint));
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(stream.get()),

@@ -18,7 +18,7 @@ public:
     Vec4 Border() const { return _border; }
     bool IsSliced() const { return _border != Vec4(0); }
 
-    /// `paint` stands in for the file's "currentColor".
+    /// `paint` stands in for the file's "currentColor", and a darker shade of it for "var(--shade)".
     Picture Rasterize(glm::ivec2 pixels, Color paint) const;
 
 private:

@@ -12,7 +12,7 @@ namespace Engine {
 namespace {
 
 struct MainFont : Font {
-    MainFont() : Font("/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0.028f) {}
+    MainFont() : Font("/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0.036f) {}
 };
 
 struct FallbackFont : Font {

@@ -58,7 +58,7 @@ TEST_F(UiGraphics, AWholeScreenTakesAFewDrawsAndAHiddenOneNone) {
     Screen::SetShape({540, 960});
     Show("[{name: Group, CanvasGroup: {}, children: [{template: Ui/Samples/Hud}, {template: Ui/Samples/WinCard}]}]");
     StepSeconds(1);
-    EXPECT_THAT(Painted().Batches().size(), testing::AllOf(testing::Gt(0u), testing::Le(6u)));
+    EXPECT_THAT(Painted().Batches().size(), testing::AllOf(testing::Gt(0u), testing::Le(4u)));
 
     Get<CanvasGroup>("Group").SetAlpha(0);
     EXPECT_TRUE(Painted().Vertices().empty());
