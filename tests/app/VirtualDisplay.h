@@ -9,8 +9,8 @@
 
 namespace Engine {
 
-/// A desktop of 1280x800 that nobody sees, on which windows open for as long as it lives. It has no window manager,
-/// and does to the one window what a manager would.
+/// A desktop of 1280x800 that nobody sees or hears, on which windows open for as long as it lives. It has no window
+/// manager, and does to the one window what a manager would.
 class VirtualDisplay {
 public:
     VirtualDisplay();
@@ -31,6 +31,7 @@ private:
     Process _server;
     ScopedVariable _display;
     ScopedVariable _driver{"SDL_VIDEODRIVER", "x11"};
+    ScopedVariable _sound{"ALSOFT_DRIVERS", "null"};
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> _connection;
     xcb_window_t _window = XCB_NONE;
 };
