@@ -82,11 +82,21 @@ void Device::WarmUpNext() {
     Texture texture;
     texture.repeats = sampling == Repeated;
     texture.SetPicture({2, 2});
-    Use(pass, sampling == None ? nullptr : &texture);
+    DrawSpeck(pass, sampling == None ? nullptr : &texture);
+}
+
+void Device::DrawSpeck(EPass pass, const Texture* texture) {
+    if (pass == EPass::Overlay) {
+        Overlay speck;
+        speck.AddQuad(texture, {{{{0, 0}}, {{0, 2}}, {{2, 2}}, {{2, 0}}}});
+        return Draw(speck);
+    }
+    Material material;
+    material.doubleSided = true;
+    Use(pass, texture);
     SetView(Mat4(1));
-    glDisable(GL_CULL_FACE);
-    _loose.Upload({{{{0, 0, 0}}, {{0, 0.01f, 0}}, {{0.01f, 0, 0}}}, {0, 1, 2}}, GL_STREAM_DRAW);
-    if (pass != Overlay) glUniformMatrix4fv(Shaders::ToWorld, 1, GL_FALSE, glm::value_ptr(Mat4(1)));
+    SetItem({&material});
+    _loose.Upload({{{{0, 0, 0}}, {{0, 0.02f, 0}}, {{0.02f, 0, 0}}}, {0, 1, 2}}, GL_STREAM_DRAW);
     _loose.Draw(0, 3);
 }
 

@@ -27,6 +27,7 @@ public:
 private:
     enum class EPass { Opaque, Blended, Overlay };
 
+    void DrawSpeck(EPass pass, const Texture* texture);
     /// Answers whether that changed the program, whose uniforms are then out of date.
     bool Use(EPass pass, const Texture* texture);
     void SetView(const Mat4& toClip) const;

@@ -8,6 +8,8 @@
 #include "engine/Render/Screen.h"
 #include "tests/Support/EngineTest.h"
 
+#include <GLES3/gl31.h>
+
 namespace Engine {
 
 void PrintTo(const Pixel& pixel, std::ostream* out) {
@@ -144,6 +146,24 @@ TEST_F(RendererTest, ACameraFilmsItsLayersIntoATextureThatTheOverlayShowsUpright
     EXPECT_THAT(Seen(0.25f, -0.5f), Shows(Blue)) << "the film is clear there";
     EXPECT_THAT(Seen(-0.25f, 0.5f), Shows(Blue)) << "left of the clip";
     EXPECT_THAT(Seen(0.25f, 0.9f), Shows(Blue)) << "above the clip";
+}
+
+TEST_F(RendererTest, TheWindowShowsWhatAPictureDoesAlsoWhileWarmingUp) {
+    AddSquare({0.5f, 0.5f, 0}, Red);
+    Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
+        overlay.SetClip(Rect{0, 0, 64, 8});
+        overlay.AddQuad(nullptr, {{{{8, 0}, {}, Green}, {{8, 32}, {}, Green}, {{16, 32}}, {{16, 0}}}});
+    });
+    const Picture picture = Renderer::TakePicture();
+
+    for (int frame = 0; frame < 8; ++frame) {
+        Renderer::DrawFrame();
+        Picture shown(64, 64);
+        for (int y = 0; y < 64; ++y) glReadPixels(0, 63 - y, 64, 1, GL_RGBA, GL_UNSIGNED_BYTE, &shown.At(0, y));
+        ASSERT_EQ(glGetError(), 0u);
+        for (const glm::ivec2& at : {glm::ivec2(48, 16), {48, 48}, {12, 60}, {12, 50}, {0, 63}, {32, 33}})
+            EXPECT_NEAR(shown.At(at.x, at.y).r, picture.At(at.x, at.y).r, 3) << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(RendererTest, ASmallerRenderScaleBlursThePictureInPlace) {
