@@ -23,7 +23,7 @@ void AnimationClip::OnFieldsChanged() {
     const float needed = NeededLength();
     _length = length.value_or(needed);
     if (_length < needed && !Math::Approximately(_length, needed))
-        throw DataError(fmt::format("the clip's length is {}, but it has a key or an event at {}", _length, needed));
+        throw DataError(fmt::format("The clip's length is {}, but it has a key or an event at {}.", _length, needed));
     if (!IsLooping()) return;
     for (Track& track : _tracks) track.keys.MakeLoop(_length);
 }
@@ -39,7 +39,7 @@ void AnimationClip::ReadEvents() {
     _events.clear();
     for (const auto& [time, calls] : events.Members()) {
         _events.push_back({Keyframes::ReadMark(time, calls.where), calls});
-        if (_events.back().time < 0) calls.Fail("an event cannot come before its clip starts");
+        if (_events.back().time < 0) calls.Fail("An event cannot come before its clip starts.");
     }
     std::ranges::stable_sort(_events, {}, &ClipEvent::time);
 }

@@ -1,6 +1,7 @@
 #include "engine/Animation/Animator.h"
 
 #include "engine/Animation/Playback/GraphPlayer.h"
+#include "engine/Content/Content.h"
 #include "engine/Scene/Loop.h"
 
 namespace Engine {
@@ -74,6 +75,13 @@ void Animator::Rebind() {
     Player().Rebind();
 }
 
+void Animator::OnFieldsChanged() {
+    if (graph && clip) throw DataError("An Animator plays a graph or a clip, not both.");
+    if (allowMissing || !Content::IsLoadingEverything()) return;
+    const std::vector<DataError> missing = BoundClips().Bind(*this, Graph().Clips());
+    if (!missing.empty()) throw missing.front();
+}
+
 void Animator::OnEnable() {
     if (!std::exchange(_isListed, true)) running->animators.emplace_back(this);
     if (_player) _player->ReturnToRest();
@@ -83,10 +91,15 @@ void Animator::OnDisable() {
     if (_player) _player->Stop();
 }
 
+AnimationGraph& Animator::Graph() {
+    if (graph) return *graph;
+    if (!_graphOfClip)
+        _graphOfClip = clip ? std::make_unique<AnimationGraph>(*clip) : std::make_unique<AnimationGraph>();
+    return *_graphOfClip;
+}
+
 GraphPlayer& Animator::Player() {
-    if (_player) return *_player;
-    if (!graph) _graphOfClip = clip ? std::make_unique<AnimationGraph>(*clip) : std::make_unique<AnimationGraph>();
-    _player = std::make_unique<GraphPlayer>(*this, graph ? *graph : *_graphOfClip, allowMissing);
+    if (!_player) _player = std::make_unique<GraphPlayer>(*this, Graph(), allowMissing);
     return *_player;
 }
 

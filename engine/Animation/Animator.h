@@ -43,6 +43,8 @@ public:
     /// Looks for the clips' entities anew. It does so by itself when it is enabled, and when one of them is destroyed.
     void Rebind();
 
+    void OnFieldsChanged() override;
+
 private:
     struct Running;
 
@@ -51,6 +53,7 @@ private:
 
     void PlayNamed(const std::string& state) { Play(state); }
     void SetTriggerNamed(const std::string& trigger) { SetTrigger(trigger); }
+    AnimationGraph& Graph();
     GraphPlayer& Player();
 
     static Global<Running> running;

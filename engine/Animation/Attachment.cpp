@@ -38,7 +38,8 @@ std::optional<std::string> Attachment::AttachTo(Entity& root) {
 
 void Attachment::OnFirstFrame() {
     if (!rig) return;
-    if (const auto missing = AttachTo(*rig)) Log::Error("{} has no bone {} for {}", rig->Path(), *missing, DebugName());
+    if (const auto missing = AttachTo(*rig))
+        Log::Error("{} has no bone '{}' for {}.", rig->Path(), *missing, DebugName());
 }
 
 void Attachment::OnLateFrame() {

@@ -1,5 +1,7 @@
 #include "engine/Animation/TweenAnimation.h"
 
+#include "engine/Content/Content.h"
+
 namespace Engine {
 
 ENGINE_TYPE(TweenAnimation, Component);
@@ -16,9 +18,10 @@ void TweenAnimation::Describe(TypeBuilder<TweenAnimation>& type) {
 }
 
 void TweenAnimation::OnFieldsChanged() {
-    if (property.IsNull()) throw DataError("a TweenAnimation needs a property, such as .scale");
+    if (property.IsNull()) throw DataError("A TweenAnimation needs a property, such as '.scale'.");
     _property.emplace(property.AsString(), property.where);
-    if (_property->IsStepped()) property.Fail("a tween can only move numbers, vectors and colours");
+    if (_property->IsStepped()) property.Fail("A tween can only move numbers, vectors and colours.");
+    if (Content::IsLoadingEverything() && !_property->Find(GetEntity())) throw _property->NotFoundIn(GetEntity());
     _from = from.IsNull() ? std::nullopt : std::optional(_property->ReadKey(from));
     _to = to.IsNull() ? std::nullopt : std::optional(_property->ReadKey(to));
 }

@@ -4,6 +4,7 @@
 #include "engine/App/QuitSignals.h"
 #include "engine/Audio/Audio.h"
 #include "engine/Audio/Output/SoundDevice.h"
+#include "engine/Content/Catalogue/Catalogue.h"
 #include "engine/Content/Content.h"
 #include "engine/Content/SceneLoader.h"
 #include "engine/Core/Log.h"
@@ -56,6 +57,7 @@ void SetClockAndChance(const AppOptions& options) {
 
 void LoadFirstScene(const AppOptions& options) {
     for (const std::filesystem::path& folder : options.contentFolders) Content::Mount(folder);
+    Catalogue::MountDownloadedPacks();
     for (const auto& hook : options.beforeFirstScene) Guarded(nullptr, hook);
     if (!options.bootScene.empty()) SceneLoader::LoadNow(options.bootScene);
     for (const auto& hook : options.afterFirstScene) Guarded(nullptr, hook);

@@ -55,8 +55,8 @@ Entity& Content::LoadTemplate(std::string_view path) {
     return library->LoadTemplate(path);
 }
 
-Object& Content::LoadAny(std::string_view path) {
-    return library->LoadAny(path, Wanted::Of<Object>());
+Object& Content::LoadAny(const Json& path, Wanted wanted) {
+    return library->LoadAny(path, wanted);
 }
 
 std::unique_ptr<Scene> Content::BuildScene(std::string_view path) {
@@ -65,6 +65,7 @@ std::unique_ptr<Scene> Content::BuildScene(std::string_view path) {
 
 std::vector<std::string> Content::LoadEverything() {
     std::vector<std::string> errors;
+    library->isLoadingEverything = true;
     for (const auto& [path, file] : library->files.All()) {
         try {
             if (file.IsScene())
@@ -76,7 +77,12 @@ std::vector<std::string> Content::LoadEverything() {
             if (std::ranges::count(errors, error.what()) == 0) errors.emplace_back(error.what());
         }
     }
+    library->isLoadingEverything = false;
     return errors;
+}
+
+bool Content::IsLoadingEverything() {
+    return library->isLoadingEverything;
 }
 
 }

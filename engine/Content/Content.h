@@ -30,13 +30,15 @@ public:
     }
     /// The template's root, which is never active, to pass to `Instantiate`.
     static Entity& LoadTemplate(std::string_view path);
-    /// The asset, or the root of the template, whichever is at that path.
-    static Object& LoadAny(std::string_view path);
+    /// The asset, or the root of the template (or a wanted component of it), whichever is at that path.
+    static Object& LoadAny(const Json& path, Wanted wanted = Wanted::Of<Object>());
     /// A new scene that is not open yet.
     static std::unique_ptr<Scene> BuildScene(std::string_view path);
 
     /// Loads every file, and answers with the errors.
     static std::vector<std::string> LoadEverything();
+    /// True inside `LoadEverything`: the time for checks that are too slow for the game.
+    static bool IsLoadingEverything();
 
 private:
     static Asset& LoadAsset(std::string_view path, Wanted wanted);

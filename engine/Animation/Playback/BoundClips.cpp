@@ -4,26 +4,29 @@
 
 namespace Engine {
 
-void BoundClips::Bind(const Component& animator, const std::vector<Ref<AnimationClip>>& clips, bool allowMissing) {
+std::vector<DataError> BoundClips::Bind(const Component& animator, const std::vector<Ref<AnimationClip>>& clips) {
     std::erase_if(_targets, [](const PropertyTarget& target) { return !target.IsAlive(); });
     _clips.clear();
-    for (const Ref<AnimationClip>& clip : clips) _clips.push_back(BindClip(animator, *clip, allowMissing));
+    std::vector<DataError> missing;
+    for (const Ref<AnimationClip>& clip : clips) _clips.push_back(BindClip(animator, *clip, missing));
+    return missing;
 }
 
-BoundClips::BoundClip BoundClips::BindClip(const Component& animator, AnimationClip& clip, bool allowMissing) {
+BoundClips::BoundClip BoundClips::BindClip(const Component& animator, AnimationClip& clip,
+                                           std::vector<DataError>& missing) {
     BoundClip bound{clip};
     for (size_t i = 0; i < clip.Tracks().size(); ++i) {
         const Property& property = clip.Tracks()[i].property;
         if (const auto target = property.Find(animator.GetEntity()))
             bound.tracks.push_back({i, PlaceOf(*target)});
-        else if (!allowMissing)
-            Log::Error("{}", property.NotFoundIn(animator.GetEntity()).what());
+        else
+            missing.push_back(property.NotFoundIn(animator.GetEntity()));
     }
     for (const ClipEvent& event : clip.Events()) {
         try {
             bound.events.emplace_back().Read(event.calls, Reader{EJsonMode::Content, &animator});
         } catch (const DataError& error) {
-            if (!allowMissing) Log::Error("{}", error.what());
+            missing.push_back(error);
         }
     }
     return bound;

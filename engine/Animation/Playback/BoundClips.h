@@ -19,8 +19,8 @@ struct DueEvent {
 /// The clips of one animator, with their tracks and events tied to its entities.
 class BoundClips {
 public:
-    /// Properties that were bound before keep their rest values. What is not found is logged unless `allowMissing`.
-    void Bind(const Component& animator, const std::vector<Ref<AnimationClip>>& clips, bool allowMissing);
+    /// Properties that were bound before keep their rest values. Answers with what was not found, and so is left out.
+    std::vector<DataError> Bind(const Component& animator, const std::vector<Ref<AnimationClip>>& clips);
     bool HasLostTarget() const;
 
     void BeginPose(Pose& pose);
@@ -44,7 +44,7 @@ private:
         std::vector<Bindings> events;
     };
 
-    BoundClip BindClip(const Component& animator, AnimationClip& clip, bool allowMissing);
+    BoundClip BindClip(const Component& animator, AnimationClip& clip, std::vector<DataError>& missing);
     size_t PlaceOf(const PropertyTarget& target);
 
     std::vector<PropertyTarget> _targets; ///< In the order of a pose.

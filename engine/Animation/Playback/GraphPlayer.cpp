@@ -14,7 +14,7 @@ GraphPlayer::GraphPlayer(const Component& animator, AnimationGraph& graph, bool 
 
 std::optional<size_t> GraphPlayer::FindParameter(AnimationId id) const {
     const std::optional<size_t> place = _shared.graph->FindParameter(id);
-    if (!place) Log::Warning("{} has no parameter \"{}\"", _animator.DebugName(), id.Name());
+    if (!place) Log::Warning("{} has no parameter '{}'.", _animator.DebugName(), id.Name());
     return place;
 }
 
@@ -47,7 +47,7 @@ void GraphPlayer::Play(AnimationId state, float fadeSeconds, std::optional<float
             layer.Enter(*place, fadeSeconds, std::max(0.0f, progress.value_or(0)));
         return;
     }
-    Log::Warning("{} has no state \"{}\"", _animator.DebugName(), state.Name());
+    Log::Warning("{} has no state '{}'.", _animator.DebugName(), state.Name());
 }
 
 AnimationId GraphPlayer::CurrentState() const {
@@ -57,8 +57,7 @@ AnimationId GraphPlayer::CurrentState() const {
 
 void GraphPlayer::Advance(float seconds) {
     if (_isShowing) return;
-    if (!std::exchange(_isBound, true) || _clips.HasLostTarget())
-        _clips.Bind(_animator, _shared.graph->Clips(), _allowMissing);
+    if (!_isBound || _clips.HasLostTarget()) Bind();
     for (LayerPlayer& layer : _layers) layer.Advance(seconds);
     ShowPose();
     CallEvents();
@@ -69,6 +68,12 @@ void GraphPlayer::Stop() {
     _shared.parameters.clear();
     for (const auto& parameter : _shared.graph->Parameters()) _shared.parameters.push_back(parameter.initial);
     _isBound = false;
+}
+
+void GraphPlayer::Bind() {
+    _isBound = true;
+    for (const DataError& missing : _clips.Bind(_animator, _shared.graph->Clips()))
+        if (!_allowMissing) Log::Error("{}", missing.what());
 }
 
 void GraphPlayer::ShowPose() {

@@ -27,6 +27,7 @@ public:
 
 private:
     std::optional<size_t> FindParameter(AnimationId id) const;
+    void Bind();
     void ShowPose();
     void CallEvents();
 

@@ -15,18 +15,18 @@ std::vector<Json> OneOrMany(const Json& map, std::string_view name) {
 
 float TakeAmount(Json& map, std::string_view name, float otherwise) {
     const std::optional<Json> value = map.Take(name);
-    if (value && value->AsFloat() < 0) value->Fail(fmt::format("{} cannot be negative", name));
+    if (value && value->AsFloat() < 0) value->Fail(fmt::format("'{}' cannot be negative.", name));
     return value ? value->AsFloat() : otherwise;
 }
 
 Json TakeRequired(Json& map, std::string_view name) {
     std::optional<Json> value = map.Take(name);
-    if (!value) map.Fail(fmt::format("expected a map with \"{}\"", name));
+    if (!value) map.Fail(fmt::format("Expected a map with '{}'.", name));
     return *std::move(value);
 }
 
 void RefuseLeftovers(const Json& map, std::string_view what) {
-    for (const auto& [name, value] : map.Members()) value.Fail(fmt::format("{} has no \"{}\"", what, name));
+    for (const auto& [name, value] : map.Members()) value.Fail(fmt::format("{} has no '{}'.", what, name));
 }
 
 }
@@ -38,7 +38,7 @@ void GraphReader::Read() {
         const Json states = TakeRequired(layer, "states");
         const Json transitions = layer.Take("transitions").value_or(Json::List());
         ReadLayer(states, transitions, TakeAmount(layer, "fade", _graph.fade));
-        RefuseLeftovers(layer, "a layer");
+        RefuseLeftovers(layer, "A layer");
     }
 }
 
@@ -53,7 +53,7 @@ void GraphReader::ReadParameters() {
 
 void GraphReader::ReadLayer(const Json& states, const Json& transitions, float fade) {
     const auto& members = states.Members();
-    if (members.empty()) states.Fail("expected at least one state");
+    if (members.empty()) states.Fail("Expected at least one state.");
 
     AnimationGraph::Layer& layer = _graph._layers.emplace_back();
     for (const auto& [name, written] : members)
@@ -77,18 +77,18 @@ void GraphReader::ReadState(AnimationGraph::State& state, Json written) {
 
     const auto clip = written.Take("clip");
     state.motions.push_back({0, AddClip(clip.value_or(written))});
-    if (clip) RefuseLeftovers(written, "a state that names its clip");
+    if (clip) RefuseLeftovers(written, "A state that names its clip");
 }
 
 void GraphReader::ReadBlend(AnimationGraph::State& state, const Json& parameter, Json& written) {
     state.blend = ParameterNamed(parameter.AsString(), parameter);
     state.damping = TakeAmount(written, "damping", 0);
     const Json clips = TakeRequired(written, "clips");
-    RefuseLeftovers(written, "a blend");
+    RefuseLeftovers(written, "A blend");
 
     for (const auto& [threshold, clip] : clips.Members())
         state.motions.push_back({Keyframes::ReadMark(threshold, clip.where), AddClip(clip)});
-    if (state.motions.empty()) clips.Fail("expected at least one clip");
+    if (state.motions.empty()) clips.Fail("Expected at least one clip.");
     std::ranges::stable_sort(state.motions, {}, &AnimationGraph::Motion::threshold);
 }
 
@@ -114,7 +114,7 @@ void GraphReader::ReadTransition(Json written) {
 
     written.Take("from");
     written.Take("when");
-    RefuseLeftovers(written, "a transition");
+    RefuseLeftovers(written, "A transition");
     CurrentLayer().transitions.push_back(std::move(transition));
 }
 
@@ -132,12 +132,12 @@ void GraphReader::ReadCondition(AnimationGraph::Transition& transition, const Js
     } else if (words.size() == 3 && limit && (words[1] == ">" || words[1] == "<")) {
         transition.conditions.push_back({ParameterNamed(words[0], written), words[1] == ">" ? Above : Below, *limit});
     } else {
-        written.Fail("expected a condition such as Name, not Name, Name > 1 or Name < 1");
+        written.Fail("Expected a condition such as Name, not Name, Name > 1 or Name < 1.");
     }
 }
 
 size_t GraphReader::AddClip(const Json& reference) {
-    if (reference.IsNull()) reference.Fail("expected a clip; write {} for a state that plays nothing");
+    if (reference.IsNull()) reference.Fail("Expected a clip; write {} for a state that plays nothing.");
     Ref<AnimationClip> clip;
     ReadValue(clip, reference, Reader{EJsonMode::Content, &_graph});
 
@@ -150,18 +150,18 @@ size_t GraphReader::AddClip(const Json& reference) {
 void GraphReader::DeclareTrigger(const Json& name) {
     const std::optional<size_t> known = _graph.FindParameter(name.AsString());
     if (!known) return _graph._parameters.push_back({name.AsString(), 0, true});
-    if (!_graph._parameters[*known].isTrigger) name.Fail(fmt::format("{} is not a trigger", name.AsString()));
+    if (!_graph._parameters[*known].isTrigger) name.Fail(fmt::format("{} is not a trigger.", name.AsString()));
 }
 
 size_t GraphReader::ParameterNamed(const std::string& name, const Json& written) const {
     const std::optional<size_t> parameter = _graph.FindParameter(name);
-    if (!parameter) written.Fail(fmt::format("there is no parameter \"{}\"", name));
+    if (!parameter) written.Fail(fmt::format("There is no parameter '{}'.", name));
     return *parameter;
 }
 
 size_t GraphReader::StateNamed(const Json& name) const {
     const std::optional<size_t> state = CurrentLayer().FindState(name.AsString());
-    if (!state) name.Fail(fmt::format("there is no state \"{}\"", name.AsString()));
+    if (!state) name.Fail(fmt::format("There is no state '{}'.", name.AsString()));
     return *state;
 }
 

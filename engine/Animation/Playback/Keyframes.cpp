@@ -20,24 +20,24 @@ Keyframes::Keyframes(const Json& from, Approach usual, const std::function<Vec4(
         const Approach approach = space == name.npos ? usual : ReadApproach(name.substr(space + 1), value.where);
         _keys.push_back({ReadMark(name.substr(0, space), value.where), approach, readValue(value)});
     }
-    if (_keys.empty()) from.Fail("expected at least one key, such as {0: 1}");
+    if (_keys.empty()) from.Fail("Expected at least one key, such as {0: 1}.");
 
     std::ranges::sort(_keys, {}, &Key::time);
     if (const auto twin = std::ranges::adjacent_find(_keys, {}, &Key::time); twin != _keys.end())
-        from.Fail(fmt::format("there are two keys at {}", twin->time));
+        from.Fail(fmt::format("There are two keys at {}.", twin->time));
     for (size_t i = 1; i + 1 < _keys.size(); ++i) _keys[i].slope = SlopeBetween(_keys[i - 1], _keys[i], _keys[i + 1]);
 }
 
 Keyframes::Approach Keyframes::ReadApproach(std::string_view name, SourceLine where) {
     if (name == "Smooth") return std::nullopt;
     if (const auto ease = ParseEnum<EEase>(name)) return ease;
-    throw DataError(fmt::format("there is no ease \"{}\"; try Smooth, Linear, Step or OutQuad", name), where);
+    throw DataError(fmt::format("There is no ease '{}'; try Smooth, Linear, Step or OutQuad.", name), where);
 }
 
 float Keyframes::ReadMark(std::string_view text, SourceLine where) {
     const auto number = Text::ParseFloat(text);
     if (number && std::isfinite(*number)) return *number;
-    throw DataError(fmt::format("expected a number before the colon, but found \"{}\"", text), where);
+    throw DataError(fmt::format("Expected a number before the colon, but found '{}'.", text), where);
 }
 
 void Keyframes::MakeStepped() {

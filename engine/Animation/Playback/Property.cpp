@@ -46,7 +46,7 @@ Property::Property(std::string_view name, SourceLine where) : _name(name), _wher
 
     std::vector<std::string> words = Text::Split(name, '.');
     if (words.size() < 2) Fail("expected an entity, a dot and a property, such as Body.position or .scale");
-    _path = words[0];
+    if (!words[0].empty()) _path = Text::Split(words[0], '/');
     if (words[1] == "position" || words[1] == "rotation" || words[1] == "scale")
         words.insert(words.begin() + 1, "Transform");
 
@@ -80,7 +80,7 @@ void Property::ChooseChannel(std::string_view letter) {
 }
 
 void Property::Fail(std::string_view problem) const {
-    throw DataError(fmt::format("cannot animate \"{}\": {}", _name, problem), _where);
+    throw DataError(fmt::format("Cannot animate '{}': {}.", _name, problem), _where);
 }
 
 Vec4 Property::ReadKey(const Json& from) const {
@@ -152,15 +152,14 @@ std::optional<PropertyTarget> Property::Find(Entity& root) const {
 }
 
 Ref<Entity> Property::FindEntity(Entity& root) const {
-    if (_path.empty()) return root;
-    const std::string_view path = _path;
-    const size_t slash = path.find('/');
-    const Ref<Entity> first = root.FindBelow(path.substr(0, slash));
-    return first && slash != path.npos ? first->Find(path.substr(slash + 1)) : first;
+    Ref<Entity> entity = root;
+    for (const std::string& name : _path)
+        if (entity) entity = entity->FindBelow(name);
+    return entity;
 }
 
 DataError Property::NotFoundIn(const Entity& root) const {
-    return DataError(fmt::format("{} has no \"{}\" to animate", root.Path(), _name), _where);
+    return DataError(fmt::format("{} has no '{}' to animate.", root.Path(), _name), _where);
 }
 
 }

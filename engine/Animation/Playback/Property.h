@@ -41,8 +41,8 @@ private:
 
     std::string _name;
     SourceLine _where;
-    std::string _path;
-    const Type* _type = nullptr; ///< Of the component; null for the entity's own switch.
+    std::vector<std::string> _path; ///< Each name is looked for below the one before.
+    const Type* _type = nullptr;    ///< Of the component; null for the entity's own switch.
     std::string _label;
     const Field* _field = nullptr;
     EPropertyKind _kind = EPropertyKind::Active;

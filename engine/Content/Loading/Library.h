@@ -21,6 +21,7 @@ public:
     std::unique_ptr<Scene> BuildScene(const Json& path);
 
     ContentFiles files;
+    bool isLoadingEverything = false;
 
 private:
     Asset& Import(const std::string& path, ContentFile& file);

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Storage/Descriptor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -83,6 +84,11 @@ bool Remove(const fs::path& path) {
 bool Exists(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
+}
+
+bool StaysInside(const fs::path& name) {
+    const bool endsInAName = name.has_filename() && name.filename() != ".";
+    return name.is_relative() && endsInAName && std::find(name.begin(), name.end(), "..") == name.end();
 }
 
 fs::path MoveAside(const fs::path& path) {

@@ -24,6 +24,8 @@ void Append(const std::filesystem::path& path, std::string_view bytes);
 /// Answers false when there was no such file. Throws `FileError` when it is there and stays.
 bool Remove(const std::filesystem::path& path);
 bool Exists(const std::filesystem::path& path);
+/// Whether a name from outside, joined to a folder, names something below that folder.
+bool StaysInside(const std::filesystem::path& name);
 /// Renames a file that makes no sense to an unused name ending in ".damaged", and answers that. Throws `FileError`.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 

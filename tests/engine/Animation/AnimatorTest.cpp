@@ -147,7 +147,7 @@ TEST_F(AnimatorTest, TriggersWaitForTheirTransitionAndTheLatestWins) {
     animator->SetTrigger("Nonsense");
     StepFrames();
     EXPECT_EQ(State(), "Gone");
-    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("no parameter \"Nonsense\"")));
+    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("no parameter 'Nonsense'")));
 }
 
 TEST_F(AnimatorTest, ConditionsMustAllHoldForAsLongAsIsAsked) {
@@ -252,6 +252,9 @@ TEST_F(AnimatorTest, AMissingEntityOrMethodIsLoggedOnceAndTheRestPlays) {
     StepFrames(3);
     EXPECT_EQ(puppet->level, 1);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Moves.yaml:1"), HasSubstr("Sing")));
+
+    Reboot();
+    EXPECT_THAT(Content::LoadEverything(), ElementsAre(HasSubstr("no 'Leg.scale'")));
 }
 
 TEST_F(AnimatorTest, MistakesInAGraphNameTheirFileAndLine) {
@@ -264,10 +267,10 @@ TEST_F(AnimatorTest, MistakesInAGraphNameTheirFileAndLine) {
         {"{A: {tracks: {.scale: {0 Wobbly: 1}}}}", "Wobbly"},
         {"{A: {tracks: {.scale: {1: 1, 1.0: 2}}}}", "two keys"},
         {"{A: {length: 1, events: {2: .Say(late)}}}", "length is 1"},
-        {"{A: {next: B}}", "no state \"B\""},
+        {"{A: {next: B}}", "no state 'B'"},
         {"{A: {nxet: A}}", "nxet"},
-        {"{A: {blend: Speed, clips: {}}}", "no parameter \"Speed\""},
-        {"{A: {trigger: Go}}, transitions: [{to: A, when: Go = 1}]", "expected a condition"},
+        {"{A: {blend: Speed, clips: {}}}", "no parameter 'Speed'"},
+        {"{A: {trigger: Go}}, transitions: [{to: A, when: Go = 1}]", "Expected a condition"},
         {"{A: {}}, transitions: [{to: A, wen: Go}]", "wen"},
     };
     for (int file = 0; const auto& [states, expected] : mistakes) {
