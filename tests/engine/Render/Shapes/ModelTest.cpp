@@ -1,0 +1,98 @@
+#include "engine/Render/Shapes/Model.h"
+
+#include "tests/Support/EngineTest.h"
+
+namespace Engine {
+
+class ModelTest : public EngineTest {
+protected:
+    const Model& Load(std::string_view shapes) {
+        const std::string path = fmt::format("Model{}", ++_count);
+        WriteContent(path + ".yaml", fmt::format("{{type: Model, detail: 4, shapes: [{}]}}", shapes));
+        return Content::Load<Model>(path);
+    }
+
+    /// Right only for a closed surface whose triangles all face out.
+    static float VolumeOf(const Model& model) {
+        float volume = 0;
+        const Shapes::Surface surface = model.Compose();
+        // Measured from far off, so that a hole anywhere shows.
+        const Vec3 apex(3, 4, 5);
+        for (const auto& [a, b, c] : surface.Triangles())
+            volume += glm::dot(a.position - apex, glm::cross(b.position - a.position, c.position - a.position)) / 6;
+        return volume;
+    }
+
+    static float AreaOf(const Model& model, Color color) {
+        float area = 0;
+        const Shapes::Surface surface = model.Compose();
+        for (const auto& [a, b, c] : surface.Triangles())
+            if (a.color == color && b.color == color && c.color == color)
+                area += glm::length(glm::cross(b.position - a.position, c.position - a.position)) / 2;
+        return area;
+    }
+
+private:
+    int _count = 0;
+};
+
+TEST_F(ModelTest, SolidsAreClosedAndFaceOutwards) {
+    constexpr float Pi = Math::Pi;
+    const std::pair<const char*, float> cases[] = {
+        {"{type: Box, size: [1, 2, 3]}", 6},
+        {"{type: Box, size: 2, round: 5}", 4 * Pi / 3},
+        {"{type: Ellipsoid, size: [2, 1, 4]}", 4 * Pi / 3},
+        {"{type: Cylinder, radius: 1, topRadius: 0, height: 3}", Pi},
+        {"{type: Capsule, radius: 1, height: 3}", 7 * Pi / 3},
+        {"{type: Torus, radius: 2, thickness: 1}", Pi * Pi},
+        {"{type: Lathe, points: [[0, 0], [1, 0], [1, 2], [0.5, 2], [0.5, 1], [0, 1]]}", 1.75f * Pi},
+        {"{type: Extrusion, depth: 2, points: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]]}", 6},
+        {"{type: Extrusion, depth: 1, bevel: 0.02, round: 0.05, points: [[0, 0], [2, 0], [2, 2], [0, 2]]}", 4},
+        {"{type: Tube, radius: 1, points: [[0, 0, 0], [0, 0.4, 0], [0, 1, 0]]}", 7 * Pi / 3},
+        {"{type: Blend, melt: 0.01, parts: [{type: Ellipsoid, size: 2}, {type: Ellipsoid}]}", 4 * Pi / 3},
+        {"{type: Box, at: [2, 0, 0], scale: [1, -2, 1], mirror: true, repeat: {count: 3, move: [0, 0, 2]}}", 12},
+        {"{type: Box, paint: [{type: Ellipsoid, at: 0.4, color: '#F00', grain: 0.2}]}", 1},
+        {"{type: Box}, {color: '#00000000', shapes: [{type: Box, color: '#F00'}]}", 1},
+    };
+    for (const auto& [shapes, volume] : cases) EXPECT_NEAR(VolumeOf(Load(shapes)), volume, volume * 0.02f) << shapes;
+}
+
+TEST_F(ModelTest, PaintCoversJustWhatLiesInsideIt) {
+    const std::pair<const char*, float> cases[] = {
+        {"{type: Box, color: '#F00', at: [2, 0, 0], size: [3, 1, 9]}", 6},
+        {"{type: Cylinder, color: '#F00', at: [0.3, 0, -0.9], radius: 0.5, grain: 0.2}", Math::Pi / 4},
+        {"{color: '#F00', at: [2, 0, 0], mirror: true, shapes: [{type: Box, size: [1, 1, 9]}]}", 4},
+        {"{type: Box, color: '#F00', size: 9}, {type: Box, erase: true, at: [0, 0, 2], size: [9, 1, 2]}", 12},
+        {"{type: Box, color: '#FF000000', size: 9}", 0},
+    };
+    for (const auto& [paint, area] : cases) {
+        const Model& model = Load(fmt::format("{{type: Sheet, size: 4, paint: [{}]}}", paint));
+        EXPECT_NEAR(AreaOf(model, {1, 0, 0}), area, 0.01f) << paint;
+    }
+}
+
+TEST_F(ModelTest, ADecalLiesJustAboveTheSkinOfItsShape) {
+    const Model& model = Load("{type: Ellipsoid, at: [5, 0, 0], size: 2, "
+                              "decals: [{type: Ellipsoid, color: '#F00', at: [0, 1.5, 0], size: 0.3}]}");
+
+    EXPECT_NEAR(AreaOf(model, {1, 0, 0}), Math::Pi * 0.01f, 0.002f);
+    for (const Vertex& vertex : model.Data().vertices) {
+        if (vertex.color != Color{1, 0, 0}) continue;
+        EXPECT_NEAR(glm::distance(vertex.position, Vec3(5, 0, 0)), 1.005f, 0.004f);
+    }
+}
+
+TEST_F(ModelTest, AShapeThatCannotBeBuiltIsAnErrorWhenLoaded) {
+    for (const char* shapes : {
+             "{type: Lathe, points: [[1, 1]]}",
+             "{type: Extrusion, points: [[0, 0], [1, 1]]}",
+             "{type: Tube, points: [0, 1], radii: [1]}",
+             "{type: Tube, points: [1, 1]}",
+             "{type: Ellipsoid, size: [1, 0, 1]}",
+             "{type: Blend, parts: [{type: Box, at: 5}]}",
+             "{type: Blend, parts: [{shapes: []}]}",
+         })
+        EXPECT_THROW(Load(shapes), DataError) << shapes;
+}
+
+}
