@@ -9,8 +9,8 @@ struct AmbientLight {
     static void Describe(TypeBuilder<AmbientLight>& type);
 
     Color sky{0.61f, 0.64f, 0.71f};
-    Color equator{0.54f, 0.54f, 0.64f};
-    Color ground{0.46f, 0.41f, 0.47f};
+    Color equator{0.71f, 0.67f, 0.71f};
+    Color ground{0.86f, 0.74f, 0.68f};
     float intensity = 1;
 };
 
