@@ -1,0 +1,98 @@
+#include "game/Game/FloorPlan/FloorPlan.h"
+
+#include "engine/Core/Text/Text.h"
+#include "engine/Physics/BoxCollider.h"
+#include "engine/Render/Drawables/MeshRenderer.h"
+#include "tests/Support/EngineTest.h"
+
+namespace Ostrand::Game {
+
+using namespace Engine;
+
+class FloorPlanTest : public EngineTest {
+protected:
+    FloorPlanTest() {
+        MountGameContent();
+        WriteContent("Crate.yaml", "at: [0, 1, 0]");
+        WriteContent("Clock.yaml", "at: [0, 0, -0.5]");
+        WriteContent("Plain.yaml", R"(
+            type: FloorTheme
+            floors: {".": [{type: Model, shapes: [{type: Sheet}]}]}
+            wall: [{height: 0}, {height: 0.9}, {inset: 0.1, height: 1}]
+            wallProps: {C: {template: Clock}}
+        )");
+    }
+
+    /// Rows are parted by "|".
+    Entity& Build(std::string_view rows, std::string_view legend = "x: {template: Crate}") {
+        return Spawn(fmt::format("FloorPlan: {{theme: Plain, legend: {{{}}}, plan: \"{}\"}}", legend,
+                                 Text::Replace(rows, "|", "\\n")));
+    }
+
+    /// Of the highest triangle that faces up over a point.
+    static std::optional<float> HeightAt(const Entity& room, Vec2 point) {
+        std::optional<float> height;
+        for (const Ref<MeshRenderer>& renderer : room.GetComponentsBelow<MeshRenderer>()) {
+            const MeshData& data = renderer->mesh->Data();
+            for (size_t first = 0; first < data.indices.size(); first += 3) {
+                const auto corner = [&](size_t i) { return data.vertices[data.indices[first + i % 3]].position; };
+                const auto isInside = [&](size_t i) {
+                    return glm::cross(corner(i + 1) - corner(i), Vec3(point.x, 0, point.y) - corner(i)).y > 0;
+                };
+                if (isInside(0) && isInside(1) && isInside(2)) height = std::max(height.value_or(0), corner(0).y);
+            }
+        }
+        return height;
+    }
+};
+
+TEST_F(FloorPlanTest, WallsStandAndCollideWhereTheyAreDrawn) {
+    // With every kind of joint, and long enough for two meshes.
+    const std::vector<std::string> rows{"  #####", "###...#", "#...#.#", "#..#..#",
+                                        "#.....#", "###...#", "###..##", "#######"};
+    const Entity& room = Build(Text::Join(rows, "|"));
+    const std::vector<Ref<BoxCollider>> boxes = room.GetComponentsBelow<BoxCollider>();
+
+    for (int z = 0; z < 8; ++z) {
+        for (int x = 0; x < 7; ++x) {
+            const char symbol = rows[7 - z][x];
+            for (const Vec2& offset :
+                 {Vec2(0.21f, 0.27f), Vec2(-0.27f, 0.21f), Vec2(-0.21f, -0.27f), Vec2(0.27f, -0.21f)}) {
+                const Vec2 point = Vec2(x, z) + offset;
+                SCOPED_TRACE(fmt::format("at {}, {}", point.x, point.y));
+                EXPECT_EQ(HeightAt(room, point).value_or(-1), symbol == '#' ? 1 : symbol == '.' ? 0 : -1);
+                const auto holds = [&](const auto& box) { return box->GetBounds().Contains({point.x, 0.5f, point.y}); };
+                EXPECT_EQ(std::ranges::count_if(boxes, holds), symbol == '#');
+            }
+        }
+    }
+    EXPECT_EQ(HeightAt(room, {3.48f, 3.53f}), 0) << "no hole shows beside a rounded corner";
+}
+
+TEST_F(FloorPlanTest, AStraightWallIsOneCollider) {
+    EXPECT_EQ(Build("#####|#...#|#...#|#...#|#####").Find("Walls")->GetComponents<BoxCollider>().size(), 4u);
+}
+
+TEST_F(FloorPlanTest, PropsStandInTheirCellsAndThoseOnWallsFaceTheRoom) {
+    const Entity& room = Build("####|#.x#|C..#|####|");
+
+    EXPECT_EQ(room.Find("Crate")->GetTransform().Position(), Vec3(2, 1, 2));
+    EXPECT_LT(glm::distance(room.Find("Clock")->GetTransform().Position(), Vec3(0.5f, 0, 1)), 1e-4f);
+    EXPECT_EQ(HeightAt(room, {0.1f, 1.2f}), 1);
+}
+
+TEST_F(FloorPlanTest, ABadPlanIsAnErrorThatSaysWhere) {
+    using testing::HasSubstr, testing::ThrowsMessage;
+    const std::pair<const char*, const char*> cases[] = {
+        {"####|#.?#|#..#|####", "\"?\" in row 2, column 3 of the plan is in neither"},
+        {"####|#..#|#..|####", "row 3, column 3 of the plan is open to the outside"},
+        {"C##|#.#|###", "row 1, column 1 of the plan belongs on a wall"},
+        {"", "no floor"},
+    };
+    for (const auto& [rows, message] : cases)
+        EXPECT_THAT([&] { Build(rows); }, ThrowsMessage<DataError>(AllOf(HasSubstr(message), HasSubstr(".yaml:"))));
+    EXPECT_THAT([&] { Build("###|#.#|###", "xx: {template: Crate}"); },
+                ThrowsMessage<DataError>(HasSubstr("one character")));
+}
+
+}
