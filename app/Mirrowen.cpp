@@ -1,5 +1,6 @@
 #include "app/Mirrowen.h"
 
+#include "engine/Content/SceneLoader.h"
 #include "engine/Core/Storage/Files.h"
 #include "engine/Core/Text/Text.h"
 
@@ -11,6 +12,12 @@ namespace {
 
 constexpr int ShortestSide = 16;
 constexpr int LongestSide = 8192;
+constexpr const char* BootScene = "Boot";
+
+/// Stands in for the game until the boot scene leads somewhere.
+void OpenShowroom() {
+    if (Scenes::Named(BootScene)) SceneLoader::LoadNow("Showroom", ELoadMode::Additive);
+}
 
 }
 
@@ -23,7 +30,8 @@ AppOptions Options() {
                  .isDevelopmentBuild = MIRROWEN_DEVELOPMENT},
         .contentFolders = {Files::ProgramFolder() / "content"},
         .splashColor = *Color::Parse("#2D2547"),
-        .bootScene = "Boot",
+        .bootScene = BootScene,
+        .afterFirstScene = {OpenShowroom},
     };
 }
 
