@@ -76,9 +76,12 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }
 
 std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(WhiteSpace);
-    if (first == text.npos) return {};
-    return text.substr(first, text.find_last_not_of(WhiteSpace) + 1 - first);
+    return Trim(text, WhiteSpace);
+}
+
+std::string_view Trim(std::string_view text, std::string_view characters) {
+    text.remove_prefix(std::min(text.find_first_not_of(characters), text.size()));
+    return text.substr(0, text.find_last_not_of(characters) + 1);
 }
 
 bool IsBlank(std::string_view text) {

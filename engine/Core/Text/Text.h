@@ -24,6 +24,8 @@ template <class Pieces> std::string Join(const Pieces& pieces, std::string_view 
     return fmt::format("{}", fmt::join(pieces, separator));
 }
 std::string_view Trim(std::string_view text);
+/// Takes any of these characters, not white space, off both ends.
+std::string_view Trim(std::string_view text, std::string_view characters);
 /// Empty, or nothing but white space.
 bool IsBlank(std::string_view text);
 /// Replaces every occurrence, from left to right.
