@@ -3,6 +3,9 @@
 #include "engine/Content/SceneLoader.h"
 #include "engine/Core/Storage/Files.h"
 #include "engine/Core/Text/Text.h"
+#include "platform/Local/LocalServices.h"
+#include "platform/Local/LocalSettings.h"
+#include "sdk/VelmorSDKBehaviour.h"
 
 namespace Mirrowen {
 
@@ -13,6 +16,13 @@ namespace {
 constexpr int ShortestSide = 16;
 constexpr int LongestSide = 8192;
 constexpr const char* BootScene = "Boot";
+
+/// To put in a real service, install it here after its stand-in.
+void InstallServices() {
+    Platform::InstallLocalServices();
+    if (const std::string& token = Platform::LocalSettings::Current().feedbackToken; !token.empty())
+        Velmor::Settings::Instance().quilletFeedbackToken = token;
+}
 
 /// Stands in for the game until the boot scene leads somewhere.
 void OpenShowroom() {
@@ -30,8 +40,9 @@ AppOptions Options() {
                  .isDevelopmentBuild = MIRROWEN_DEVELOPMENT},
         .contentFolders = {Files::ProgramFolder() / "content"},
         .splashColor = *Color::Parse("#2D2547"),
+        .beforeFirstScene = {InstallServices},
         .bootScene = BootScene,
-        .afterFirstScene = {OpenShowroom},
+        .afterFirstScene = {Velmor::VelmorSDKInitializer::OnRuntimeMethodLoad, OpenShowroom},
     };
 }
 

@@ -1,0 +1,17 @@
+#include "platform/Local/LocalFeedbackService.h"
+
+namespace Platform {
+
+using namespace Engine;
+
+Task<WebResponse> LocalFeedbackService::Post(WebRequest request) {
+    if (const std::string& host = LocalSettings::Current().feedbackHost; !host.empty()) {
+        request.url.insert(0, host);
+        co_return co_await Web::Send(*this, std::move(request));
+    }
+    if (!co_await RoundTrip()) co_return WebResponse{.error = "The feedback service was told to fail."};
+    Record("feedback.jsonl", Json::Map({{"report", Json::TryParse(request.body.value_or("")).value_or(Json())}}));
+    co_return WebResponse{.result = EWebResult::Success, .status = 200, .body = "{}"};
+}
+
+}
