@@ -79,9 +79,7 @@ std::optional<Json> DataFolder::ReadJson(const fs::path& name) {
 bool DataFolder::WriteJson(const fs::path& name, const Json& json) {
     if (!IsOpen()) return false;
     try {
-        if (heldFolder->damagedInPlace.contains(name)) Files::MoveAside(Path() / name);
-        heldFolder->damagedInPlace.erase(name);
-        Files::Replace(Path() / name, json.ToString(EJsonLayout::Indented) + "\n");
+        Files::Replace(PathToReplace(name), json.ToString(EJsonLayout::Indented) + "\n");
         return true;
     } catch (const FileError& error) {
         Log::Warning("{}", error.what());
@@ -97,6 +95,12 @@ void DataFolder::SetAside(const fs::path& name, std::string_view reason) {
         heldFolder->damagedInPlace.insert(name);
         Log::Warning("{} is damaged. {} {}", name.string(), error.what(), reason);
     }
+}
+
+fs::path DataFolder::PathToReplace(const fs::path& name) {
+    if (heldFolder->damagedInPlace.contains(name)) Files::MoveAside(Path() / name);
+    heldFolder->damagedInPlace.erase(name);
+    return Path() / name;
 }
 
 }

@@ -28,6 +28,8 @@ public:
     static bool WriteJson(const std::filesystem::path& name, const Json& json);
     /// Moves a file of the folder aside and logs why. If it has to stay, `WriteJson` will not replace it.
     static void SetAside(const std::filesystem::path& name, std::string_view reason);
+    /// Where to write a file of the folder. Throws `FileError` while a damaged one that had to stay is in the way.
+    static std::filesystem::path PathToReplace(const std::filesystem::path& name);
 };
 
 }

@@ -13,12 +13,11 @@ public:
 
     /// Writes the save file now.
     virtual void Save() = 0;
-    /// The save file's record of that type, to change in place.
-    template <std::derived_from<ISaveData> T> T& GetSaveData() { return static_cast<T&>(GetSaveDataOfType(typeid(T))); }
+    /// The save file's record of that type, to change in place; null when it has none.
+    template <std::derived_from<ISaveData> T> T* GetSaveData() { return static_cast<T*>(GetSaveDataOfType(typeid(T))); }
 
 protected:
-    /// Throws for a type of which the save file has no record.
-    virtual ISaveData& GetSaveDataOfType(const std::type_info& type) = 0;
+    virtual ISaveData* GetSaveDataOfType(const std::type_info& type) = 0;
 };
 
 /// The framework's way to the game's save file. It provides nothing until the game has registered its save system.

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Ostrand::Core {
+
+/// Marks the cat.
+class IPlayer {
+public:
+    virtual ~IPlayer() = default;
+};
+
+}

@@ -1,0 +1,21 @@
+#include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
+
+#include "framework/Systems/ASystemCreator.h"
+
+namespace Ostrand::Core {
+
+using namespace Engine;
+
+ENGINE_TYPE(ActionQueueSystem, Object, Velmor::Systems::ISystem);
+SYSTEM_CREATOR(ActionQueueSystemCreator, ActionQueueSystem);
+
+ActionQueueSystem::ActionQueueSystem() {
+    SubscribeToQueueFinished(EQueueType::LevelEndSuccess, this, &ActionQueueSystem::EmptyQueues);
+}
+
+void ActionQueueSystem::EmptyQueues() {
+    _levelStart.Empty();
+    _levelEndSuccess.Empty();
+}
+
+}

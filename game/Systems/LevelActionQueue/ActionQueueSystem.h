@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/Systems/API/ISystem.h"
+#include "game/Systems/LevelActionQueue/ActionQueue.h"
+
+namespace Ostrand::Core {
+
+/// Keeps one `ActionQueue` for the start of a level and one for its successful end. When the second has finished, both
+/// are emptied before anyone else hears of it.
+class ActionQueueSystem final : public Engine::Object, public Velmor::Systems::ISystem {
+public:
+    ActionQueueSystem();
+
+    void AddAction(IActionQueueable& action) { Queue(action.ActionQueueType()).Add(action); }
+    void AddAction(IActionQueueable& action, int index) { Queue(action.ActionQueueType()).Insert(action, index); }
+    void NextAction(EQueueType queueType) { Queue(queueType).NextAction(); }
+    void EmptyQueue(EQueueType queueType) { Queue(queueType).Empty(); }
+    void EmptyQueues();
+
+    void SubscribeToQueueFinished(EQueueType queueType, auto* listener, auto handler) {
+        Queue(queueType).OnQueueFinished.Subscribe(listener, std::move(handler));
+    }
+    void UnsubscribeFromQueueFinished(EQueueType queueType, const Object* listener, auto method) {
+        Queue(queueType).OnQueueFinished.Unsubscribe(listener, method);
+    }
+
+private:
+    ActionQueue& Queue(EQueueType type) { return type == EQueueType::LevelStart ? _levelStart : _levelEndSuccess; }
+
+    ActionQueue _levelStart;
+    ActionQueue _levelEndSuccess;
+};
+
+}

@@ -1,0 +1,110 @@
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+
+#include "engine/App/Application.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Storage/DataFolder.h"
+#include "engine/Core/Storage/Files.h"
+#include "framework/Systems/SystemProvider.h"
+#include "game/Systems/SaveGameSystem/Persistent.h"
+
+namespace Ostrand::Core {
+
+using namespace Engine;
+using Velmor::Core::SaveGameProvider;
+using Velmor::Systems::SystemProvider;
+
+ENGINE_TYPE(SaveGameSystem, Object, Velmor::Systems::ISystem);
+ENGINE_TYPE(SaveGameSystemModule, Velmor::Core::AModule);
+
+namespace {
+
+constexpr std::string_view BinFilePath = "Persistent/data.bin";
+constexpr std::string_view JsonFilePath = "Persistent/data.json";
+
+SaveFileData ReadOrStartAnew() {
+    try {
+        return SaveGameSystem::GetReadOnlyData();
+    } catch (const std::runtime_error& error) {
+        DataFolder::SetAside(SaveGameSystem::FileName(), error.what());
+        return {};
+    }
+}
+
+}
+
+void SaveGameSystem::Load() {
+    if (IsLoaded()) return;
+    SystemProvider::Get<SaveGameSystem>()->Hold(ReadOrStartAnew());
+    OnLoaded();
+}
+
+void SaveGameSystem::SaveEditorData(const SaveFileData& editorData) {
+    if (!DataFolder::IsOpen()) return;
+    try {
+        Persistent::SaveFile(editorData, DataFolder::PathToReplace(FileName()));
+    } catch (const FileError& error) {
+        Log::Error("The game was not saved. {}", error.what());
+    }
+}
+
+SaveFileData SaveGameSystem::GetReadOnlyData() {
+    return DataFolder::IsOpen() ? Persistent::LoadFile(DataFolder::Path() / FileName()) : SaveFileData();
+}
+
+void SaveGameSystem::DeleteSave() {
+    if (!DataFolder::IsOpen()) return;
+    Files::Remove(DataFolder::Path() / JsonFilePath);
+    Files::Remove(DataFolder::Path() / BinFilePath);
+}
+
+std::filesystem::path SaveGameSystem::FileName() {
+    return Application::Info().isDevelopmentBuild ? JsonFilePath : BinFilePath;
+}
+
+void SaveGameSystem::AddFailCountForNormalLevel(int levelIndex) {
+    if (levelIndex < 0) return Log::Error("Cannot add fail count for level. Level index is less than 0!");
+    if (levelIndex > LastCountedLevelIndex) return;
+    ++FailCount(levelIndex);
+    Save();
+}
+
+int SaveGameSystem::GetFailCountForLevel(int levelIndex) {
+    if (levelIndex < 0) {
+        Log::Error("Level index is less than 0!");
+        return 0;
+    }
+    return levelIndex > LastCountedLevelIndex ? 0 : FailCount(levelIndex);
+}
+
+int& SaveGameSystem::FailCount(int levelIndex) {
+    std::vector<int>& fails = Data().NumOfFailsInLevel;
+    if (levelIndex >= std::ssize(fails)) {
+        fails.resize(levelIndex + 1);
+        Save();
+    }
+    return fails[levelIndex];
+}
+
+void SaveGameSystem::ResetInstance() {
+    DeleteSave();
+    Hold({});
+}
+
+void SaveGameSystem::Dispose() {
+    *loaded = nullptr;
+    SaveGameProvider::Instance().DeregisterProvider(_provider);
+}
+
+void SaveGameSystem::Hold(SaveFileData data) {
+    _data = std::move(data);
+    *loaded = this;
+    SaveGameProvider::Instance().RegisterProvider(_provider);
+}
+
+Task<bool> SaveGameSystemModule::ActivateModule() {
+    SystemProvider::Bind(std::make_unique<SaveGameSystem>());
+    SaveGameSystem::Load();
+    co_return true;
+}
+
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/Core/Objects/Event.h"
+#include "framework/Core/Modules/AModule.h"
+#include "framework/Core/Providers/SaveGameProvider.h"
+#include "framework/Systems/API/ISystem.h"
+#include "game/Core/Levels/ILevelController.h"
+#include "game/Systems/SaveGameSystem/SaveFileData.h"
+
+#include <filesystem>
+
+namespace Ostrand::Core {
+
+/// Holds the one record of progress. Change it in place and call `Save` right away: nothing saves by itself.
+class SaveGameSystem final : public Engine::Object, public Velmor::Systems::ISystem {
+public:
+    /// Raised once, when `Data` has become usable.
+    static inline Engine::GlobalEvent<> OnLoaded;
+    static inline Engine::Global<Engine::Ref<ILevelFlowController>> LevelFlowController;
+
+    static bool IsLoaded() { return static_cast<bool>(*loaded); }
+    /// Calls the listener's method now if the record is loaded, and otherwise as soon as it is.
+    static void WhenLoaded(auto* listener, auto method) {
+        if (IsLoaded())
+            std::invoke(method, listener);
+        else
+            OnLoaded.Subscribe(listener, method);
+    }
+    /// Throws until the record is loaded.
+    static SaveFileData& Data() { return (*loaded)->_data; }
+
+    /// Loads the record into the bound system, unless it is loaded. A damaged file is set aside for a new record.
+    static void Load();
+    /// Writes the whole record. If that fails, an error is logged and the old file stays.
+    static void Save() { SaveEditorData(Data()); }
+    /// Writes that record in place of the one that is held.
+    static void SaveEditorData(const SaveFileData& editorData);
+    /// What the file holds now. Throws for a damaged one, and changes nothing.
+    static SaveFileData GetReadOnlyData();
+    /// Deletes the files of both kinds of build.
+    static void DeleteSave();
+    /// The file of this kind of build, within the data folder.
+    static std::filesystem::path FileName();
+
+    // How often a main level was lost. Reading also lengthens the saved list up to that level.
+    static void AddFailCountForNormalLevel(int levelIndex);
+    static int GetFailCountForLevel(int levelIndex);
+
+    /// Deletes the files and goes on with a new record.
+    void ResetInstance();
+    void Dispose() override;
+
+private:
+    /// The framework's way in. It has no records of its own in this game's save.
+    struct Provider final : Object, Velmor::Core::ISaveGameProvider {
+        void Save() override { SaveGameSystem::Save(); }
+        Velmor::Core::ISaveData* GetSaveDataOfType(const std::type_info&) override { return nullptr; }
+    };
+
+    static constexpr int LastCountedLevelIndex = 100'000;
+
+    void Hold(SaveFileData data);
+    static int& FailCount(int levelIndex);
+
+    static inline Engine::Global<Engine::Ref<SaveGameSystem>> loaded;
+
+    SaveFileData _data;
+    Provider _provider;
+};
+
+/// Binds the save system and loads the record. It belongs above whatever reads the record at start-up.
+class SaveGameSystemModule final : public Velmor::Core::AModule {
+private:
+    Engine::Task<bool> ActivateModule() override;
+};
+
+}
