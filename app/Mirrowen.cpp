@@ -1,6 +1,5 @@
 #include "app/Mirrowen.h"
 
-#include "engine/Content/SceneLoader.h"
 #include "engine/Core/Storage/Files.h"
 #include "engine/Core/Text/Text.h"
 #include "platform/Local/LocalServices.h"
@@ -15,18 +14,12 @@ namespace {
 
 constexpr int ShortestSide = 16;
 constexpr int LongestSide = 8192;
-constexpr const char* BootScene = "Boot";
 
 /// To put in a real service, install it here after its stand-in.
 void InstallServices() {
     Platform::InstallLocalServices();
     if (const std::string& token = Platform::LocalSettings::Current().feedbackToken; !token.empty())
         Velmor::Settings::Instance().quilletFeedbackToken = token;
-}
-
-/// Stands in for the game until the boot scene leads somewhere.
-void OpenShowroom() {
-    if (Scenes::Named(BootScene)) SceneLoader::LoadNow("Showroom", ELoadMode::Additive);
 }
 
 }
@@ -41,8 +34,8 @@ AppOptions Options() {
         .contentFolders = {Files::ProgramFolder() / "content"},
         .splashColor = *Color::Parse("#2D2547"),
         .beforeFirstScene = {InstallServices},
-        .bootScene = BootScene,
-        .afterFirstScene = {Velmor::VelmorSDKInitializer::OnRuntimeMethodLoad, OpenShowroom},
+        .bootScene = "Boot",
+        .afterFirstScene = {Velmor::VelmorSDKInitializer::OnRuntimeMethodLoad},
     };
 }
 

@@ -8,6 +8,8 @@
 namespace Platform {
 
 enum class EFetchStatus { Success, Pending, Failure };
+ENGINE_ENUM(EFetchStatus, Success, Pending, Failure);
+
 enum class EFetchFailure { Invalid, Throttled, Error };
 ENGINE_ENUM(EFetchFailure, Invalid, Throttled, Error);
 

@@ -18,6 +18,8 @@ public:
     /// If not, taps pass through it to what lies behind.
     bool BlocksTaps() const { return blocksTaps; }
     void SetBlocksTaps(bool value) { blocksTaps = value; }
+    /// All three at once: opaque and answering, or as if it were not there.
+    void SetShown(bool isShown) { alpha = interactable = blocksTaps = isShown; }
 
 private:
     float alpha = 1;

@@ -1,9 +1,8 @@
-#include "engine/Content/SceneLoader.h"
 #include "framework/Core/Definitions/DefinitionDatabase.h"
 #include "framework/Core/Modules/CoreModuleInitializer.h"
 #include "framework/Core/Modules/ModuleDependencyResolver.h"
 #include "framework/Timers/TimerSystem.h"
-#include "tests/Support/EngineTest.h"
+#include "tests/app/GameTest.h"
 
 namespace Velmor::Core {
 
@@ -13,13 +12,12 @@ using testing::EndsWith;
 
 namespace {
 
-class BootTest : public EngineTest {
+class BootTest : public Mirrowen::GameTest {
 protected:
-    BootTest() { MountGameContent(); }
+    BootTest() { Launch(); }
 };
 
 TEST_F(BootTest, EveryModuleActivatesAndStandsBelowWhatItDeclares) {
-    SceneLoader::LoadNow("Boot");
     const std::vector modules = Scenes::Find<CoreModuleInitializer>()->Modules();
 
     EXPECT_TRUE(Timers::TimerSystem::Instance());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <numbers>
 
 #include <glm/glm.hpp>
@@ -35,6 +36,10 @@ constexpr float Clamp01(float value) {
 /// Unlike `std::clamp`, allows limits that come from data and may be the wrong way round: `min` is tried first.
 template <class T> constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
     return value < min ? min : value > max ? max : value;
+}
+/// The nearest that fits an int, for sums and products that must not wrap.
+constexpr int Saturate(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 /// 1 for zero and above, otherwise -1.
 constexpr float Sign(float value) {

@@ -1,0 +1,48 @@
+#include "game/Core/Remote/RemoteParameter.h"
+
+#include "engine/Core/Storage/StoredSettings.h"
+
+namespace Ostrand::Core {
+
+using namespace Engine;
+
+ENGINE_TYPE(ARemoteParameter, Velmor::VelmorRemoteConfigParameter);
+
+void ARemoteParameter::SetValue(const std::string& text) {
+    try {
+        if (Rules().storesOnlyRecords && !HoldsRecord(text)) return;
+    } catch (const DataError& error) {
+        return Log::Error("{}: the fetched value is ignored: {}", Key(), error.what());
+    }
+    StoredSettings::SetString(Key(), text);
+    StoredSettings::Flush();
+}
+
+void ARemoteParameter::Refresh() {
+    if (_defaultJson.empty()) _defaultJson = GetDefaultValue().ToString();
+    const std::string text = StoredSettings::GetString(Key(), _defaultJson);
+    if (std::pair source(text, SelectedGroupSlot()); source != _textAndGroup) {
+        Parse(text);
+        _textAndGroup = std::move(source);
+    }
+
+    const RemoteRules rules = Rules();
+    const std::string_view logName = rules.logName.value_or(Key());
+    if (!logName.empty() && (rules.logsStoredText || _failure.empty()))
+        Log::Info("{}: GetValue: {}", logName, rules.logsStoredText ? text : _recordJson);
+    if (!_failure.empty())
+        Log::Error("{}Failed to convert Json data. Serialized data:\n{}\nExpected:\n{}\n{}", rules.errorPrefix, text,
+                   _defaultJson, _failure);
+}
+
+void ARemoteParameter::Parse(const std::string& text) {
+    try {
+        _recordJson = Adopt(text, Rules().mode);
+        _failure.clear();
+    } catch (const DataError& error) {
+        _recordJson = Adopt(_defaultJson, Rules().mode);
+        _failure = error.what();
+    }
+}
+
+}

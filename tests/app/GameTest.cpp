@@ -1,0 +1,45 @@
+#include "tests/app/GameTest.h"
+
+#include "app/Mirrowen.h"
+#include "engine/Core/Storage/DataFolder.h"
+
+namespace Mirrowen {
+
+using namespace Engine;
+
+GameTest::GameTest() : options(Options()) {
+    options.info.isDevelopmentBuild = false;
+    options.contentFolders.push_back(folder / "content");
+    options.seed = 1;
+    options.utcStart = DateTime(2026, 6, 15, 12, 0, 0, EDateTimeKind::Utc);
+    DataFolder::Open(folder / "data");
+}
+
+void GameTest::Launch() {
+    _application = std::make_unique<Application>(options);
+}
+
+void GameTest::Start() {
+    Launch();
+    ASSERT_TRUE(StepUntil(IsInBaseScene)) << "The gate did not open.";
+}
+
+void GameTest::Quit() {
+    _application.reset();
+    Reboot();
+    DataFolder::Open(folder / "data");
+}
+
+bool GameTest::StepUntil(const std::function<bool()>& condition, double seconds) {
+    for (double waited = 0; !condition(); waited += Loop::FixedFrame) {
+        if (waited > seconds) return false;
+        StepFrames();
+    }
+    return true;
+}
+
+bool GameTest::IsInBaseScene() {
+    return static_cast<bool>(Scenes::Named("Base"));
+}
+
+}
