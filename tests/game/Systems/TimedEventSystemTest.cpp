@@ -1,4 +1,4 @@
-#include "game/Core/TimedEvents/TimedEventSystem.h"
+#include "game/Systems/TimedEventSystem/TimedEventSystem.h"
 
 #include "framework/Core/Modules/AModule.h"
 #include "framework/Systems/SystemProvider.h"

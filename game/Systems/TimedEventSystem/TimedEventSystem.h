@@ -2,7 +2,7 @@
 
 #include "engine/Core/Types/Reader.h"
 #include "framework/Systems/API/ISystem.h"
-#include "game/Core/TimedEvents/ITimedEventHandler.h"
+#include "game/Systems/TimedEventSystem/ITimedEventHandler.h"
 
 namespace Ostrand::Core {
 

@@ -1,4 +1,4 @@
-#include "game/Core/TimedEvents/TimedEventSystem.h"
+#include "game/Systems/TimedEventSystem/TimedEventSystem.h"
 
 #include "engine/Core/Objects/TypeName.h"
 #include "framework/Core/Modules/AModule.h"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/Core/Remote/ARemoteConfigBus.h"
+
+namespace Ostrand::Economy {
+
+struct EconomyConfigData {
+    static void Describe(Engine::TypeBuilder<EconomyConfigData>& type);
+
+    bool IsFeatureEnabled = true; ///< Coins are paid and shown.
+    int CoinRewardLevel = 32;
+    int CoinRewardChallengeLevel = 500;
+    int CoinCostBox = 400;
+    int StartingDiscount = 160; ///< Off the price of the first box.
+    /// The advert that multiplies a level's coins is offered after this main level; never with -1.
+    int RewardedAdDoubleCoinsStartLevel = 3;
+    bool isCoinCollectableEnabled = true; ///< Levels have coins to pick up.
+    int CoinCollectableReward = 50;
+};
+
+struct AllTGsEconomyConfigData : Core::AllTGsOf<EconomyConfigData> {};
+
+class EconomyRemoteConfig final : public Core::RemoteParameter<EconomyRemoteConfig, AllTGsEconomyConfigData> {
+public:
+    /// Not through the bus, so a tester's override does not count here.
+    static EconomyConfigData GetEconomyRemoteConfigData() { return Selected(); }
+
+private:
+    Core::RemoteRules Rules() const override;
+};
+
+class EconomyRemoteConfigBus final : public Core::ARemoteConfigBusOf<EconomyRemoteConfig> {};
+
+}

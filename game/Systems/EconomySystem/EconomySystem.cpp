@@ -1,0 +1,83 @@
+#include "game/Systems/EconomySystem/EconomySystem.h"
+
+#include "game/Core/Progress/ProgressProviderUtility.h"
+#include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+
+namespace Ostrand::Economy {
+
+using namespace Engine;
+using Core::SaveGameSystem;
+
+ENGINE_TYPE(EconomySystemConfig, Velmor::Systems::ASystemConfig);
+SYSTEM_CREATOR(EconomySystemCreator, EconomySystem, EconomySystemConfig);
+
+namespace {
+
+constexpr int NoDoubleCoins = -1;
+
+InGameCurrencySystem& Wallet() {
+    return *Velmor::Systems::SystemProvider::Get<InGameCurrencySystem>();
+}
+
+}
+
+void EconomySystemConfig::Describe(TypeBuilder<EconomySystemConfig>& type) {
+    type.Field("currency", &EconomySystemConfig::currency)
+        .Field("currencyReward", &EconomySystemConfig::currencyReward)
+        .Field("remoteConfigBus", &EconomySystemConfig::remoteConfigBus)
+        .Field("rvMultiplier", &EconomySystemConfig::rvMultiplier);
+}
+
+bool EconomySystem::IsDoubleCoinRvEnabled() const {
+    const int startLevel = _config->ConfigData().RewardedAdDoubleCoinsStartLevel;
+    return startLevel != NoDoubleCoins && Core::ProgressProviderUtility::MainLevel() > startLevel;
+}
+
+EconomySystem::RewardAmount EconomySystem::GetLevelEndReward() const {
+    return GetNewRewardAmount(_config->ConfigData().CoinRewardLevel);
+}
+
+EconomySystem::RewardAmount EconomySystem::GetChallengeLevelEndReward() const {
+    return GetNewRewardAmount(_config->ConfigData().CoinRewardChallengeLevel);
+}
+
+EconomySystem::CurrencyAmount EconomySystem::GetMysteryBoxCost() const {
+    const EconomyConfigData data = _config->ConfigData();
+    if (SaveGameSystem::Data().mysteryBoxPurchaseCount != 0) return {_config->currency, data.CoinCostBox};
+    return {_config->currency, std::max(0, Math::Saturate(int64_t{data.CoinCostBox} - data.StartingDiscount))};
+}
+
+bool EconomySystem::CanAffordMysteryBox() const {
+    return Wallet().CanAfford(GetMysteryBoxCost());
+}
+
+bool EconomySystem::TryPurchaseMysteryBox() {
+    if (!Wallet().TryPurchase(GetMysteryBoxCost())) return false;
+    int& count = SaveGameSystem::Data().mysteryBoxPurchaseCount;
+    count = Math::Saturate(int64_t{count} + 1);
+    SaveGameSystem::Save();
+    return true;
+}
+
+int EconomySystem::GetCurrentCoinAmount() const {
+    return Wallet().GetCurrencyObservable(_config->currency).Value();
+}
+
+bool EconomySystem::TryPurchaseItemWithCurrency(const CurrencyAmount& cost) {
+    return Wallet().TryPurchase(cost);
+}
+
+bool EconomySystem::CanPurchaseWithoutCurrency(int cost) const {
+    return Wallet().CanAfford(_config->currency.Resolve(), cost);
+}
+
+bool EconomySystem::TryPurchaseItemWithoutCurrency(int cost) {
+    return Wallet().TryPurchase(_config->currency.Resolve(), cost);
+}
+
+EconomySystem::RewardAmount EconomySystem::Multiplied(const RewardAmount& reward) const {
+    return GetNewRewardAmount(Math::Saturate(int64_t{reward.amount} * _config->rvMultiplier));
+}
+
+}
