@@ -2,6 +2,7 @@
 
 #include "engine/Core/Storage/Files.h"
 #include "engine/Core/Text/Text.h"
+#include "game/Systems/Logging/CrashlyticsLogger.h"
 #include "platform/Local/LocalServices.h"
 #include "platform/Local/LocalSettings.h"
 #include "sdk/VelmorSDKBehaviour.h"
@@ -33,7 +34,7 @@ AppOptions Options() {
                  .isDevelopmentBuild = MIRROWEN_DEVELOPMENT},
         .contentFolders = {Files::ProgramFolder() / "content"},
         .splashColor = *Color::Parse("#2D2547"),
-        .beforeFirstScene = {InstallServices},
+        .beforeFirstScene = {InstallServices, Ostrand::Core::CrashlyticsLogger::InitLogger},
         .bootScene = "Boot",
         .afterFirstScene = {Velmor::VelmorSDKInitializer::OnRuntimeMethodLoad},
     };

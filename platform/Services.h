@@ -23,7 +23,13 @@ public:
         return dynamic_cast<Interface&>(Require(Engine::Wanted::Of<Interface>()));
     }
 
+    /// Empty when none is installed.
+    template <class Interface> static Engine::Ref<Interface> Find() {
+        return dynamic_cast<Interface*>(FirstOf(Engine::Wanted::Of<Interface>()));
+    }
+
 private:
+    static Engine::Object* FirstOf(Engine::Wanted wanted);
     static Engine::Object& Keep(std::unique_ptr<Engine::Object> service);
     static Engine::Object& Require(Engine::Wanted wanted);
 };

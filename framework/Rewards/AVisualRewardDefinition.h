@@ -20,6 +20,21 @@ public:
     virtual const Engine::AssetReferenceOf<Engine::Sprite>& Icon() const = 0;
 };
 
+class IRewardObjectProvider {
+public:
+    virtual ~IRewardObjectProvider() = default;
+
+    virtual const Engine::AssetReferenceOf<Engine::Entity>& RewardObject() const = 0;
+};
+
+class IRewardNameProvider {
+public:
+    virtual ~IRewardNameProvider() = default;
+
+    /// In the current language.
+    virtual std::string RewardName() const = 0;
+};
+
 class IRewardTitleAssigner {
 public:
     virtual ~IRewardTitleAssigner() = default;
@@ -29,14 +44,13 @@ public:
 };
 
 /// A reward that screens can show. Content may leave out any of its three fields.
-class AVisualRewardDefinition : public ARewardDefinition, public IRewardIconProvider, public IRewardTitleAssigner {
+class AVisualRewardDefinition : public ARewardDefinition, public IRewardIconProvider, public IRewardObjectProvider, public IRewardNameProvider, public IRewardTitleAssigner {
 public:
     static void Describe(Engine::TypeBuilder<AVisualRewardDefinition>& type);
 
     const Engine::AssetReferenceOf<Engine::Sprite>& Icon() const override { return icon; }
-    virtual const Engine::AssetReferenceOf<Engine::Entity>& RewardObject() const { return rewardObject; }
-    /// In the current language.
-    virtual std::string RewardName() const { return rewardName.Get(); }
+    const Engine::AssetReferenceOf<Engine::Entity>& RewardObject() const override { return rewardObject; }
+    std::string RewardName() const override { return rewardName.Get(); }
 
 protected:
     Engine::AssetReferenceOf<Engine::Sprite> icon;

@@ -15,6 +15,8 @@ protected:
     explicit LocalService(std::string name) : _name(std::move(name)) {}
 
     EAnswer Answer() const;
+    /// For a call that gives no answer: whether it has any effect.
+    bool IsAnswering() const { return Answer() == EAnswer::Ok || Answer() == EAnswer::Slow; }
     /// The way to the service and back: ends in a later frame, with whether it went well, or never if it is silent.
     Engine::Task<bool> RoundTrip();
     /// The same, failing with a `ServiceError`.

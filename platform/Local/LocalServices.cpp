@@ -6,6 +6,8 @@
 #include "platform/Local/LocalAttribution.h"
 #include "platform/Local/LocalDevice.h"
 #include "platform/Local/LocalFeedbackService.h"
+#include "platform/Local/LocalHaptics.h"
+#include "platform/Local/LocalNotifications.h"
 #include "platform/Local/LocalRemoteConfig.h"
 #include "platform/Local/LocalSocialEvents.h"
 #include "platform/Services.h"
@@ -15,6 +17,8 @@ namespace Platform {
 void InstallLocalServices() {
     Services::Install<LocalDevice>();
     Services::Install<LocalNetwork>();
+    Services::Install<LocalHaptics>();
+    Services::Install<LocalNotifications>();
     Services::Install<LocalAppServices>();
     Services::Install<LocalRemoteConfig>();
     Services::Install<LocalAttribution>();

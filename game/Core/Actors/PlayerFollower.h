@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+#include "framework/Core/Observables/Observable.h"
+
+#include <deque>
+
+namespace Ostrand::Core {
+
+/// Walks the path that the cat has walked, a step behind it. It stays where it is while there is no cat.
+class PlayerFollower final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<PlayerFollower>& type);
+
+    /// Off at first. Switching it on jumps to the cat.
+    void SetFollowEnabled(bool enable);
+    /// 1 while it walks, and otherwise 0.
+    const Velmor::Core::IObservable<float>& MoveSpeed() const { return _moveSpeed; }
+
+private:
+    void OnFrame() override;
+
+    void SetFollowing(bool isFollowing);
+    void Record(Engine::Vec3 catPosition);
+    void Follow();
+    void WalkTowards(Engine::Vec3 waypoint);
+
+    float recordInterval = 0.1f;
+    float minRecordDistance = 1;
+    float baseSpeed = 1;
+    float maxSpeedModifier = 5;
+    float turnSpeed = 10;
+    float teleportDistanceMultiplier = 3; ///< It jumps when its waypoint is this many `minRecordDistance` away.
+
+    std::deque<Engine::Vec3> _samples;
+    Engine::Vec3 _lastRecordedPos{0};
+    float _recordTimer = 0;
+    bool _isEnabled = false;
+    bool _isFollowing = false;
+    Velmor::Core::Observable<float> _moveSpeed;
+};
+
+}
