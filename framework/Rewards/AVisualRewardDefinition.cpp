@@ -4,7 +4,8 @@ namespace Velmor::Rewards {
 
 using namespace Engine;
 
-ENGINE_TYPE(AVisualRewardDefinition, ARewardDefinition, IRewardIconProvider, IRewardObjectProvider, IRewardNameProvider, IRewardTitleAssigner);
+ENGINE_TYPE(AVisualRewardDefinition, ARewardDefinition, IRewardIconProvider, IRewardObjectProvider, IRewardNameProvider,
+            IRewardTitleAssigner);
 
 void AVisualRewardDefinition::Describe(TypeBuilder<AVisualRewardDefinition>& type) {
     type.Field("icon", &AVisualRewardDefinition::icon)

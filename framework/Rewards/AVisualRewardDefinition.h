@@ -44,7 +44,11 @@ public:
 };
 
 /// A reward that screens can show. Content may leave out any of its three fields.
-class AVisualRewardDefinition : public ARewardDefinition, public IRewardIconProvider, public IRewardObjectProvider, public IRewardNameProvider, public IRewardTitleAssigner {
+class AVisualRewardDefinition : public ARewardDefinition,
+                                public IRewardIconProvider,
+                                public IRewardObjectProvider,
+                                public IRewardNameProvider,
+                                public IRewardTitleAssigner {
 public:
     static void Describe(Engine::TypeBuilder<AVisualRewardDefinition>& type);
 

@@ -30,7 +30,8 @@ bool ContainsWholeWord(std::u32string_view text, std::u32string_view word) {
 }
 
 void ProfanityDatabase::Describe(TypeBuilder<ProfanityDatabase>& type) {
-    type.Field("profanityList", &ProfanityDatabase::profanityList).Field("specialCharacters", &ProfanityDatabase::specialCharacters);
+    type.Field("profanityList", &ProfanityDatabase::profanityList)
+        .Field("specialCharacters", &ProfanityDatabase::specialCharacters);
 }
 
 bool ProfanityDatabase::IsTextSafe(std::string_view text, bool filterSpecialCharacters) const {

@@ -15,7 +15,14 @@ constexpr const char* NotificationsKey = "notifications";
 }
 
 void LocalNotifications::Entry::Describe(TypeBuilder<Entry>& type) {
-    type.Field("id", &Entry::id).Field("channel", &Entry::channel).Field("title", &Entry::title).Field("body", &Entry::body).Field("group", &Entry::group).Field("deliveryTime", &Entry::deliveryTime).Field("smallIcon", &Entry::smallIcon).Field("largeIcon", &Entry::largeIcon);
+    type.Field("id", &Entry::id)
+        .Field("channel", &Entry::channel)
+        .Field("title", &Entry::title)
+        .Field("body", &Entry::body)
+        .Field("group", &Entry::group)
+        .Field("deliveryTime", &Entry::deliveryTime)
+        .Field("smallIcon", &Entry::smallIcon)
+        .Field("largeIcon", &Entry::largeIcon);
 }
 
 LocalNotifications::LocalNotifications() : LocalService("notifications") {
@@ -47,7 +54,8 @@ void LocalNotifications::ScheduleNotification(GameNotification notification) {
 void LocalNotifications::Remove(bool isDisplayed) {
     if (!IsAnswering()) return;
     const DateTime now = WallClock::UtcNow();
-    if (std::erase_if(_entries, [&](const Entry& entry) { return (entry.deliveryTime <= now) == isDisplayed; })) Store();
+    if (std::erase_if(_entries, [&](const Entry& entry) { return (entry.deliveryTime <= now) == isDisplayed; }))
+        Store();
 }
 
 void LocalNotifications::Store() const {

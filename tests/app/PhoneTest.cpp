@@ -31,7 +31,9 @@ protected:
         game.emplace(options);
     }
 
-    std::string Received(const std::string& file) const { return Files::Read(data / ("services/" + file)).value_or(""); }
+    std::string Received(const std::string& file) const {
+        return Files::Read(data / ("services/" + file)).value_or("");
+    }
 
     /// How far ahead each reminder is.
     std::vector<int> ReminderHours() const {
@@ -73,7 +75,9 @@ TEST_F(PhoneTest, PlayingPushesTheRemindersBackEveryFiveMinutes) {
 
 TEST_F(PhoneTest, SoundAndVibrationStayOffAfterARestart) {
     const auto volume = [] { return Content::Load<AudioMixer>("Audio/Mixer").Parameter("masterVolume"); };
-    const auto play = [](Platform::EHapticPreset preset) { Platform::Services::Get<Platform::IHaptics>().Play(preset); };
+    const auto play = [](Platform::EHapticPreset preset) {
+        Platform::Services::Get<Platform::IHaptics>().Play(preset);
+    };
 
     SettingsSystem::PauseAudio();
     EXPECT_EQ(volume(), -80);
@@ -95,7 +99,8 @@ TEST_F(PhoneTest, ErrorsAndExceptionsReachTheCrashReporterAndWarningsDoNot) {
     Log::Exception(std::make_exception_ptr(std::runtime_error("Spilt")), "Kitchen/Jug");
 
     const std::string reports = Received("crashes.jsonl");
-    EXPECT_THAT(reports, AllOf(HasSubstr(R"("Error: Out of milk\n")"), HasSubstr(R"("Exception: Spilt\nKitchen/Jug")")));
+    EXPECT_THAT(reports,
+                AllOf(HasSubstr(R"("Error: Out of milk\n")"), HasSubstr(R"("Exception: Spilt\nKitchen/Jug")")));
     EXPECT_EQ(std::ranges::count(reports, '\n'), 2);
 }
 

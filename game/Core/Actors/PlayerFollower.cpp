@@ -21,7 +21,12 @@ Ref<IPlayerPositionProvider> ProvidedCat() {
 }
 
 void PlayerFollower::Describe(TypeBuilder<PlayerFollower>& type) {
-    type.Field("recordInterval", &PlayerFollower::recordInterval).Field("minRecordDistance", &PlayerFollower::minRecordDistance).Field("baseSpeed", &PlayerFollower::baseSpeed).Field("maxSpeedModifier", &PlayerFollower::maxSpeedModifier).Field("turnSpeed", &PlayerFollower::turnSpeed).Field("teleportDistanceMultiplier", &PlayerFollower::teleportDistanceMultiplier);
+    type.Field("recordInterval", &PlayerFollower::recordInterval)
+        .Field("minRecordDistance", &PlayerFollower::minRecordDistance)
+        .Field("baseSpeed", &PlayerFollower::baseSpeed)
+        .Field("maxSpeedModifier", &PlayerFollower::maxSpeedModifier)
+        .Field("turnSpeed", &PlayerFollower::turnSpeed)
+        .Field("teleportDistanceMultiplier", &PlayerFollower::teleportDistanceMultiplier);
 }
 
 void PlayerFollower::SetFollowEnabled(bool enable) {

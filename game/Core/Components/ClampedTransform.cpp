@@ -7,7 +7,10 @@ using namespace Engine;
 ENGINE_TYPE(ClampedTransform, Component);
 
 void ClampedTransform::Describe(TypeBuilder<ClampedTransform>& type) {
-    type.Field("target", &ClampedTransform::target).Field("center", &ClampedTransform::center).Field("extents", &ClampedTransform::extents).Field("clampInUpdate", &ClampedTransform::clampInUpdate);
+    type.Field("target", &ClampedTransform::target)
+        .Field("center", &ClampedTransform::center)
+        .Field("extents", &ClampedTransform::extents)
+        .Field("clampInUpdate", &ClampedTransform::clampInUpdate);
 }
 
 Vec3 ClampedTransform::Clamp(Vec3 position) const {

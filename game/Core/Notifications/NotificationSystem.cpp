@@ -32,11 +32,15 @@ ScheduleNotification AfterHours(double hours, const NotificationContainer& texts
 }
 
 void NotificationContainer::Describe(TypeBuilder<NotificationContainer>& type) {
-    type.Field("NotificationHeader", &NotificationContainer::NotificationHeader).Field("NotificationContent", &NotificationContainer::NotificationContent);
+    type.Field("NotificationHeader", &NotificationContainer::NotificationHeader)
+        .Field("NotificationContent", &NotificationContainer::NotificationContent);
 }
 
 void NotificationSystem::Describe(TypeBuilder<NotificationSystem>& type) {
-    type.Field("notification24Hours", &NotificationSystem::notification24Hours).Field("notification48Hours", &NotificationSystem::notification48Hours).Field("notification72Hours", &NotificationSystem::notification72Hours).Field("notification120Hours", &NotificationSystem::notification120Hours);
+    type.Field("notification24Hours", &NotificationSystem::notification24Hours)
+        .Field("notification48Hours", &NotificationSystem::notification48Hours)
+        .Field("notification72Hours", &NotificationSystem::notification72Hours)
+        .Field("notification120Hours", &NotificationSystem::notification120Hours);
 }
 
 void NotificationSystem::OnCreate() {
@@ -44,7 +48,8 @@ void NotificationSystem::OnCreate() {
     SetupNotifications();
     _notificationsPlatform = Platform::Services::Find<Platform::IGameNotificationsPlatform>();
     if (_notificationsPlatform)
-        _notificationsPlatform->RegisterChannels({{Channel, "Game Notifications", "Notifications related to the game"}});
+        _notificationsPlatform->RegisterChannels(
+            {{Channel, "Game Notifications", "Notifications related to the game"}});
     Run(KeepRefreshing());
 }
 

@@ -10,7 +10,8 @@ using namespace Engine;
 ENGINE_TYPE(LiveEventDefinition, Velmor::Core::ADefinition);
 
 void LiveEventDefinition::Describe(TypeBuilder<LiveEventDefinition>& type) {
-    type.Field("eventIcon", &LiveEventDefinition::eventIcon).Field("liveEventData", &LiveEventDefinition::liveEventData);
+    type.Field("eventIcon", &LiveEventDefinition::eventIcon)
+        .Field("liveEventData", &LiveEventDefinition::liveEventData);
 }
 
 void LiveEventDefinition::LogUnknownData(const std::type_info& wanted, std::string_view callingMember) const {

@@ -8,7 +8,10 @@ using Velmor::RemoteConfig::ALiveEventSystemData;
 ENGINE_TYPE(LiveEventObjectToggle, Component);
 
 void LiveEventObjectToggle::Describe(TypeBuilder<LiveEventObjectToggle>& type) {
-    type.Field("triggerOnStart", &LiveEventObjectToggle::triggerOnStart).Field("triggerOnEnable", &LiveEventObjectToggle::triggerOnEnable).Field("objectToToggle", &LiveEventObjectToggle::objectToToggle).Field("eventDefinition", &LiveEventObjectToggle::eventDefinition);
+    type.Field("triggerOnStart", &LiveEventObjectToggle::triggerOnStart)
+        .Field("triggerOnEnable", &LiveEventObjectToggle::triggerOnEnable)
+        .Field("objectToToggle", &LiveEventObjectToggle::objectToToggle)
+        .Field("eventDefinition", &LiveEventObjectToggle::eventDefinition);
 }
 
 void LiveEventObjectToggle::OnCreate() {

@@ -7,11 +7,16 @@ namespace Ostrand::Core {
 using namespace Engine;
 
 void AmbientLightingSettings::Describe(TypeBuilder<AmbientLightingSettings>& type) {
-    type.Field("skyColor", &AmbientLightingSettings::skyColor).Field("equatorColor", &AmbientLightingSettings::equatorColor).Field("groundColor", &AmbientLightingSettings::groundColor).Field("intensity", &AmbientLightingSettings::intensity);
+    type.Field("skyColor", &AmbientLightingSettings::skyColor)
+        .Field("equatorColor", &AmbientLightingSettings::equatorColor)
+        .Field("groundColor", &AmbientLightingSettings::groundColor)
+        .Field("intensity", &AmbientLightingSettings::intensity);
 }
 
 void SunSettings::Describe(TypeBuilder<SunSettings>& type) {
-    type.Field("sunColor", &SunSettings::sunColor).Field("intensity", &SunSettings::intensity).Field("rotation", &SunSettings::rotation);
+    type.Field("sunColor", &SunSettings::sunColor)
+        .Field("intensity", &SunSettings::intensity)
+        .Field("rotation", &SunSettings::rotation);
 }
 
 void LightingSettings::Describe(TypeBuilder<LightingSettings>& type) {

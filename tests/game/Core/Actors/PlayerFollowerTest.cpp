@@ -19,7 +19,8 @@ class PlayerFollowerTest : public EngineTest {
 protected:
     /// At three units a second.
     void WalkCat(Vec3 way) {
-        for (const Vec3 goal = cat.at + way; cat.at != goal; StepFrames()) cat.at = Math::MoveTowards(cat.at, goal, 0.05f);
+        for (const Vec3 goal = cat.at + way; cat.at != goal; StepFrames())
+            cat.at = Math::MoveTowards(cat.at, goal, 0.05f);
     }
     float Gap() const { return glm::distance(follower.GetTransform().Position(), cat.at); }
 

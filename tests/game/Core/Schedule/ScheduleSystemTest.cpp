@@ -1,6 +1,6 @@
+#include "game/Core/Schedule/ScheduleSystem.h"
 #include "engine/Core/Storage/StoredSettings.h"
 #include "engine/Core/Time/WallClock.h"
-#include "game/Core/Schedule/ScheduleSystem.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Ostrand::Core {

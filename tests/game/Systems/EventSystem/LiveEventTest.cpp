@@ -28,7 +28,8 @@ protected:
               startTimeString: "2026-06-10"
               finishTimeString: "2026-06-20"
         )");
-        WriteContent("Databases.yaml", "{type: DatabaseModule, databases: [{type: DefinitionDatabase, folder: Definitions}]}");
+        WriteContent("Databases.yaml",
+                     "{type: DatabaseModule, databases: [{type: DefinitionDatabase, folders: [Definitions]}]}");
         Content::Load<Velmor::Core::DatabaseModule>("Databases").Activate();
         Velmor::Core::DefinitionModule().Activate();
     }
@@ -61,8 +62,9 @@ TEST_F(LiveEventTest, ARemoteRecordReplacesTheSwitchAndTheTimes) {
 
 TEST_F(LiveEventTest, AskingForOtherSettingsIsLogged) {
     EXPECT_FALSE(Fair().GetEventData<Sprite>("Open"));
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
-                                  "Unknown LiveEvent data type. Accessed 'Sprite' in 'Open()', but type is 'FairData'!")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "Unknown LiveEvent data type. Accessed 'Sprite' in 'Open()', but type is 'FairData'!")));
 }
 
 }

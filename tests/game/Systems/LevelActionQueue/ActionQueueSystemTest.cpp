@@ -10,7 +10,8 @@ namespace {
 
 /// Writes its letter when it starts.
 struct LetterAction final : Object, IActionQueueable {
-    LetterAction(std::string& journal, char name, EQueueType type = LevelStart) : order(journal), letter(name), queue(type) {}
+    LetterAction(std::string& journal, char name, EQueueType type = LevelStart)
+        : order(journal), letter(name), queue(type) {}
 
     EQueueType ActionQueueType() const override { return queue; }
     void StartAction() override {
@@ -26,7 +27,9 @@ struct LetterAction final : Object, IActionQueueable {
 
 class ActionQueueSystemTest : public EngineTest {
 protected:
-    ActionQueueSystemTest() { queues.SubscribeToQueueFinished(LevelStart, this, [this] { order += '.'; }); }
+    ActionQueueSystemTest() {
+        queues.SubscribeToQueueFinished(LevelStart, this, [this] { order += '.'; });
+    }
 
     ActionQueueSystem queues;
     std::string order;

@@ -1,5 +1,5 @@
-#include "engine/Render/Lighting.h"
 #include "game/Systems/Lighting/LightingSystem.h"
+#include "engine/Render/Lighting.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Ostrand::Core {

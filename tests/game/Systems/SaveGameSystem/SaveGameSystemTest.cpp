@@ -1,8 +1,8 @@
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "engine/App/Application.h"
 #include "engine/Core/Storage/DataFolder.h"
 #include "engine/Core/Storage/Files.h"
 #include "game/Systems/SaveGameSystem/Persistent.h"
-#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/Systems/SaveGameSystem/SaveStream.h"
 #include "game/Systems/SaveGameSystem/SaveUtility.h"
 #include "tests/Support/EngineTest.h"
@@ -49,9 +49,10 @@ TEST_F(SaveGameSystemTest, ProgressIsThereAgainAfterARestart) {
 
     const std::string bytes = *Files::Read(bin);
     EXPECT_THAT(bytes, HasSubstr(R"("currencyIds":[717462808],"currencyAmounts":[250])"));
-    EXPECT_THAT(bytes, EndsWith(R"("followerData":{"unlockedFollowers":[],"currentFollower":{"id":0},"buddyName":"Buddy"},)"
-                                R"("NoAdsUnlocked":false,"lastShownAppLaunchOfferIndex":0,"shownOffers":[],"Coins":0})"
-                                "\x0B"));
+    EXPECT_THAT(bytes,
+                EndsWith(R"("followerData":{"unlockedFollowers":[],"currentFollower":{"id":0},"buddyName":"Buddy"},)"
+                         R"("NoAdsUnlocked":false,"lastShownAppLaunchOfferIndex":0,"shownOffers":[],"Coins":0})"
+                         "\x0B"));
     Start();
     EXPECT_EQ(SaveUtility::GetCurrencyAmount(SaveGameSystem::Data(), 717462808), 250);
     EXPECT_EQ(SaveGameSystem::Data().lastOffer, 134'000'000'000'000'001);
