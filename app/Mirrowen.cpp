@@ -1,5 +1,6 @@
 #include "app/Mirrowen.h"
 
+#include "engine/Content/Catalogue/Catalogue.h"
 #include "engine/Core/Storage/Files.h"
 #include "engine/Core/Text/Text.h"
 #include "game/Systems/Logging/CrashlyticsLogger.h"
@@ -21,6 +22,8 @@ void InstallServices() {
     Platform::InstallLocalServices();
     if (const std::string& token = Platform::LocalSettings::Current().feedbackToken; !token.empty())
         Velmor::Settings::Instance().quilletFeedbackToken = token;
+    if (const std::string& source = Platform::LocalSettings::Current().packSource; !source.empty())
+        Catalogue::SetPackSource(source);
 }
 
 }

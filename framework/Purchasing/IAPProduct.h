@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/Content/Asset.h"
+#include "platform/IStore.h"
 
 namespace Velmor::Purchasing {
 
-enum class EStoreProductType { Consumable, NonConsumable, Subscription };
-ENGINE_ENUM(EStoreProductType, Consumable, NonConsumable, Subscription);
+using Platform::EStoreProductType;
 
 /// What each store calls a product.
 struct StoreProductId {

@@ -10,6 +10,7 @@
 #include "platform/Local/LocalNotifications.h"
 #include "platform/Local/LocalRemoteConfig.h"
 #include "platform/Local/LocalSocialEvents.h"
+#include "platform/Local/LocalStore.h"
 #include "platform/Services.h"
 
 namespace Platform {
@@ -27,6 +28,7 @@ void InstallLocalServices() {
     Services::Install<LocalBiddingPartner>();
     Services::Install<LocalRevenueBridge>();
     Services::Install<LocalFeedbackService>();
+    Services::Install<LocalStore>();
 }
 
 }

@@ -35,7 +35,8 @@ void LocalSettings::Describe(TypeBuilder<LocalSettings>& type) {
         .Field("advertRevenue", &LocalSettings::advertRevenue)
         .Field("pushMessages", &LocalSettings::pushMessages)
         .Field("feedbackHost", &LocalSettings::feedbackHost)
-        .Field("feedbackToken", &LocalSettings::feedbackToken);
+        .Field("feedbackToken", &LocalSettings::feedbackToken)
+        .Field("packSource", &LocalSettings::packSource);
 }
 
 void LocalSettings::StoreAnswer(const std::string& service, EAnswer answer) {

@@ -19,6 +19,7 @@ struct LocalSettings {
     std::vector<std::string> pushMessages;
     std::string feedbackHost;  ///< Such as "https://example.org". With none, feedback stays on this machine.
     std::string feedbackToken; ///< In place of the one in the SDK's settings.
+    std::string packSource;    ///< The URL or folder of level packs, in place of the catalogue's.
 
     static void Describe(Engine::TypeBuilder<LocalSettings>& type);
 

@@ -1,3 +1,6 @@
+#include "engine/Content/Content.h"
+#include "framework/Purchasing/IIAPSystem.h"
+#include "framework/Systems/SystemProvider.h"
 #include "platform/Local/LocalRemoteConfig.h"
 #include "sdk/VelmorSDK.h"
 #include "tools/playtest/Vocabulary.h"
@@ -6,6 +9,7 @@ namespace Playtest {
 
 using namespace Engine;
 using namespace Platform;
+using namespace Velmor::Purchasing;
 using Velmor::VelmorSDK;
 
 namespace {
@@ -21,6 +25,14 @@ const StepWord RemoteWord("remote KEY JSON", [](Arguments& arguments) -> Step {
     const std::string key = arguments.Word();
     return [key, value = arguments.Value()](Playthrough& game) {
         game.ChangeData([&] { LocalRemoteConfig::StoreValue(key, value); });
+    };
+});
+
+const StepWord BuyWord("buy PRODUCT", [](Arguments& arguments) -> Step {
+    return [path = arguments.Word()](Playthrough& game) {
+        game.Start();
+        Velmor::Systems::SystemProvider::Get<IIAPSystem>()->Purchase(Content::Load<IAPProduct>(path));
+        game.StepFrame();
     };
 });
 

@@ -1,0 +1,63 @@
+#include "framework/DeepLinks/DeepLink.h"
+
+#include "engine/Core/Text/Text.h"
+
+namespace Velmor::DeepLinks {
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view SchemeLetters = "abcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view SchemeCharacters = "abcdefghijklmnopqrstuvwxyz0123456789+-.";
+
+/// Takes what stands before the first of these characters off `text`.
+std::string_view TakeUntil(std::string_view& text, std::string_view characters) {
+    const std::string_view taken = text.substr(0, text.find_first_of(characters));
+    text.remove_prefix(taken.size());
+    return taken;
+}
+
+std::string_view WithoutLeading(char character, std::string_view text) {
+    return text.substr(std::min(text.find_first_not_of(character), text.size()));
+}
+
+}
+
+DeepLink::DeepLink(std::string_view uri) : _uri(Text::Trim(uri)) {
+    std::string_view rest = _uri;
+    _scheme = Text::ToLower(TakeUntil(rest, ":"));
+    if (rest.empty() || _scheme.find_first_of(SchemeLetters) != 0 ||
+        _scheme.find_first_not_of(SchemeCharacters) != std::string::npos)
+        throw std::invalid_argument(fmt::format("'{}' is not an absolute URI.", uri));
+
+    rest.remove_prefix(1);
+    if (rest.starts_with("//")) {
+        rest.remove_prefix(2);
+        TakeUntil(rest, "/?#"); // The host.
+    }
+    _path = WithoutLeading('/', TakeUntil(rest, "?#"));
+    _parameters = Core::HttpUtility::ParseQueryString(WithoutLeading('?', TakeUntil(rest, "#")));
+}
+
+bool DeepLink::IsValid() const {
+    return !Text::IsBlank(Action());
+}
+
+std::optional<std::string> DeepLink::TryGetParameter(const std::string& key) const {
+    const std::string* value = _parameters.Find(key);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+std::string DeepLink::Data() const {
+    std::vector<std::string> pairs;
+    for (const auto& [name, value] : _parameters)
+        if (name != "action") pairs.push_back(name + "=" + value);
+    return "{" + Text::Join(pairs, ", ") + "}";
+}
+
+std::string DeepLink::ToString() const {
+    return fmt::format("[{}{}{} => {}]: {}", _scheme, _path.empty() ? "" : "/", _path, Action(), Data());
+}
+
+}

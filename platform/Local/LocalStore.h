@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Content/Asset.h"
+#include "platform/IStore.h"
+#include "platform/Local/LocalService.h"
+
+namespace Platform {
+
+/// What the local store sells.
+struct LocalStoreCatalogue final : Engine::Asset {
+    struct Listing {
+        static void Describe(Engine::TypeBuilder<Listing>& type);
+
+        EStoreProductType productType = EStoreProductType::Consumable;
+        double price = 0;
+        std::string title;
+        std::string description;
+        int days = 7; ///< How long a subscription runs. It does not renew.
+    };
+
+    static void Describe(Engine::TypeBuilder<LocalStoreCatalogue>& type);
+
+    std::string currency = "USD";
+    std::string symbol = "$";
+    Engine::OrderedMap<std::string, Listing> products; ///< By id.
+};
+
+/// Sells what Services/Store/Catalogue lists, for nothing, and keeps in services/receipts.json when each product was
+/// last bought.
+class LocalStore final : public LocalService, public IStore {
+public:
+    LocalStore();
+
+    Engine::Task<std::vector<StoreProduct>> FetchProducts() override;
+    Engine::Task<std::optional<EPurchaseFailure>> Buy(std::string productId) override;
+    bool Owns(std::string_view productId) const override;
+
+private:
+    Engine::Json _receipts;
+};
+
+}
