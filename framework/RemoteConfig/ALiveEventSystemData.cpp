@@ -38,9 +38,9 @@ void ALiveEventSystemData::OnFieldsChanged() {
 
 void ALiveEventSystemData::ApplyConfig(const ALiveEventConfigData& data) {
     isFeatureEnabled = data.IsFeatureEnabled;
-    _startTime = DateTime::Parse(data.StartTime).value_or(DateTime::Min());
-    _finishTime = DateTime::Parse(data.FinishTime).value_or(DateTime::Min());
-    _earlyAccessTime = DateTime::Parse(data.EarlyAccessTime).value_or(DateTime::Min());
+    _startTime = Parse(data.StartTime).value_or(DateTime::Min());
+    _finishTime = Parse(data.FinishTime).value_or(DateTime::Min());
+    _earlyAccessTime = Parse(data.EarlyAccessTime).value_or(DateTime::Min());
 }
 
 DateTime ALiveEventSystemData::Now() const {
@@ -56,8 +56,13 @@ TimeSpan ALiveEventSystemData::TimeTo(DateTime moment) const {
     return std::max(moment - Now(), TimeSpan());
 }
 
-DateTime ALiveEventSystemData::ParseAuthored(std::string_view field, const std::string& text) const {
+std::optional<DateTime> ALiveEventSystemData::Parse(std::string_view text) const {
     const std::optional<DateTime> time = DateTime::Parse(text);
+    return time && time->Kind() == EDateTimeKind::Local && !useLocalTime ? time->ToUtc() : time;
+}
+
+DateTime ALiveEventSystemData::ParseAuthored(std::string_view field, const std::string& text) const {
+    const std::optional<DateTime> time = Parse(text);
     if (!time) Log::Error("{} ({}) is not valid on {}", field, text, Name());
     return time.value_or(DateTime::Min());
 }

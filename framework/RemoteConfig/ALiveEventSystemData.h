@@ -56,6 +56,8 @@ private:
     Engine::DateTime Now() const;
     bool IsNowBetween(Engine::DateTime from, Engine::DateTime until) const;
     Engine::TimeSpan TimeTo(Engine::DateTime moment) const;
+    /// A time with "Z" or an offset is moved to the clock that `Now` reads.
+    std::optional<Engine::DateTime> Parse(std::string_view text) const;
     Engine::DateTime ParseAuthored(std::string_view field, const std::string& text) const;
 
     bool isFeatureEnabled = false;

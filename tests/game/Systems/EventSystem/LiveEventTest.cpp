@@ -60,6 +60,18 @@ TEST_F(LiveEventTest, ARemoteRecordReplacesTheSwitchAndTheTimes) {
     EXPECT_EQ(fair.TimeToFinish(), TimeSpan::FromDays(1));
 }
 
+TEST_F(LiveEventTest, ATimeWithAnOffsetIsTheSameMomentOnEitherClock) {
+    WallClock::Set(DateTime(2026, 6, 15), TimeSpan::FromHours(-5));
+    for (const std::string useLocalTime : {"false", "true"}) {
+        FairData fair;
+        ReadJson(fair, R"({"finishTimeString": "2026-06-15T03:00:00Z", "useLocalTime": )" + useLocalTime + "}");
+        EXPECT_EQ(fair.TimeToFinish(), TimeSpan::FromHours(3)) << useLocalTime;
+
+        fair.ApplyConfig({.StartTime = "2026-06-15T03:00:00+02:00"});
+        EXPECT_EQ(fair.TimeToStart(), TimeSpan::FromHours(1)) << useLocalTime;
+    }
+}
+
 TEST_F(LiveEventTest, AskingForOtherSettingsIsLogged) {
     EXPECT_FALSE(Fair().GetEventData<Sprite>("Open"));
     EXPECT_THAT(TakeErrors(),
