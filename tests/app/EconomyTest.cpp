@@ -15,15 +15,6 @@ using testing::AllOf, testing::Each, testing::EndsWith, testing::HasSubstr, test
 
 namespace {
 
-struct AtLevel final : Object, Core::ILevelProgressProvider {
-    int CurrentLevel() const override { return level; }
-    int CurrentLevelIndex() const override { return level - 1; }
-    int CurrentProgression() const override { return level; }
-    int CurrentProgressionIndex() const override { return level - 1; }
-
-    int level = 1;
-};
-
 class EconomyTest : public Mirrowen::GameTest {
 protected:
     static InGameCurrencySystem& Wallet() { return System<InGameCurrencySystem>(); }
@@ -109,7 +100,7 @@ TEST_F(EconomyTest, LevelsPayByTheBusWhoseNumbersCannotWrap) {
 
 TEST_F(EconomyTest, DoubleCoinsAreOfferedAfterTheStartLevelUnlessSwitchedOff) {
     Launch();
-    AtLevel progress;
+    Mirrowen::AtLevel progress;
     Core::ProgressProviderUtility::SetMainLevelsProgressProvider(progress);
 
     progress.level = 3;
