@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Core/Objects/Event.h"
+
+namespace Ostrand::ChallengeLevels {
+
+class CLBridgeTile;
+class CLRoom;
+
+struct ChallengeLevelEvents {
+    // Within a level.
+    static inline Engine::GlobalEvent<const std::vector<Engine::Ref<CLRoom>>&> OnSceneLoaded;
+    static inline Engine::GlobalEvent<CLRoom&> OnCatEnteredRoom;
+    static inline Engine::GlobalEvent<> OnCatStateReset;
+    static inline Engine::GlobalEvent<CLBridgeTile&> OnBridgeTileCollected;
+    static inline Engine::GlobalEvent<CLBridgeTile&> OnBridgeTilePlaced;
+    static inline Engine::GlobalEvent<bool> OnPlayerVisibilityChange;
+
+    // What the player chooses on the HUD and at a level's end.
+    static inline Engine::GlobalEvent<> OnBackButtonClick;
+    static inline Engine::GlobalEvent<> OnReviveButtonClicked;
+    static inline Engine::GlobalEvent<> OnRetryButtonClicked;
+    static inline Engine::GlobalEvent<> OnQuitButtonClicked;
+    static inline Engine::GlobalEvent<> OnLevelSuccsess;
+    static inline Engine::GlobalEvent<> OnLevelFail;
+
+    // The library and its pop-ups.
+    static inline Engine::GlobalEvent<int /*zoneIndex*/, int /*levelIndex*/> OnLevelLoadRequested;
+    static inline Engine::GlobalEvent<const std::string&, const std::string&> OnLevelUnlockRVFail;
+    static inline Engine::GlobalEvent<> OnEarlyAccessRequested;
+    static inline Engine::GlobalEvent<int /*zoneIndex*/> OnZoneUnlockedWithRV;
+    static inline Engine::GlobalEvent<> OnShowLibrary;
+    static inline Engine::GlobalEvent<> OnNewZoneUnlockedPopupDismissed;
+    static inline Engine::GlobalEvent<int /*zoneIndex*/> OnZoneRated;
+};
+
+}
