@@ -53,11 +53,14 @@ public:
     using Record = TRecord;
 
     static Record Current() { return Velmor::VelmorFirebaseManager::GetRemoteConfigValue<Parameter>(); }
-    /// The selected test group's entry.
+    /// The selected test group's entry; that of the defaults when the record has too few.
     static auto Selected()
         requires PerGroupRecord<Record>
     {
-        return Current().Selected();
+        const Record current = Current();
+        if (current.HasSelected()) return current.Selected();
+        const Parameter parameter;
+        return static_cast<const RemoteParameter&>(parameter).Defaults().Selected();
     }
 
     Record GetValue() {

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Layer.h"
+#include "framework/Audio/AudioDefinitions.h"
+#include "framework/Core/Definitions/DefinitionRef.h"
+#include "game/Core/Events/GameEvents.h"
+#include "game/Core/Levels/ILevelController.h"
+#include "game/Core/Levels/LevelType.h"
+
+namespace Velmor::LevelManagement {
+
+class ILevelManager;
+
+}
+
+namespace Velmor::UI {
+
+class TabBarDefinition;
+class TabViewDefinition;
+
+}
+
+namespace Ostrand::Game {
+
+class FeedbackHelper;
+class LevelController;
+class TrackingDataProvider;
+class UIManager;
+
+enum class EKittyFoodState { None, KittyFoodBagCreated, KittyFoodBagCaptured };
+ENGINE_ENUM(EKittyFoodState, None, KittyFoodBagCreated, KittyFoodBagCaptured);
+
+/// Owns the loop of levels in the base scene: starts the stored level, wires the level's events to the queues and the
+/// screens, and moves on when the player asks for the next level.
+class GameController final : public Engine::Component, public Core::ILevelFlowController {
+public:
+    static void Describe(Engine::TypeBuilder<GameController>& type);
+
+    static constexpr std::string_view Tag_Cat = "Cat";
+    static constexpr std::string_view Tag_Police = "Police";
+    static constexpr std::string_view Tag_BulletPortal = "BulletPortal";
+    static constexpr std::string_view Tag_BulletElecButton = "BulletElecButton";
+    static constexpr std::string_view Tag_BulletLaserButton = "BulletLaserButton";
+    static constexpr std::string_view Tag_BreakableWallBlock = "BreakableWallBlock";
+    static constexpr std::string_view Tag_BreakableWallVisionBlock = "BreakableWallVisionBlock";
+    static constexpr std::string_view Tag_PushableObject = "PushableObject";
+    static constexpr std::string_view Tag_BulletCanPass = "BulletCanPass";
+
+    static constexpr std::string_view MainLevelSceneNamePrefix = "Level";
+    static constexpr std::string_view ChallengeLevelSceneNamePrefix = "ChallengeLevel";
+    static constexpr std::string_view MultiStageLevelSceneNamePrefix = "MultiStage";
+    static constexpr std::string_view SeamlessLevelSceneNamePrefix = "Seamless";
+
+    /// Found in the open scenes on first use, and kept.
+    static Engine::Ref<GameController> Instance();
+
+    /// True while a level is being played: hazards, pickups and the exit act only then.
+    bool IsLevelRunningNormally() const { return _isLevelRunningNormally; }
+    void SetIsLevelRunningNormally(bool isRunning) { _isLevelRunningNormally = isRunning; }
+    Core::ILevelController& CurrentLevelController() const { return *_currentLevelController; }
+    LevelController& NormalLevelController() const { return *_normalLevelController; }
+    bool IsNormalLevelController() const;
+    Core::ELevelType CurrentLevelType() const { return _currentLevelType; }
+    UIManager& UiManager() const { return *_uiManager; }
+    Velmor::LevelManagement::ILevelManager& LevelManager() const { return *_levelManager; }
+    FeedbackHelper& Feedback() const { return *feedbackHelper; }
+    EKittyFoodState KittyFoodState() const { return _kittyFoodState; }
+    void SetKittyFoodState(EKittyFoodState state) { _kittyFoodState = state; }
+    bool IsCurrentLevelTheKittyRescueLevel() const { return _isCurrentLevelTheKittyRescueLevel; }
+    void SetIsCurrentLevelTheKittyRescueLevel(bool isRescueLevel) {
+        _isCurrentLevelTheKittyRescueLevel = isRescueLevel;
+    }
+
+    /// What cuts a guard's drawn cone, and what its look at the cat meets.
+    Engine::LayerMask PoliceVisionLayerMask() const { return _policeVisionLayerMask; }
+    Engine::LayerMask PoliceDetectionLayerMask() const { return _policeDetectionLayerMask; }
+
+    // Called by the cat and the level controller.
+    void SetCatDidTheFirstMovementInCurrentLevel();
+    void ShowOnboardingMovingFinger();
+    void HideOnboardingMovingFinger();
+    void ShowMenuButtons();
+    bool IsKittyRescuedInCurrentLevel() const;
+    void ShowKittyRescuedUI();
+    void NormalLevelSuccess_ContinueToTrailSkinPages();
+    void ShowSkinProgressUIAndAddProgress();
+    void SpawnKittyFoodBag();
+
+    // The sounds and shakes that the level's things ask for.
+    void PlayWinFeedback();
+    void PlayLoseFeedback();
+    void PlayElectricShockFeedback();
+    void PlayObjectDropFeedback();
+    void PlayTankBulletCreateFeedback(bool doHaptics);
+    void PlayTankBulletDestroyFeedback(bool doHaptics);
+
+    void FinishChallengeLevelModeAndStartNextNormalLevel() override;
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+    void FindReferences();
+    void ApplySelectedLevelCollections();
+    void InitEventHandlers();
+    void StartGame();
+    void OnTargetTestGroupFound(int group);
+
+    void HandleSceneLoadRequested(const std::string& sceneName, int levelIndex);
+    void HandleSceneLoaded();
+    void PlayLevelStartActions(int levelIndex);
+    void EnablePlayerInput();
+    void HidePreGameView();
+    void HideInGameUIAndMenuButtons();
+    void ShowInGameUIAndMenuButtons();
+    void HideMenuButtons(Core::ELevelType, Core::ELevelFailReason, int);
+
+    // The end of a level.
+    void AddLevelEndActions(int levelNumber);
+    void HandleLevelFail(Core::ELevelType levelType, Core::ELevelFailReason failReason, int catLevelFailImageIndex);
+    Engine::Routine Co_UnloadCurNormalLevelAndShowLevelFailMenu(float delay, int catLevelFailImageIndex);
+    void OnNormalLevelSuccessMenuBtnNextLevelClick(Core::ENextLevelRequestSource source);
+    void OnLevelSuccessButtonInterstitialSuccess();
+    void ShowTrailClaimUI();
+    void OnTrailClaimPanelFinish(bool isUnlocked);
+
+    Engine::Ref<FeedbackHelper> feedbackHelper;
+    Engine::LayerMask _policeVisionLayerMask;
+    Engine::LayerMask _policeDetectionLayerMask;
+    Velmor::Core::DefinitionRef<Velmor::UI::TabBarDefinition> navBar;
+    Velmor::Core::DefinitionRef<Velmor::UI::TabViewDefinition> challengeLevelsTabView;
+    Velmor::Audio::Music defaultBgAudio;
+    Velmor::Audio::Music halloweenBGAudio;
+
+    std::unique_ptr<TrackingDataProvider> _trackingDataProvider;
+    std::unique_ptr<LevelController> _normalLevelController;
+    Engine::Ref<Core::ILevelController> _currentLevelController;
+    Engine::Ref<Velmor::LevelManagement::ILevelManager> _levelManager;
+    Engine::Ref<UIManager> _uiManager;
+    Core::ELevelType _currentLevelType = Core::ELevelType::None;
+    EKittyFoodState _kittyFoodState = EKittyFoodState::None;
+    float _lastSuccessScreenNextButtonPressTime = 0;
+    bool _hasAcceptedNextLevelRequest = false;
+    bool _wasATrailOfferShownAfterWinningTheLastLevel = false;
+    bool _didPlayerUnlockTheLastOfferedTrail = false;
+    bool _isTargetTestGroupFound = false;
+    bool _isInitialized = false;
+    bool _isLevelRunningNormally = false;
+    bool _isCurrentLevelTheKittyRescueLevel = false;
+    Engine::RoutineHandle _co_ShowGameOverMenu;
+
+    static inline Engine::Global<Engine::Ref<GameController>> instance;
+};
+
+}

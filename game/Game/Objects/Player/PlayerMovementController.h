@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+
+namespace Ostrand::Game {
+
+/// A floating joystick under the finger, read once a physics step: the first touch sets its anchor, and the finger's
+/// offset from it, at most a radius, steers the cat.
+class PlayerMovementController final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<PlayerMovementController>& type);
+
+    /// With the offset over the radius: of length 1 at most.
+    Engine::Event<Engine::Vec2> Event_OnMovement;
+    Engine::Event<> Event_OnMovementFinish;
+
+    bool IsMovementAllowed() const { return _isMovementAllowed; }
+    void SetIsMovementAllowed(bool isAllowed) { _isMovementAllowed = isAllowed; }
+    /// Whether the finger is down on the game field rather than a button.
+    bool IsInputActive() const { return _isInputActive; }
+    void SetIsInputActive(bool isActive) { _isInputActive = isActive; }
+    void FinishMovementValidTouch();
+    void OnShootingCannonActivate();
+    bool IsAnyTouchDown() const;
+
+private:
+    // Filled in with the cat.
+    bool _isMovementAllowed = false;
+    bool _isInputActive = false;
+};
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+#include "game/Systems/LevelActionQueue/IActionQueueable.h"
+
+namespace Ostrand::UI {
+
+/// The win screen of a player's first levels: it pays the level's coins, stays a moment and moves on by itself.
+class SimpleLevelSuccessPanel final : public Engine::Component, public Core::IActionQueueable {
+public:
+    static void Describe(Engine::TypeBuilder<SimpleLevelSuccessPanel>& type);
+
+    Core::EQueueType ActionQueueType() const override { return Core::EQueueType::LevelEndSuccess; }
+    void StartAction() override;
+    void EnablePanel();
+    void DisablePanel();
+
+private:
+    // Filled in with the screen.
+};
+
+}
