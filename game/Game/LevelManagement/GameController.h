@@ -7,6 +7,7 @@
 #include "game/Core/Events/GameEvents.h"
 #include "game/Core/Levels/ILevelController.h"
 #include "game/Core/Levels/LevelType.h"
+#include "game/Core/Settings/RenderScaleAdjuster.h"
 
 namespace Velmor::LevelManagement {
 
@@ -97,6 +98,8 @@ public:
 
     void FinishChallengeLevelModeAndStartNextNormalLevel() override;
 
+    Core::RenderScaleAdjuster& RenderScaleAdjuster() { return _renderScaleAdjuster; }
+
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -150,6 +153,7 @@ private:
     bool _isLevelRunningNormally = false;
     bool _isCurrentLevelTheKittyRescueLevel = false;
     Engine::RoutineHandle _co_ShowGameOverMenu;
+    Core::RenderScaleAdjuster _renderScaleAdjuster;
 
     static inline Engine::Global<Engine::Ref<GameController>> instance;
 };

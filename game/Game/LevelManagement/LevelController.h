@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core/Math/Math.h"
-#include "framework/Core/Database/ADatabase.h"
+#include "framework/Core/Database/DatabaseProvider.h"
 #include "game/Core/Levels/ILevelController.h"
 #include "game/Core/Progress/ProgressProviders.h"
 

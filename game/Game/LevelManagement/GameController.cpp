@@ -1,0 +1,417 @@
+#include "game/Game/LevelManagement/GameController.h"
+
+#include "engine/App/Application.h"
+#include "engine/Input/Input.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Ui/CanvasGroup.h"
+#include "framework/Audio/AudioManager.h"
+#include "framework/Core/Signals/Core/SignalBus.h"
+#include "framework/LevelManagement/ILevelManager.h"
+#include "framework/LevelManagement/MainLevelCollection.h"
+#include "framework/Notifiers/NotifierController.h"
+#include "framework/Systems/SystemProvider.h"
+#include "framework/Tracking/Track.h"
+#include "framework/Tracking/TrackingSystem.h"
+#include "framework/UI/TabView/TabBar.h"
+#include "game/Ads/AdsHelper.h"
+#include "game/Core/Events/LevelEvents.h"
+#include "game/Core/Events/UIPreviewPlayerEvents.h"
+#include "game/Core/Progress/ProgressProviderUtility.h"
+#include "game/Core/Remote/ExperienceReworkRemoteConfigParameter.h"
+#include "game/Core/Settings/RenderScaleAdjuster.h"
+#include "game/Core/Signals/LevelSignals.h"
+#include "game/Game/LevelBasedInterstitialController.h"
+#include "game/Game/LevelManagement/FeedbackHelper.h"
+#include "game/Game/LevelManagement/LevelController.h"
+#include "game/Game/LevelManagement/TrackingDataProvider.h"
+#include "game/Game/LevelManagement/UIManager.h"
+#include "game/Game/LevelManagerRemoteConfigParameter.h"
+#include "game/Game/Objects/Player/Player.h"
+#include "game/Game/Objects/Player/PlayerMovementController.h"
+#include "game/Generated/Tracking/EventIds.h"
+#include "game/Notifiers/NotifierCategories.h"
+#include "game/Systems/CosmeticsSystem/BackCompatibilityController.h"
+#include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
+#include "game/Systems/CosmeticsSystem/SkinProgressionSystem.h"
+#include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
+#include "game/Systems/PetCareSystem/PetCareEvents.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/UI/Hud/HUDView.h"
+#include "game/UI/Hud/PreGameView.h"
+#include "game/UI/LevelEnd/LevelFailPanel.h"
+#include "game/UI/LevelEnd/LevelSuccessPanel.h"
+#include "game/UI/LevelEnd/SimpleLevelFailPanel.h"
+#include "game/UI/LevelEnd/SimpleLevelSuccessPanel.h"
+#include "game/UI/LevelEnd/TrailClaimPanel.h"
+#include "sdk/VelmorSDK.h"
+#include "sdk/VelmorSDKBehaviour.h"
+
+namespace Ostrand::Game {
+
+using namespace Engine;
+using Ads::AdsHelper;
+using Core::ELevelFailReason;
+using Core::ELevelType;
+using Core::LevelEvents;
+using Core::ProgressProviderUtility;
+using Core::SaveGameSystem;
+using Tracking::EventIds;
+using Velmor::LevelManagement::LevelManagerEvents;
+using Velmor::LevelManagement::MainLevelCollection;
+using Velmor::Systems::SystemProvider;
+using Velmor::Tracking::Track;
+
+ENGINE_TYPE(GameController, Component);
+
+namespace {
+
+constexpr float NextLevelRequestDebounceSeconds = 1;
+constexpr int TargetDpi = 260;
+
+/// The kind of level that a scene holds, by the start of its name.
+std::optional<ELevelType> LevelTypeOfScene(std::string_view sceneName) {
+    if (sceneName.starts_with(GameController::MainLevelSceneNamePrefix)) return ELevelType::Normal;
+    if (sceneName.starts_with(GameController::MultiStageLevelSceneNamePrefix)) return ELevelType::MultiStage;
+    if (sceneName.starts_with(GameController::ChallengeLevelSceneNamePrefix)) return ELevelType::Challenge;
+    if (sceneName.starts_with(GameController::SeamlessLevelSceneNamePrefix)) return ELevelType::Seamless;
+    return std::nullopt;
+}
+
+int LevelEndPanelEnableLevel() {
+    return Core::ExperienceReworkRemoteConfigParameter::Selected().LevelEndPanelEnableLevel;
+}
+
+void SetCatMovementAllowed(bool isAllowed) {
+    if (const Ref<Player> cat = Player::Instance()) cat->PlayerMovement().SetIsMovementAllowed(isAllowed);
+}
+
+Core::ActionQueueSystem& ActionQueues() {
+    return *SystemProvider::Get<Core::ActionQueueSystem>();
+}
+
+}
+
+void GameController::Describe(TypeBuilder<GameController>& type) {
+    type.Field("feedbackHelper", &GameController::feedbackHelper)
+        .Field("_policeVisionLayerMask", &GameController::_policeVisionLayerMask)
+        .Field("_policeDetectionLayerMask", &GameController::_policeDetectionLayerMask)
+        .Field("navBar", &GameController::navBar)
+        .Field("challengeLevelsTabView", &GameController::challengeLevelsTabView)
+        .Field("defaultBgAudio", &GameController::defaultBgAudio)
+        .Field("halloweenBGAudio", &GameController::halloweenBGAudio);
+}
+
+Ref<GameController> GameController::Instance() {
+    if (!*instance) *instance = Scenes::Find<GameController>(EInclude::Inactive);
+    return *instance;
+}
+
+bool GameController::IsNormalLevelController() const {
+    return _currentLevelController.Get() == static_cast<Core::ILevelController*>(_normalLevelController.get());
+}
+
+void GameController::OnCreate() {
+    *instance = this;
+    FindReferences();
+    Application::KeepScreenAwake(true);
+
+    _trackingDataProvider = std::make_unique<TrackingDataProvider>(*this);
+    SystemProvider::Get<Velmor::Tracking::ITrackingSystem>()->SetTrackingDataProvider(*_trackingDataProvider);
+    _renderScaleAdjuster.SetRenderScale(TargetDpi);
+
+    ProgressProviderUtility::SetMainLevelsProgressProvider(*_normalLevelController);
+    ProgressProviderUtility::SetCurrentProgressProvider(*_normalLevelController);
+    _currentLevelController = *_normalLevelController;
+    _normalLevelController->IO_LoadMaxUnlockedNormalLevelIndex();
+    _normalLevelController->IO_LoadLastNormalLevelIndex();
+
+    InitEventHandlers();
+    if (const Ref<Velmor::Audio::AudioManager> audio = Velmor::Audio::AudioManager::Instance())
+        audio->PlayMusic(defaultBgAudio);
+    Input::SetMultiTouch(false);
+    Velmor::Core::SignalBus<Core::GameControllerInitializedSignal>::Dispatch({});
+}
+
+void GameController::OnDestroy() {
+    if (instance->Get() == this) *instance = nullptr;
+}
+
+void GameController::FindReferences() {
+    _uiManager = Scenes::Find<UIManager>(EInclude::Inactive);
+    if (!_uiManager) Log::Error("UIManager not found in the base scene!");
+    if (!Scenes::Find<Core::BackCompatibilityController>(EInclude::Inactive))
+        Log::Error("BackCompatibilityController is not found in the base scene!");
+
+    _normalLevelController = std::make_unique<LevelController>(*this);
+    _levelManager = Velmor::LevelManagement::LevelManagerUtility::LevelManager();
+    ApplySelectedLevelCollections();
+    _normalLevelController->Init();
+}
+
+void GameController::ApplySelectedLevelCollections() {
+    for (const int id : LevelManagerRemoteConfigParameter::Selected().ActiveLevelCollectionIds)
+        _levelManager->SelectCollection(id);
+}
+
+void GameController::InitEventHandlers() {
+    Core::GameEvents::OnNextLevelStart.Subscribe(this, &GameController::OnNormalLevelSuccessMenuBtnNextLevelClick);
+    if (_uiManager)
+        _uiManager->TrailClaimPanel().Event_Finish.Subscribe(this, &GameController::OnTrailClaimPanelFinish);
+    LevelEvents::OnLevelFail.Subscribe(this, &GameController::HideMenuButtons);
+    Velmor::VelmorSDKBehaviour::OnTestGroupFound.Subscribe(this, &GameController::OnTargetTestGroupFound);
+    PetCare::PetCareEvents::OnPetCarePanelShow.Subscribe(this, &GameController::HideInGameUIAndMenuButtons);
+    PetCare::PetCareEvents::OnPetcarePanelHide.Subscribe(this, &GameController::ShowInGameUIAndMenuButtons);
+    PetCare::PetCareEvents::OnFeedingOnboardingStart.Subscribe(this, &GameController::HideInGameUIAndMenuButtons);
+
+    LevelManagerEvents::OnCurrentSceneLoaded.Subscribe(this, &GameController::HandleSceneLoaded);
+    LevelManagerEvents::OnCurrentLoadRequested.Subscribe(this, &GameController::HandleSceneLoadRequested);
+
+    LevelEvents::OnLevelFail.Subscribe(this, &GameController::HandleLevelFail);
+    LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, &GameController::AddLevelEndActions);
+    LevelEvents::OnPopUpTriggerPointReached.Subscribe(this, &GameController::PlayLevelStartActions);
+}
+
+void GameController::OnFirstFrame() {
+    StartGame();
+}
+
+void GameController::StartGame() {
+    if (std::exchange(_isInitialized, true)) return;
+    AdsHelper::Init();
+    if (Velmor::VelmorSDK::ActiveTestGroupIndex() > 0)
+        OnTargetTestGroupFound(Velmor::VelmorSDK::ActiveTestGroupIndex());
+
+    if (!SaveGameSystem::Data().isSaveMigratedFromOldCosmeticsSystem)
+        if (const Ref<Core::BackCompatibilityController> migration =
+                Scenes::Find<Core::BackCompatibilityController>(EInclude::Inactive))
+            migration->MigrateOldCosmetics();
+
+    CurrentLevelController().StartCurrentLevel();
+    *SaveGameSystem::LevelFlowController = *this;
+}
+
+void GameController::OnTargetTestGroupFound(int) {
+    // Challenge levels and the pet feature, which start here once the group is known, are not in this game yet.
+    _isTargetTestGroupFound = true;
+    Velmor::VelmorSDKBehaviour::OnTestGroupFound.Unsubscribe(this, &GameController::OnTargetTestGroupFound);
+}
+
+void GameController::FinishChallengeLevelModeAndStartNextNormalLevel() {
+    // Only a challenge controller can be finished, and there is none yet.
+}
+
+void GameController::HandleSceneLoadRequested(const std::string& sceneName, int levelIndex) {
+    const std::optional<ELevelType> type = LevelTypeOfScene(sceneName);
+    ProgressProviderUtility::SetCurrentLevelType(type.value_or(ELevelType::None));
+    // A challenge level's position comes from the challenge controller, which is not in this game yet.
+    if (!type || *type == ELevelType::Challenge) return;
+
+    const int number = levelIndex + 1;
+    const auto& checkpoint = _normalLevelController->LastReachedCheckpointNumber();
+    const int checkpointNumber = checkpoint ? checkpoint->CheckpointNumber : 0;
+    Velmor::Tracking::EventLevelInfo info(number, -1, -1);
+    if (*type == ELevelType::MultiStage || *type == ELevelType::Seamless)
+        info = Velmor::Tracking::EventLevelInfo(number, checkpointNumber, -1);
+
+    const auto collection = _levelManager->GetSelectedLevelCollection<MainLevelCollection>();
+    const int progression = collection ? collection->GetNextLevelListIndex() : 0;
+    CurrentLevelController().SetCurrentProgression(progression);
+    _trackingDataProvider->SetActiveLevel(sceneName, info, progression);
+}
+
+void GameController::HandleSceneLoaded() {
+    const std::vector<Ref<Scene>> scenes = Scenes::All();
+    if (!scenes.empty())
+        if (const std::optional<ELevelType> type = LevelTypeOfScene(scenes.back()->Name())) _currentLevelType = *type;
+    Velmor::Notifiers::NotifierController::ClearNotifiers(std::string(Core::NotifierCategories::InGameActions));
+}
+
+void GameController::PlayLevelStartActions(int) {
+    Core::ActionQueueSystem& queues = ActionQueues();
+    queues.SubscribeToQueueFinished(Core::EQueueType::LevelStart, this, &GameController::EnablePlayerInput);
+    SetCatMovementAllowed(false);
+    HideOnboardingMovingFinger();
+    queues.NextAction(Core::EQueueType::LevelStart);
+}
+
+void GameController::EnablePlayerInput() {
+    Log::Info("EnablePlayerInput");
+    ActionQueues().UnsubscribeFromQueueFinished(Core::EQueueType::LevelStart, this, &GameController::EnablePlayerInput);
+    ShowOnboardingMovingFinger();
+    SetCatMovementAllowed(true);
+}
+
+void GameController::SetCatDidTheFirstMovementInCurrentLevel() {
+    HidePreGameView();
+    HideOnboardingMovingFinger();
+    if (_uiManager) _uiManager->HomeScreenButtons().SetShown(false);
+    if (IsNormalLevelController()) {
+        Track::Automatic(EventIds::QM00048);
+        Track::Automatic(EventIds::QM00153);
+    }
+    LevelEvents::OnCatMadeTheFirstMove(ProgressProviderUtility::MainLevel());
+}
+
+void GameController::HidePreGameView() {
+    UI::UIEvents::OnPreGameViewHideRequest();
+}
+
+void GameController::HideInGameUIAndMenuButtons() {
+    if (!_uiManager) return;
+    _uiManager->HUD().CloseNow();
+    _uiManager->HomeScreenButtons().SetShown(false);
+    HideOnboardingMovingFinger();
+}
+
+void GameController::ShowInGameUIAndMenuButtons() {
+    if (!_uiManager) return;
+    _uiManager->HUD().Show();
+    ShowMenuButtons();
+    ShowOnboardingMovingFinger();
+}
+
+void GameController::ShowMenuButtons() {
+    if (_uiManager) _uiManager->HomeScreenButtons().SetShown(true);
+    LevelEvents::OnHUDButtonsRefreshed();
+}
+
+void GameController::HideMenuButtons(ELevelType, ELevelFailReason, int) {
+    if (_uiManager) _uiManager->HomeScreenButtons().SetShown(false);
+}
+
+void GameController::ShowOnboardingMovingFinger() {
+    if (_uiManager) _uiManager->DragToMove().SetActive(true);
+}
+
+void GameController::HideOnboardingMovingFinger() {
+    if (_uiManager) _uiManager->DragToMove().SetActive(false);
+}
+
+void GameController::SpawnKittyFoodBag() {
+    // The food bag belongs to the pet feature, which is not in this game yet.
+    _kittyFoodState = EKittyFoodState::KittyFoodBagCreated;
+}
+
+// --- The end of a level.
+
+void GameController::AddLevelEndActions(int) {
+    if (!_uiManager) return;
+    Core::ActionQueueSystem& queues = ActionQueues();
+    queues.EmptyQueue(Core::EQueueType::LevelEndSuccess);
+    if (ProgressProviderUtility::MainProgression() >= LevelEndPanelEnableLevel())
+        queues.AddAction(_uiManager->LevelSuccessPanel());
+    else
+        queues.AddAction(_uiManager->SimpleLevelSuccessPanel());
+}
+
+void GameController::HandleLevelFail(ELevelType levelType, ELevelFailReason failReason, int catLevelFailImageIndex) {
+    _isLevelRunningNormally = false;
+    HideOnboardingMovingFinger();
+    if (levelType == ELevelType::Seamless) return LevelEvents::OnRequestInstantRevivePopUpShow();
+    if (levelType == ELevelType::Challenge) return PlayLoseFeedback(); // No challenge controller yet.
+
+    _co_ShowGameOverMenu.Stop();
+    _co_ShowGameOverMenu = Run(
+        Co_UnloadCurNormalLevelAndShowLevelFailMenu(Core::GetDelayForFailReason(failReason), catLevelFailImageIndex));
+    PlayLoseFeedback();
+}
+
+Routine GameController::Co_UnloadCurNormalLevelAndShowLevelFailMenu(float delay, int catLevelFailImageIndex) {
+    co_await RealSeconds(delay);
+    CurrentLevelController().UnloadCurrentLevelScene(false);
+    if (!_uiManager) co_return;
+    if (ProgressProviderUtility::MainProgression() > LevelEndPanelEnableLevel()) {
+        const auto& checkpoint = _normalLevelController->LastReachedCheckpointNumber();
+        _uiManager->LevelFailPanel().EnablePanel(checkpoint ? checkpoint->CheckpointNumber : 0, _currentLevelType);
+        _uiManager->LevelFailPanel().SetCatImage(catLevelFailImageIndex);
+    } else {
+        _uiManager->SimpleLevelFailPanel().EnablePanel();
+    }
+}
+
+void GameController::OnNormalLevelSuccessMenuBtnNextLevelClick(Core::ENextLevelRequestSource source) {
+    const auto now = static_cast<float>(Time::RealNow());
+    if (_hasAcceptedNextLevelRequest && now - _lastSuccessScreenNextButtonPressTime < NextLevelRequestDebounceSeconds)
+        return;
+    Track::Automatic(EventIds::QM00052);
+    Track::Automatic(EventIds::QM00155);
+    _lastSuccessScreenNextButtonPressTime = now;
+    _hasAcceptedNextLevelRequest = true;
+    _kittyFoodState = EKittyFoodState::None;
+    Core::UIPreviewPlayerEvents::OnHidePreview();
+
+    const Ref<LevelBasedInterstitialController> pacing = LevelBasedInterstitialController::Instance();
+    if (source == Core::ENextLevelRequestSource::SkinUnlockSuccess ||
+        (pacing && pacing->IsInterstitialBlockedByCooldown()))
+        return CurrentLevelController().StartCurrentLevel();
+
+    AdsHelper::ShowInterstitial(
+        this, AdsHelper::AdPlacement_Success, [this] { OnLevelSuccessButtonInterstitialSuccess(); },
+        [this](const Velmor::AdError&) { CurrentLevelController().StartCurrentLevel(); });
+}
+
+void GameController::OnLevelSuccessButtonInterstitialSuccess() {
+    Track::Automatic(EventIds::QM00069);
+    CurrentLevelController().StartCurrentLevel();
+}
+
+bool GameController::IsKittyRescuedInCurrentLevel() const {
+    // The pet's rescue level is part of the pet feature, which is not in this game yet.
+    return false;
+}
+
+void GameController::ShowKittyRescuedUI() {}
+
+void GameController::NormalLevelSuccess_ContinueToTrailSkinPages() {
+    const auto cosmetics = SystemProvider::Get<Core::CosmeticsSystem>();
+    _wasATrailOfferShownAfterWinningTheLastLevel = cosmetics && cosmetics->PreviewTrail;
+    if (_wasATrailOfferShownAfterWinningTheLastLevel) return ShowTrailClaimUI();
+    ShowSkinProgressUIAndAddProgress();
+}
+
+void GameController::ShowTrailClaimUI() {
+    if (_uiManager) _uiManager->TrailClaimPanel().Show();
+}
+
+void GameController::OnTrailClaimPanelFinish(bool isUnlocked) {
+    _didPlayerUnlockTheLastOfferedTrail = isUnlocked;
+    if (_uiManager) _uiManager->TrailClaimPanel().CloseNow();
+    ShowSkinProgressUIAndAddProgress();
+}
+
+void GameController::ShowSkinProgressUIAndAddProgress() {
+    ActionQueues().NextAction(Core::EQueueType::LevelEndSuccess);
+    if (_uiManager)
+        _uiManager->LevelSuccessPanel().SetGoodJobTextVisibility(!_normalLevelController->WasSkippedByWatchingAd());
+    _normalLevelController->SetWasSkippedByWatchingAd(false);
+}
+
+// --- Feedback.
+
+void GameController::PlayWinFeedback() {
+    if (feedbackHelper) feedbackHelper->PlayWinFeedback();
+}
+
+void GameController::PlayLoseFeedback() {
+    if (feedbackHelper) feedbackHelper->PlayLoseFeedback();
+}
+
+void GameController::PlayElectricShockFeedback() {
+    if (feedbackHelper) feedbackHelper->PlayElectricFeedback();
+}
+
+void GameController::PlayObjectDropFeedback() {
+    if (feedbackHelper) feedbackHelper->PlayObjectDropFeedback();
+}
+
+void GameController::PlayTankBulletCreateFeedback(bool doHaptics) {
+    if (!feedbackHelper) return;
+    doHaptics ? feedbackHelper->PlayTankBulletCreate() : feedbackHelper->PlayTankBulletCreateNoHaptic();
+}
+
+void GameController::PlayTankBulletDestroyFeedback(bool doHaptics) {
+    if (!feedbackHelper) return;
+    doHaptics ? feedbackHelper->PlayTankBulletDestroy() : feedbackHelper->PlayTankBulletDestroyNoHaptic();
+}
+
+}
