@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Playtest {
+
+/// A level is loaded and the cat takes the joystick.
+bool IsLevelRunning();
+
+}

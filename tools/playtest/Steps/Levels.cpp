@@ -1,0 +1,143 @@
+#include "tools/playtest/Levels.h"
+#include "engine/Core/Storage/Files.h"
+#include "engine/Scene/Transform.h"
+#include "framework/LevelManagement/ILevelManager.h"
+#include "game/Game/LevelManagement/GameController.h"
+#include "game/Game/Objects/Player/Player.h"
+#include "game/Game/Objects/Player/PlayerMovementController.h"
+#include "tools/playtest/Finger.h"
+#include "tools/playtest/Script.h"
+#include "tools/playtest/Targets.h"
+#include "tools/playtest/Vocabulary.h"
+
+namespace Playtest {
+
+using namespace Engine;
+using Ostrand::Game::GameController;
+using Ostrand::Game::Player;
+
+namespace {
+
+/// Where a thumb rests on the game field: below the HUD, above the nav bar, and clear of the level's panels.
+constexpr Vec2 ThumbPoint{0.5f, 0.62f};
+/// Just inside the joystick's radius, so that the cat goes at full speed and the anchor stays put.
+constexpr float FullDeflectionPixels = 48;
+constexpr float ArrivalDistance = 0.35f;
+/// A walk fails when the cat gains no ground on its next point for this long.
+constexpr float StuckSeconds = 2.5f;
+constexpr float LevelStartSeconds = 20;
+constexpr float NextSeconds = 60;
+
+/// The buttons that `next` takes, plainest first: those that move on without spending or watching anything.
+constexpr std::array<std::string_view, 9> PlainWayOut{
+    "ContinueButton",      "DefaultContinueButton", "FullScreenContinueButton", "DontEquipButton",     "RefuseButton",
+    "TryAgainLargeButton", "TryAgainSmallButton",   "GreenTryAgainButton",      "PurpleTryAgainButton"};
+
+Vec2 JoystickPixels(Vec2 direction) {
+    const float length = glm::length(direction);
+    if (length > 1) direction /= length;
+    return Finger::ToPixels(ThumbPoint) + direction * FullDeflectionPixels;
+}
+
+/// Waits until the cat takes the joystick.
+Player& ReadyCat(Playthrough& game) {
+    game.Start();
+    if (!game.WaitUntil(LevelStartSeconds, [] { return IsLevelRunning(); }))
+        throw StepFailure("no level took input within {} s; {}", LevelStartSeconds, DescribeScreen());
+    return *Player::Instance();
+}
+
+Vec2 FloorPoint(const Player& cat) {
+    const Vec3 at = cat.GetTransform().Position();
+    return {at.x, at.z};
+}
+
+/// Steers towards `target` until the cat is there or the level ends. The finger is down throughout.
+void WalkTo(Playthrough& game, Vec2 target) {
+    float nearest = std::numeric_limits<float>::max();
+    float sinceCloser = 0;
+    while (IsLevelRunning()) {
+        const Vec2 offset = target - FloorPoint(*Player::Instance());
+        const float distance = glm::length(offset);
+        if (distance <= ArrivalDistance) return;
+        if (distance < nearest - 0.05f) {
+            nearest = distance;
+            sinceCloser = 0;
+        } else if ((sinceCloser += 1.0f / 60) > StuckSeconds) {
+            const Vec2 at = FloorPoint(*Player::Instance());
+            throw StepFailure("the cat is stuck at {:.2f} {:.2f}, {:.2f} from {:.2f} {:.2f}", at.x, at.y, distance,
+                              target.x, target.y);
+        }
+        Finger::Move(game, JoystickPixels(offset / distance));
+    }
+}
+
+const StepWord SteerWord("steer DX DZ SECONDS", [](Arguments& arguments) -> Step {
+    const Vec2 direction = arguments.Pair();
+    return [direction, seconds = arguments.Seconds()](Playthrough& game) {
+        ReadyCat(game);
+        Finger::Press(game, Finger::ToPixels(ThumbPoint));
+        Finger::Move(game, JoystickPixels(direction));
+        game.Wait(seconds);
+        Finger::Release(game);
+    };
+});
+
+const StepWord WalkWord("walk X Z [X Z …]", [](Arguments& arguments) -> Step {
+    std::vector<Vec2> points{arguments.Pair()};
+    while (arguments.HasNumbers(2)) points.push_back(arguments.Pair());
+    return [points](Playthrough& game) {
+        ReadyCat(game);
+        Finger::Press(game, Finger::ToPixels(ThumbPoint));
+        try {
+            for (const Vec2& point : points) WalkTo(game, point);
+        } catch (...) {
+            Finger::Release(game);
+            throw;
+        }
+        Finger::Release(game);
+    };
+});
+
+const StepWord SolveWord("solve", [](Arguments&) -> Step {
+    return [](Playthrough& game) {
+        ReadyCat(game);
+        const auto level = GameController::Instance()->LevelManager().CurrentLevel();
+        if (!level) throw StepFailure("no level is loaded");
+        const std::filesystem::path folder =
+            std::filesystem::weakly_canonical(Files::ProgramFolder() / "content").parent_path() / "tests" / "levels";
+        Script::Read(folder / (level->SceneName() + ".play"), 1).Run(game);
+    };
+});
+
+const StepWord NextWord("next", [](Arguments&) -> Step {
+    return [](Playthrough& game) {
+        game.Start();
+        for (int frame = FramesIn(NextSeconds); !IsLevelRunning(); --frame) {
+            if (frame <= 0) throw StepFailure("no level took input within {} s; {}", NextSeconds, DescribeScreen());
+            const std::vector<VisibleElement> controls = ReachableControls();
+            const auto isPlain = [&](const VisibleElement& control) {
+                return std::ranges::count(PlainWayOut, std::string_view(control.entity->Name())) != 0;
+            };
+            const auto plainest = std::ranges::min_element(controls, {}, [&](const VisibleElement& control) {
+                return isPlain(control) ? std::ranges::find(PlainWayOut, std::string_view(control.entity->Name())) -
+                                              PlainWayOut.begin()
+                                        : std::ssize(PlainWayOut);
+            });
+            if (plainest != controls.end() && isPlain(*plainest))
+                Finger::Tap(game, plainest->rect.Center());
+            else
+                game.StepFrame();
+        }
+    };
+});
+
+}
+
+bool IsLevelRunning() {
+    const Ref<GameController> controller = GameController::Instance();
+    const Ref<Player> cat = Player::Instance();
+    return controller && controller->IsLevelRunningNormally() && cat && cat->PlayerMovement().IsMovementAllowed();
+}
+
+}
