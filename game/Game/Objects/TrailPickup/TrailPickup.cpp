@@ -2,6 +2,7 @@
 
 #include "engine/Physics/Collider.h"
 #include "game/Core/Actors/IPlayer.h"
+#include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Systems/TrailSystem/TrailPickupSystem.h"
 #include "game/Systems/TrailSystem/TrailsRemoteConfigParameter.h"
 
@@ -22,9 +23,10 @@ void TrailPickup::Describe(TypeBuilder<TrailPickup>& type) {
 }
 
 void TrailPickup::OnCreate() {
+    // Outside a level of the main line there is no trail to meet.
     const Ref<TrailPickupSystem> system = TrailPickupSystem::Instance();
-    const bool isShown =
-        TrailsRemoteConfigParameter::Selected().IsTrailPickUpEnabled && system && system->ShouldShowTrailPickup();
+    const bool isShown = TrailsRemoteConfigParameter::Selected().IsTrailPickUpEnabled && system &&
+                         Core::ProgressProviderUtility::MainLevelsProgressProvider() && system->ShouldShowTrailPickup();
     if (!isShown) GetEntity().SetActive(false);
 }
 
