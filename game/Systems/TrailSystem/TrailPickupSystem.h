@@ -3,6 +3,12 @@
 #include "framework/Core/Providers/SingletonBehaviour.h"
 #include "game/Systems/CosmeticsSystem/CosmeticDefinition.h"
 
+namespace Ostrand::Core {
+
+class CosmeticsSystem;
+
+}
+
 namespace Ostrand::Game {
 
 class TrailUnlockSystem;
@@ -20,7 +26,13 @@ public:
     TrailUnlockSystem& GetTrailUnlockSystem() const { return *_trailUnlockSystem; }
 
 private:
-    // Filled in with the trails.
+    void OnCreate() override;
+
+    Core::CosmeticsSystem& Cosmetics() const;
+
+    /// Unlocks and equips a trail the moment it is picked up, with no claim panel after the level.
+    bool _isInstantUnlock = false;
+    Engine::Ref<Core::CosmeticsSystem> _cosmeticsSystem;
     Engine::Ref<TrailUnlockSystem> _trailUnlockSystem;
 };
 

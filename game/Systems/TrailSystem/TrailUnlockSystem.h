@@ -3,6 +3,12 @@
 #include "engine/Scene/Component.h"
 #include "game/Systems/CosmeticsSystem/CosmeticDefinition.h"
 
+namespace Ostrand::Core {
+
+class CosmeticsSystem;
+
+}
+
 namespace Ostrand::Game {
 
 /// Keeps or drops the trail that the cat picked up in a level.
@@ -19,7 +25,10 @@ public:
     void Discard();
 
 private:
-    // Filled in with the trails.
+    void OnCreate() override;
+
+    Engine::Ref<Core::CosmeticsSystem> _cosmeticsSystem;
+    Core::TrailRef _currentTrailToUnlock;
 };
 
 }

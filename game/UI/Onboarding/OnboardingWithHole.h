@@ -28,6 +28,8 @@ public:
                         std::optional<Core::OnboardingArrowInfo> arrowInfo = {},
                         std::function<void()> btnOkCallback = {});
     void HideOnboarding();
+    /// Moves the finger away from the middle of the hole.
+    void PlaceFinger(Engine::Vec3 position) { finger->GetTransform().SetPosition(position); }
 
 private:
     Engine::Ref<Engine::UiRect> hole;
