@@ -1,5 +1,6 @@
 #include "game/Game/LevelManagement/Cameras/FollowCamera.h"
 
+#include "engine/Scene/Scene.h"
 #include "game/Core/Actors/PlayerPositionProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 
@@ -32,6 +33,14 @@ void FollowCamera::OnCreate() {
     Core::LevelEvents::OnInstantReviveLevelRequested.Subscribe(this, &FollowCamera::DeFocusOnPlayer);
     SetCameraBoundaries();
     if (isPlayerCentered) CenterPlayer();
+}
+
+void FollowCamera::OnFirstFrame() {
+    // A level's template cannot name the cat of the scene it is placed in: a view without a target follows the cat.
+    const Ref<Entity> cat = Scenes::FindByName("Cat");
+    if (!cat) return;
+    for (const Ref<VirtualCamera>& view : {defaultVirtualCamera, focusedVirtualCamera})
+        if (view && !view->follow) view->follow = &cat->GetTransform();
 }
 
 void FollowCamera::SetCameraBoundaries() {

@@ -21,6 +21,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFirstFrame() override;
 
     Engine::Ref<Engine::VirtualCamera> defaultVirtualCamera;
     Engine::Ref<Engine::VirtualCamera> focusedVirtualCamera;

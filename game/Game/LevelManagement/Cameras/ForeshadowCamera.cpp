@@ -34,8 +34,12 @@ void ForeshadowCamera::StartAction() {
     Vec3 point;
     if (!LevelCameraModel::TryGetTargetPosition(point)) return Finish();
     if (target) target->SetPosition(point);
-    if (target && origin &&
-        glm::dot(target->Position() - origin->Position(), target->Position() - origin->Position()) < 1e-10f)
+    // Without an origin of its own, the tour starts from the level's default view.
+    Ref<Transform> start = origin;
+    if (const Ref<VirtualLevelCamera> view = LevelCameraModel::GetVirtualLevelCamera(); !start && view)
+        start = &view->GetTransform();
+    if (target && start &&
+        glm::dot(target->Position() - start->Position(), target->Position() - start->Position()) < 1e-10f)
         return Finish();
 
     StoredSettings::SetInt(LastShownLevel, level);
