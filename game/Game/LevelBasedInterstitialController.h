@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/Core/Providers/SingletonBehaviour.h"
+#include "game/Game/DynamicInterstitialCooldownConfig.h"
+
+#include <optional>
 
 namespace Ostrand::Game {
 
@@ -11,11 +14,17 @@ class LevelBasedInterstitialController final
 public:
     static void Describe(Engine::TypeBuilder<LevelBasedInterstitialController>& type);
 
+    /// 1 while the SDK's own pacing after attribution is in force, which start-up writes.
+    static constexpr std::string_view AttributionNetworkCooldownKey = "AttributionNetworkCooldown";
+
     bool IsInterstitialBlockedByCooldown() const { return _isInterstitialBlockedByCooldown; }
     bool IsInterstitialAllowedAfterFail() const { return _isInterstitialAllowedAfterFail; }
 
 private:
-    // Filled in with the pacing.
+    void OnCreate() override;
+    void OnLevelLoaded(int levelIndex);
+
+    std::optional<DynamicInterstitialInfoList> _dynamicCooldownInfosForCurrentTg;
     bool _isNetworkCooldownActive = false;
     bool _isInterstitialBlockedByCooldown = false;
     bool _isInterstitialAllowedAfterFail = false;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Physics/BoxCollider.h"
+#include "engine/Render/Cameras/VirtualCamera.h"
+
+namespace Ostrand::Game {
+
+/// The level's two views of the cat: the default one that follows it through the level, and a close-up while the
+/// instant-revive offer is open. It fits the box that bounds the view to the level's length.
+class FollowCamera final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<FollowCamera>& type);
+
+    /// How far before the level's end the view stops.
+    static constexpr float LevelEndCameraLimit = 33;
+
+    void SetCameraBoundaries();
+    void CenterPlayer();
+    void FocusOnPlayer();
+    void DeFocusOnPlayer();
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+    Engine::Ref<Engine::VirtualCamera> defaultVirtualCamera;
+    Engine::Ref<Engine::VirtualCamera> focusedVirtualCamera;
+    Engine::Ref<Engine::Transform> endOfLevel;
+    Engine::Ref<Engine::BoxCollider> cameraBoundaries;
+    bool isPlayerCentered = false;
+};
+
+/// Copies the chosen coordinates of the cat's position every physics step.
+class AxisFollower final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<AxisFollower>& type);
+
+private:
+    void OnPhysicsStep() override;
+
+    bool followX = false;
+    bool followY = false;
+    bool followZ = false;
+};
+
+}
