@@ -1,13 +1,22 @@
 #pragma once
 
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/Curve.h"
+#include "engine/Animation/Tween.h"
+#include "engine/Physics/CapsuleCollider.h"
+#include "engine/Physics/Collision.h"
+#include "engine/Physics/RigidBody.h"
+#include "engine/Render/Effects/ParticleSystem.h"
 #include "engine/Scene/Component.h"
 #include "game/Core/Actors/IPlayer.h"
 #include "game/Core/Actors/KillAttemptValidator.h"
 #include "game/Core/Actors/PlayerPositionProvider.h"
+#include "game/Core/Levels/LevelFailReason.h"
 
 namespace Ostrand::Game {
 
 class Police;
+class PlayerCosmeticsController;
 class PlayerMovementController;
 class PlayerSafeArea;
 
@@ -71,16 +80,81 @@ public:
     void TryAddActiveSafeArea(PlayerSafeArea& area);
     void TryRemoveActiveSafeArea(PlayerSafeArea& area);
 
+    /// What the level asks of the cat's looks, for the rest of the level.
+    PlayerCosmeticsController& CosmeticsController() const { return *cosmeticsController; }
+
 private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnPhysicsStep() override;
+    void OnCollision(const Engine::Collision& collision) override;
+
+    /// Without a game controller no level is running.
+    bool IsLevelRunning() const;
+    void FailLevel(Core::ELevelFailReason reason, int catImageIndex);
+    void StartState(EPlayerState state);
+    void StopCurrentState();
+    void PlayAnim(EPlayerAnimationName name);
+    void HandlePlayerMove(Engine::Vec2 normalizedAxis);
+    void HandlePlayerMoveFinish() {}
+    void Turn();
+    void UpdateMoveSpeed();
+    void UpdateHidingBox();
+    void StartHidingInBox();
+    void StopHidingInBox();
+    void ChangeMeshSize(float size, float duration, const Engine::Curve& curve);
+    float NormalSize() const { return _isBig ? _bigSizeCoef : 1.0f; }
+    void SpawnCaptureEffect();
+    void HandleImmunity(Core::ECatThreatState& state, float killAnimationDelay);
+    Engine::Routine Co_Immunity(float cooldown);
+    void HandleLevelSuccess();
+
+    // Tuning.
+    float _maxMoveSpeed = 0.8f;
+    float _maxRotationSpeed = 14;
+    float _bigSizeCoef = 1.4f;
+    float _pawParticleNormalStartSize = 0.23f;
+    float _caughtEffectsDelay = 0.7f;
+    float bumpParticleCooldown = 0.5f;
+
     // Filled in with the cat.
     Engine::Ref<PlayerMovementController> playerMovement;
+    Engine::Ref<PlayerCosmeticsController> cosmeticsController;
+    Engine::Ref<Engine::Animator> _animator;
+    Engine::Ref<Engine::Transform> _model;
+    Engine::Ref<Engine::RigidBody> _rigid;
+    Engine::Ref<Engine::CapsuleCollider> _collider;
+    Engine::Ref<Engine::Entity> _catFoodEffectRootObj;
+    Engine::Curve _defaultAnimationCurve;
+    Engine::Curve _catFoodGrowthCurve;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> _pawParticles;
+    Engine::Ref<Engine::Animator> _hidingBoxAnimator;
+    Engine::Ref<Engine::Entity> hidingBox;
+    Engine::Ref<Engine::Entity> bumpEffect;
+    Engine::Ref<Engine::Entity> captureEffect;
+    Engine::Ref<Engine::Entity> spawnIndicator;
+    Engine::Ref<Engine::Entity> reviveSpawnVFX;
+    Engine::Ref<Engine::Entity> immunityVFX;
+
     EPlayerState _curState = EPlayerState::None;
     bool _isBig = false;
     bool _isBusy = false;
     bool _isHidingBoxFeatureEnabled = false;
     bool _isCurrentlyHidingInBox = false;
     bool _isInsideCabinet = false;
+    bool _isCatMovedByPlayerInLastUpdate = false;
+    bool isBumpParticleOnCooldown = false;
+    bool _isImmune = false;
+    Engine::Quat _targetLookRotation{1, 0, 0, 0};
+    Engine::Vec3 _previousPos{0};
+    float _moveAnimSpeed = 0;
+    float _colliderOriginalRadius = 0;
+    float _colliderOriginalCenterY = 0;
     std::vector<Engine::Ref<PlayerSafeArea>> _currentActiveSafeAreas;
+    Engine::Ref<Police> _catchingGuard;
+    Engine::Tween _sizeTween;
+    Engine::RoutineHandle _immunityRoutine;
 
     static inline Engine::Global<Engine::Ref<Player>> instance;
 };

@@ -4,6 +4,9 @@
 
 namespace Ostrand::Game {
 
+class GameController;
+class TouchManager;
+
 /// A floating joystick under the finger, read once a physics step: the first touch sets its anchor, and the finger's
 /// offset from it, at most a radius, steers the cat.
 class PlayerMovementController final : public Engine::Component {
@@ -23,10 +26,29 @@ public:
     void OnShootingCannonActivate();
     bool IsAnyTouchDown() const;
 
+    /// In screen pixels.
+    Engine::Vec2 MovementPointerStartPos() const { return _movementPointerStartPos; }
+    float MovementTouchMaxRadius() const { return _movementTouchMaxRadius; }
+
 private:
-    // Filled in with the cat.
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnPhysicsStep() override { CheckMovement(); }
+
+    void CheckMovement();
+
+    float _movementTouchMaxRadius = 50;
+    float _shootingCannonActiveMaxRadius = 80;
+    float initialMoveDelaySeconds = 0.5f;
+
     bool _isMovementAllowed = false;
     bool _isInputActive = false;
+    bool _isMoveDelayPassed = false;
+    bool _isMovementValidPointerDown = false;
+    bool _isOnboardingMovingFingerGotHidden = false;
+    Engine::Vec2 _movementPointerStartPos{0};
+    Engine::Ref<TouchManager> _touchManager;
 };
 
 }

@@ -1,0 +1,337 @@
+#include "game/Game/Objects/Player/Player.h"
+
+#include "engine/Core/Async/Wait.h"
+#include "framework/Core/Signals/Core/SignalBus.h"
+#include "framework/Systems/SystemProvider.h"
+#include "game/Core/Actors/PlayerDataProvider.h"
+#include "game/Core/Events/LevelEvents.h"
+#include "game/Core/Events/PlayerEvents.h"
+#include "game/Core/Signals/QuestSignals.h"
+#include "game/Game/Objects/Player/LevelLoop.h"
+#include "game/Game/Objects/Player/PlayerCosmeticsController.h"
+#include "game/Game/Objects/Player/PlayerMovementController.h"
+#include "game/Game/Objects/Player/PlayerSafeArea.h"
+#include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
+
+namespace Ostrand::Game {
+
+using namespace Engine;
+
+ENGINE_TYPE(Player, Component);
+
+namespace {
+
+constexpr float HidingScaleSeconds = 0.2f;
+constexpr float CabinetScale = 0.85f;
+constexpr float CabinetScaleSeconds = 0.15f;
+constexpr float ReviveHoldSeconds = 1.5f;
+constexpr float EffectSeconds = 1;
+constexpr std::string_view WallLayer = "Wall";
+
+/// An effect that removes itself after a while, or with its scene.
+Entity& SpawnEffect(const Entity& effect, Vec3 position, Quat rotation, Ref<Entity> parent = {}) {
+    Entity& spawned = Instantiate(effect, position, rotation, parent);
+    CallAfter(spawned, EffectSeconds, [&spawned] { spawned.Destroy(); });
+    return spawned;
+}
+
+}
+
+void Player::Describe(TypeBuilder<Player>& type) {
+    type.Field("_maxMoveSpeed", &Player::_maxMoveSpeed)
+        .Field("_maxRotationSpeed", &Player::_maxRotationSpeed)
+        .Field("_bigSizeCoef", &Player::_bigSizeCoef)
+        .Field("_pawParticleNormalStartSize", &Player::_pawParticleNormalStartSize)
+        .Field("_caughtEffectsDelay", &Player::_caughtEffectsDelay)
+        .Field("bumpParticleCooldown", &Player::bumpParticleCooldown)
+        .Field("playerMovement", &Player::playerMovement)
+        .Field("cosmeticsController", &Player::cosmeticsController)
+        .Field("_animator", &Player::_animator)
+        .Field("_model", &Player::_model)
+        .Field("_rigid", &Player::_rigid)
+        .Field("_collider", &Player::_collider)
+        .Field("_catFoodEffectRootObj", &Player::_catFoodEffectRootObj)
+        .Field("_defaultAnimationCurve", &Player::_defaultAnimationCurve)
+        .Field("_catFoodGrowthCurve", &Player::_catFoodGrowthCurve)
+        .Field("_pawParticles", &Player::_pawParticles)
+        .Field("_hidingBoxAnimator", &Player::_hidingBoxAnimator)
+        .Field("hidingBox", &Player::hidingBox)
+        .Field("bumpEffect", &Player::bumpEffect)
+        .Field("captureEffect", &Player::captureEffect)
+        .Field("spawnIndicator", &Player::spawnIndicator)
+        .Field("reviveSpawnVFX", &Player::reviveSpawnVFX)
+        .Field("immunityVFX", &Player::immunityVFX);
+}
+
+Vec3 Player::Position() const {
+    return GetTransform().Position();
+}
+
+Vec3 Player::Forward() const {
+    return GetTransform().Forward();
+}
+
+void Player::OnCreate() {
+    *instance = this;
+    playerMovement->Event_OnMovement.Subscribe(this, &Player::HandlePlayerMove);
+    playerMovement->Event_OnMovementFinish.Subscribe(this, &Player::HandlePlayerMoveFinish);
+    _previousPos = GetTransform().Position();
+    _targetLookRotation = GetTransform().Rotation();
+    _colliderOriginalRadius = _collider->Radius();
+    _colliderOriginalCenterY = _collider->Center().y;
+    Core::PlayerPositionProvider::Instance().RegisterProvider(this);
+}
+
+void Player::OnEnable() {
+    Core::LevelEvents::OnNormalLevelSceneLoaded.SubscribeWhileEnabled(this, [this](int) {
+        if (spawnIndicator) spawnIndicator->SetActive(true);
+    });
+    Core::LevelEvents::OnCatMadeTheFirstMove.SubscribeWhileEnabled(this, [this](int) {
+        if (spawnIndicator) spawnIndicator->SetActive(false);
+    });
+    Core::LevelEvents::OnLevelSuccess.SubscribeWhileEnabled(this,
+                                                            [this](Core::ELevelType, int) { HandleLevelSuccess(); });
+    Core::PlayerDataProvider::OnTransformRequested.AnswerWhileEnabled(this, [this] { return Ref(&GetTransform()); });
+    Core::PlayerDataProvider::OnIsBigCheckRequested.AnswerWhileEnabled(this, [this] { return _isBig; });
+}
+
+void Player::OnFirstFrame() {
+    StartState(EPlayerState::Normal);
+    if (const Ref<Core::CosmeticsSystem> cosmetics = Velmor::Systems::SystemProvider::Get<Core::CosmeticsSystem>())
+        cosmeticsController->Initialize(cosmetics->GetCurrentlySelectedSkin(), cosmetics->GetCurrentlySelectedTrail(),
+                                        nullptr, cosmetics->PickedUpTrail);
+}
+
+bool Player::IsLevelRunning() const {
+    return LevelLoop::IsLevelRunningNormally();
+}
+
+void Player::FailLevel(Core::ELevelFailReason reason, int catImageIndex) {
+    LevelLoop::FailCurrentLevel(reason, catImageIndex);
+}
+
+// A loss after the level has already been lost or won would fail it a second time, over the screen that shows the
+// first outcome: only the first one counts, and only while the level runs.
+void Player::SetCaught(Police& guard) {
+    if (!IsLevelRunning()) return;
+    _catchingGuard = &guard;
+    StartState(EPlayerState::Caught);
+    FailLevel(Core::ELevelFailReason::CaughtByPolice, 0);
+    CallAfterReal(*this, _caughtEffectsDelay, [this] { SpawnCaptureEffect(); });
+}
+
+void Player::SetElectrocuted() {
+    if (!IsLevelRunning()) return;
+    StartState(EPlayerState::Electrocuted);
+    FailLevel(Core::ELevelFailReason::Electrocuted, 1);
+    LevelLoop::PlayElectricShockFeedback();
+}
+
+void Player::SetHitByBullet() {
+    if (!IsLevelRunning()) return;
+    StartState(EPlayerState::HitByBullet);
+    FailLevel(Core::ELevelFailReason::HitByBullet, 1);
+}
+
+void Player::SpawnCaptureEffect() {
+    if (!captureEffect) return;
+    SpawnEffect(*captureEffect, GetTransform().Position(), Math::FromEuler({-90, 0, 0}));
+}
+
+void Player::PausePlayerMovement() {
+    playerMovement->SetIsMovementAllowed(false);
+}
+
+void Player::ResumePlayerMovement() {
+    playerMovement->SetIsMovementAllowed(true);
+}
+
+void Player::StartState(EPlayerState state) {
+    if (_curState != EPlayerState::None) StopCurrentState();
+    _curState = state;
+    switch (state) {
+    case EPlayerState::Normal:
+        _isBusy = false;
+        ResumePlayerMovement();
+        PlayAnim(EPlayerAnimationName::IdleMove);
+        break;
+    case EPlayerState::Caught:
+        _isBusy = true;
+        PlayAnim(EPlayerAnimationName::Catched);
+        break;
+    case EPlayerState::Electrocuted:
+        _isBusy = true;
+        PlayAnim(EPlayerAnimationName::Electrized);
+        break;
+    case EPlayerState::Teleporting:
+        _isBusy = true;
+        PlayAnim(EPlayerAnimationName::Teleport);
+        break;
+    case EPlayerState::HitByBullet:
+        _isBusy = true;
+        PlayAnim(EPlayerAnimationName::HitByBullet);
+        break;
+    case EPlayerState::None: break;
+    }
+}
+
+void Player::StopCurrentState() {
+    if (_curState != EPlayerState::Normal) return;
+    PausePlayerMovement();
+    StopHidingInBox();
+}
+
+void Player::PlayAnim(EPlayerAnimationName name) {
+    _animator->Play(EnumName(name), 0.1f);
+}
+
+void Player::HandlePlayerMove(Vec2 normalizedAxis) {
+    if (_isBusy) return;
+    _rigid->AddForce(Vec3(normalizedAxis.x, 0, normalizedAxis.y) * _maxMoveSpeed, EForceMode::Impulse);
+    const Vec3 facing(normalizedAxis.x, 0, normalizedAxis.y);
+    if (glm::dot(facing, facing) >= 1e-10f) _targetLookRotation = Math::LookRotation(facing, Axis::Up);
+    _isCatMovedByPlayerInLastUpdate = true;
+}
+
+void Player::OnPhysicsStep() {
+    Turn();
+    UpdateMoveSpeed();
+    UpdateHidingBox();
+    _isCatMovedByPlayerInLastUpdate = false;
+}
+
+void Player::Turn() {
+    Transform& transform = GetTransform();
+    transform.SetRotation(Math::Slerp(transform.Rotation(), _targetLookRotation, Time::Delta() * _maxRotationSpeed));
+}
+
+void Player::UpdateMoveSpeed() {
+    const Vec3 position = GetTransform().Position();
+    _moveAnimSpeed = glm::distance(position, _previousPos);
+    _animator->SetFloat("MoveSpeed", _moveAnimSpeed);
+    _previousPos = position;
+    Core::PlayerEvents::OnPlayerSpeedChanged(_moveAnimSpeed);
+}
+
+void Player::UpdateHidingBox() {
+    if (!_isHidingBoxFeatureEnabled) return;
+    if (!IsLevelRunning() || _isBusy || _curState != EPlayerState::Normal || _isCatMovedByPlayerInLastUpdate)
+        StopHidingInBox();
+    else
+        StartHidingInBox();
+}
+
+void Player::StartHidingInBox() {
+    if (_isCurrentlyHidingInBox) return;
+    _isCurrentlyHidingInBox = true;
+    _hidingBoxAnimator->ResetTrigger("IdleToHidden");
+    _hidingBoxAnimator->SetTrigger("HiddenToIdle");
+    ChangeMeshSize(0, HidingScaleSeconds, _defaultAnimationCurve);
+}
+
+void Player::StopHidingInBox() {
+    if (!_isCurrentlyHidingInBox) return;
+    _isCurrentlyHidingInBox = false;
+    _hidingBoxAnimator->ResetTrigger("HiddenToIdle");
+    _hidingBoxAnimator->SetTrigger("IdleToHidden");
+    ChangeMeshSize(NormalSize(), HidingScaleSeconds, _defaultAnimationCurve);
+}
+
+void Player::ChangeMeshSize(float size, float duration, const Curve& curve) {
+    _sizeTween.Kill();
+    _sizeTween = Tween::ScaleTo(*_model, size, duration).Ease(curve);
+    for (const Ref<ParticleSystem>& paws : _pawParticles)
+        if (paws) paws->settings.size = Vec2(_pawParticleNormalStartSize * size);
+}
+
+void Player::SetUpRespawn() {
+    _isBusy = false;
+    _curState = EPlayerState::Normal;
+    PlayAnim(EPlayerAnimationName::IdleMove);
+    GetEntity().SetLayer(Layer::Named(PlayerImmunityLayer));
+    Core::KillAttemptValidator::KillAttemptValidationRequest.Unsubscribe(this, &Player::HandleImmunity);
+    Core::KillAttemptValidator::KillAttemptValidationRequest.Subscribe(this, &Player::HandleImmunity);
+    _immunityRoutine.Stop();
+    _immunityRoutine = Run(Co_Immunity(ImmunityCooldown));
+    if (Police* guard = _catchingGuard.Get()) LevelLoop::ResetGuard(*guard);
+}
+
+Routine Player::Co_Immunity(float cooldown) {
+    Ref<Entity> revive = reviveSpawnVFX ? &Instantiate(*reviveSpawnVFX, GetEntity()) : nullptr;
+    co_await Seconds(ReviveHoldSeconds);
+    Ref<Entity> immunity = immunityVFX ? &Instantiate(*immunityVFX, GetEntity()) : nullptr;
+    ResumePlayerMovement();
+    if (revive) revive->Destroy();
+    co_await Seconds(cooldown);
+    GetEntity().SetLayer(Layer::Named(PlayerDefaultLayer));
+    Core::KillAttemptValidator::KillAttemptValidationRequest.Unsubscribe(this, &Player::HandleImmunity);
+    if (immunity) immunity->Destroy();
+}
+
+void Player::HandleImmunity(Core::ECatThreatState& state, float /*killAnimationDelay*/) {
+    state = Core::ECatThreatState::Immune;
+}
+
+void Player::SetEnteredACabinet() {
+    _isInsideCabinet = true;
+    Velmor::Core::SignalBus<Core::HideInClosetSignal>::Dispatch();
+    SetScaleForCabinet();
+}
+
+void Player::SetExitedACabinet() {
+    _isInsideCabinet = false;
+    ResetScaleFromCabinet();
+}
+
+void Player::SetScaleForCabinet() {
+    ChangeMeshSize(CabinetScale, CabinetScaleSeconds, _defaultAnimationCurve);
+}
+
+void Player::ResetScaleFromCabinet() {
+    ChangeMeshSize(NormalSize(), CabinetScaleSeconds, _defaultAnimationCurve);
+}
+
+void Player::SetCatFoodIsEaten(bool isInstant) {
+    _isBig = true;
+    Core::PlayerEvents::OnCatEatFood();
+    if (!_isCurrentlyHidingInBox) ChangeMeshSize(_bigSizeCoef, isInstant ? 0.01f : 0.5f, _catFoodGrowthCurve);
+    // From the sizes it was made with, so that a second helping does not grow the collider again.
+    _collider->SetRadius(_bigSizeCoef * _colliderOriginalRadius);
+    Vec3 center = _collider->Center();
+    center.y = _colliderOriginalCenterY * _bigSizeCoef;
+    _collider->SetCenter(center);
+    if (!isInstant && _catFoodEffectRootObj) _catFoodEffectRootObj->SetActive(true);
+}
+
+void Player::SetHidingBoxFeatureEnabled() {
+    if (_isHidingBoxFeatureEnabled) return;
+    _isHidingBoxFeatureEnabled = true;
+    if (hidingBox) hidingBox->SetActive(true);
+}
+
+void Player::ResetForChallengeLevelRoom(bool /*isShootingEnabled*/, bool isHidingEnabled, bool hasEatenFood) {
+    if (isHidingEnabled) SetHidingBoxFeatureEnabled();
+    if (hasEatenFood && !_isBig) SetCatFoodIsEaten(true);
+}
+
+void Player::TryAddActiveSafeArea(PlayerSafeArea& area) {
+    if (std::ranges::find(_currentActiveSafeAreas, Ref(&area)) == _currentActiveSafeAreas.end())
+        _currentActiveSafeAreas.emplace_back(&area);
+}
+
+void Player::TryRemoveActiveSafeArea(PlayerSafeArea& area) {
+    std::erase(_currentActiveSafeAreas, Ref(&area));
+}
+
+void Player::OnCollision(const Collision& collision) {
+    if (isBumpParticleOnCooldown || collision.other.GetLayer() == Layer::Named(WallLayer)) return;
+    isBumpParticleOnCooldown = true;
+    if (bumpEffect) SpawnEffect(*bumpEffect, collision.contacts.front().point, Quat(1, 0, 0, 0));
+    CallAfterReal(*this, bumpParticleCooldown, [this] { isBumpParticleOnCooldown = false; });
+}
+
+void Player::HandleLevelSuccess() {
+    if (!_isBusy) _animator->Play("Escaped", 0.1f);
+}
+
+}
