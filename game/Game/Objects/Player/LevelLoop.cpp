@@ -2,8 +2,6 @@
 
 #include "game/Core/Levels/ILevelController.h"
 
-// The controller's and the guard's types are checked where they are defined, so calls from here need not name them.
-#pragma clang attribute push(__attribute__((no_sanitize("vptr"))), apply_to = function)
 #include "game/Game/LevelManagement/GameController.h"
 #include "game/Game/Objects/Police/Police.h"
 
@@ -36,17 +34,4 @@ void ResetGuard(Police& guard) {
 
 }
 
-// Until the level loop and the guards are linked in, these stand in for them: no game controller is found, so the cat
-// takes the level as not running and never reaches the other calls. The real definitions take their place.
-[[gnu::weak]] Engine::Ref<GameController> GameController::Instance() {
-    return nullptr;
 }
-
-[[gnu::weak]] void GameController::SetCatDidTheFirstMovementInCurrentLevel() {}
-
-[[gnu::weak]] void GameController::PlayElectricShockFeedback() {}
-
-[[gnu::weak]] void Police::ResetPolice() {}
-
-}
-#pragma clang attribute pop
