@@ -1,0 +1,19 @@
+#include "game/Game/Objects/Police/VisionCone/PlayerDetectionArea.h"
+
+#include "engine/Physics/Collider.h"
+#include "game/Game/Objects/Police/PoliceWorld.h"
+
+namespace Ostrand::Game {
+
+using namespace Engine;
+
+ENGINE_TYPE(PlayerDetectionArea, Component);
+
+void PlayerDetectionArea::Describe([[maybe_unused]] TypeBuilder<PlayerDetectionArea>& type) {}
+
+void PlayerDetectionArea::OnTriggerStay(Collider& other) {
+    const Ref<Entity> cat = PoliceWorld::Current().Cat();
+    if (cat && other.GetEntity().IsWithin(*cat)) OnPlayerDetected(*cat);
+}
+
+}
