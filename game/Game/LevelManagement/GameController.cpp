@@ -28,6 +28,7 @@
 #include "game/Game/LevelManagerRemoteConfigParameter.h"
 #include "game/Game/Objects/Player/Player.h"
 #include "game/Game/Objects/Player/PlayerMovementController.h"
+#include "game/Game/Objects/Police/LevelPoliceWorld.h"
 #include "game/Generated/Tracking/EventIds.h"
 #include "game/Notifiers/NotifierCategories.h"
 #include "game/Systems/CosmeticsSystem/BackCompatibilityController.h"
@@ -115,6 +116,9 @@ void GameController::OnCreate() {
     FindReferences();
     Application::KeepScreenAwake(true);
 
+    auto policeWorld = std::make_unique<LevelPoliceWorld<>>();
+    PoliceWorld::Register(*policeWorld);
+    _policeWorld = std::move(policeWorld);
     _trackingDataProvider = std::make_unique<TrackingDataProvider>(*this);
     SystemProvider::Get<Velmor::Tracking::ITrackingSystem>()->SetTrackingDataProvider(*_trackingDataProvider);
     _renderScaleAdjuster.SetRenderScale(TargetDpi);

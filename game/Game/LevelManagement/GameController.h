@@ -138,6 +138,7 @@ private:
     Velmor::Audio::Music halloweenBGAudio;
 
     std::unique_ptr<TrackingDataProvider> _trackingDataProvider;
+    std::unique_ptr<Engine::Object> _policeWorld; ///< How guards see this level.
     std::unique_ptr<LevelController> _normalLevelController;
     Engine::Ref<Core::ILevelController> _currentLevelController;
     Engine::Ref<Velmor::LevelManagement::ILevelManager> _levelManager;
