@@ -1,9 +1,28 @@
 #pragma once
 
+#include "engine/Ui/Controls/Button.h"
+#include "engine/Ui/Graphics/Image.h"
+#include "engine/Ui/Text/Label.h"
 #include "game/Core/Levels/LevelType.h"
 #include "game/UI/Base/UIGroup.h"
+#include "game/UI/LevelEnd/LevelEndRemoteConfigParameter.h"
 
 namespace Ostrand::UI {
+
+/// Which of the revive buttons a fail screen offers.
+struct ReviveChoice {
+    /// The checkpoint is worth a coin revive only when that is switched on and the wallet can pay for it.
+    static ReviveChoice For(const ReviveConfigData& config, bool hasCheckpoint);
+
+    bool isCoinRevive = false; ///< Coins, and never the advert, pay for a revive.
+    bool showsLargeTryAgain = false;
+    bool showsSmallTryAgain = false;
+    bool showsReviveWithRv = false;
+    bool showsReviveWithCoins = false;
+};
+
+/// "{word} <coin> {price}", as the coin revive button reads.
+std::string ReviveWithCoinsCaption(const std::string& word, int cost);
 
 /// The loss screen: try again, revive at the last checkpoint, or skip a multi-stage level failed twice.
 class LevelFailPanel final : public UIGroup {
@@ -14,9 +33,28 @@ public:
     void EnablePanel(int lastReachedRoomNumber, Core::ELevelType levelType);
     /// 0 is the caught cat, behind bars.
     void SetCatImage(int index);
+    /// Tries again: for a countdown placed on the screen.
+    void HandleOnTimerEnd();
 
 private:
-    // Filled in with the screen.
+    void OnCreate() override;
+    void SetButtons();
+    void HandleTryAgain();
+    void HandleReviveWithRv();
+    void HandleReviveWithCoins();
+    void HandleSkip();
+
+    Engine::Ref<Engine::Button> tryAgainLargeButton;
+    Engine::Ref<Engine::Button> tryAgainSmallButton;
+    Engine::Ref<Engine::Button> reviveWithRvButton;
+    Engine::Ref<Engine::Button> reviveWithCoinsButton;
+    Engine::Ref<Engine::Button> skipLevelButton;
+    Engine::Ref<Engine::Label> reviveWithCoinsText;
+    std::vector<Engine::Ref<Engine::Sprite>> sprCatIcons;
+    Engine::Ref<Engine::Image> imgCat;
+    Engine::Ref<UIControl> uiCtrl_ImgCage;
+    Engine::LocalizedString reviveLocalizedString;
+    int lastReachedRoomNumber = 0;
 };
 
 }

@@ -1,7 +1,22 @@
 #pragma once
 
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/Tween.h"
+#include "engine/Audio/AudioSource.h"
+#include "engine/Ui/Controls/Button.h"
+#include "engine/Ui/Controls/Slider.h"
+#include "engine/Ui/Text/Label.h"
+#include "framework/Qvn/Tasks/Task.h"
+#include "game/Core/Events/GameEvents.h"
+#include "game/Core/Events/SkinProgressEvents.h"
+#include "game/Systems/CosmeticsSystem/CosmeticDefinition.h"
 #include "game/Systems/LevelActionQueue/IActionQueueable.h"
 #include "game/UI/Base/UIGroup.h"
+#include "game/UI/MysteryBox/MysteryBoxController.h"
+
+namespace Ostrand::Economy {
+class EconomySystem;
+}
 
 namespace Ostrand::UI {
 
@@ -15,9 +30,69 @@ public:
     void StartAction() override;
     void HideEndLevelPanel() { CloseWithDefaultDelay(); }
     void SetGoodJobTextVisibility(bool isVisible);
+    void ShowSkinUnlockPanelImmediately();
+    void SetEventTheme();
+    void SetRegularTheme();
 
 private:
-    // Filled in with the screen.
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void HandleProgressChange(const Core::ProgressBarDelta& delta);
+    void HandleSkinUnlock();
+    void HandleOutOfContent();
+    void HandleBoxOpened() { _isBoxPendingOpen = false; }
+    Engine::Routine AnimateProgress(float from, float to, bool isFull);
+    Engine::Routine ClaimAfterOpening();
+    void ShowProgress(float value);
+    void SetupPurchaseButton();
+    void CountCoinsUp(int amount);
+
+    void HandleContinue();
+    void HandleDoubleCoins();
+    void HandleUnlockWithRv();
+    void HandlePurchase();
+    void HandleRefuse();
+    void HandleEquip();
+    void HandleDontEquip();
+    void Finish(Core::ENextLevelRequestSource source);
+    /// The box's skin can be had only once, however often its buttons are pressed.
+    bool CanClaimBox() const { return _isBoxPendingOpen && !_isSkinClaimed && !_isFinished; }
+
+    Engine::Ref<Engine::Button> unlockButton;
+    Engine::Ref<Engine::Button> refuseButton;
+    Engine::Ref<Engine::Button> continueButton;
+    Engine::Ref<Engine::Button> defaultContinueButton;
+    Engine::Ref<Engine::Button> fullScreenContinueButton;
+    Engine::Ref<Engine::Button> doubleCoinButton;
+    Engine::Ref<Engine::Button> equipButton;
+    Engine::Ref<Engine::Button> dontEquipButton;
+    Engine::Ref<Engine::Button> mysteryBoxPurchaseButton;
+    Engine::Ref<Engine::Label> progressText;
+    Engine::Ref<Engine::Label> doubleCoinText;
+    Engine::Ref<Engine::Label> gainedCoinText;
+    Engine::Ref<Engine::Label> purchaseButtonCostText;
+    Engine::Ref<Engine::Animator> animator;
+    Engine::Ref<Engine::Entity> goodJobTxt;
+    Engine::Ref<Engine::Entity> eventBg;
+    Engine::Ref<Engine::Slider> progressBar;
+    Engine::Ref<Core::MysteryBoxController> mysteryBoxController;
+    Engine::LocalizedString localizedGetText;
+    Engine::Ref<Engine::Entity> tutorialCompletedText;
+    Engine::Ref<Engine::AudioSource> coinSound; ///< As the level's coins arrive.
+    float progressBarLerpDuration = 1;
+    float delayAfterBoxOpen = 1;
+    float coinCountSeconds = 0.6f;
+
+    Qvn::Tasks::Task<float, float, bool> _animateProgressTask{this, &LevelSuccessPanel::AnimateProgress,
+                                                              Qvn::Tasks::RetriggerBehaviour::Ignore};
+    Core::SkinRef _skinToUnlock;
+    Engine::Ref<Economy::EconomySystem> _economySystem;
+    Engine::Tween _coinCount;
+    bool _isBoxPendingOpen = false;
+    bool _isSkinClaimed = false;
+    bool _isFinished = false;
 };
 
 }

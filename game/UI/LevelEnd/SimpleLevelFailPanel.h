@@ -13,7 +13,11 @@ public:
     void DisablePanel();
 
 private:
-    // Filled in with the screen.
+    Engine::Routine WaitThenMoveOn();
+
+    float cooldownInSeconds = 2;
+
+    Engine::RoutineHandle _timer;
 };
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Audio/AudioSource.h"
 #include "engine/Scene/Component.h"
 #include "game/Systems/LevelActionQueue/IActionQueueable.h"
 
@@ -16,7 +17,14 @@ public:
     void DisablePanel();
 
 private:
-    // Filled in with the screen.
+    /// Whatever the economy's switch says.
+    void GainLevelEndCoinReward() const;
+    Engine::Routine WaitThenMoveOn();
+
+    float cooldownInSeconds = 2;
+    Engine::Ref<Engine::AudioSource> coinSound;
+
+    Engine::RoutineHandle _timer;
 };
 
 }

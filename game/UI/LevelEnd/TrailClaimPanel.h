@@ -1,6 +1,17 @@
 #pragma once
 
+#include "engine/Ui/Controls/Button.h"
+#include "engine/Ui/Graphics/Image.h"
+#include "game/Systems/CosmeticsSystem/CosmeticDefinition.h"
 #include "game/UI/Base/UIGroup.h"
+
+namespace Ostrand::Core {
+class CosmeticsSystem;
+}
+
+namespace Ostrand::Game {
+class TrailUnlockSystem;
+}
 
 namespace Ostrand::UI {
 
@@ -13,7 +24,18 @@ public:
     Engine::Event<bool> Event_Finish;
 
 private:
-    // Filled in with the screen.
+    void OnCreate() override;
+    void OnEnable() override;
+    void HandleUnlock();
+    void HandleRefuse();
+
+    Engine::Ref<Engine::Image> _imgIcon;
+    Engine::Ref<Engine::Button> unlockButton;
+    Engine::Ref<Engine::Button> refuseButton;
+
+    Engine::Ref<Core::CosmeticsSystem> _cosmeticsSystem;
+    Engine::Ref<Game::TrailUnlockSystem> _trailUnlockSystem;
+    Core::TrailRef _trail;
 };
 
 }

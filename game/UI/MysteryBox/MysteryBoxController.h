@@ -17,10 +17,10 @@ public:
     void Setup(CosmeticRef cosmetic, const RewardScreenVisuals& customVisuals = {});
     void OpenMysteryBox();
     void ClearVisuals();
+    void HideInfo() { SetInfoShown(false); }
 
 private:
     void ShowInfo() { SetInfoShown(true); }
-    void HideInfo() { SetInfoShown(false); }
     void SetInfoShown(bool isShown) const;
     void ShowReward();
 

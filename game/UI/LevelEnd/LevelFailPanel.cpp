@@ -1,0 +1,122 @@
+#include "game/UI/LevelEnd/LevelFailPanel.h"
+
+#include "framework/LevelManagement/ILevelManager.h"
+#include "framework/Systems/SystemProvider.h"
+#include "framework/Tracking/Track.h"
+#include "game/Ads/AdsHelper.h"
+#include "game/Core/Events/LevelEvents.h"
+#include "game/Core/Progress/ProgressProviderUtility.h"
+#include "game/Generated/Tracking/EventIds.h"
+#include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+
+namespace Ostrand::UI {
+
+using namespace Engine;
+using Core::LevelEvents;
+using Economy::Currencies;
+using Velmor::Systems::SystemProvider;
+
+ENGINE_TYPE(LevelFailPanel, UIGroup);
+
+namespace {
+
+constexpr const char* RevivePlacement = "multistage_level_fail_screen";
+
+Ref<Economy::InGameCurrencySystem> Wallet() {
+    return SystemProvider::Get<Economy::InGameCurrencySystem>();
+}
+
+}
+
+ReviveChoice ReviveChoice::For(const ReviveConfigData& config, bool hasCheckpoint) {
+    ReviveChoice choice;
+    choice.isCoinRevive =
+        config.isReviveWithCoinsButtonEnabled && Wallet()->CanAfford(Currencies::Coins, config.reviveCoinCost);
+    choice.showsLargeTryAgain = !hasCheckpoint;
+    choice.showsSmallTryAgain = hasCheckpoint;
+    choice.showsReviveWithRv = hasCheckpoint && !choice.isCoinRevive;
+    choice.showsReviveWithCoins = hasCheckpoint && choice.isCoinRevive;
+    return choice;
+}
+
+std::string ReviveWithCoinsCaption(const std::string& word, int cost) {
+    return fmt::format("{0} <sprite name=\"Icon_Reward_Coin\"> {1}", word, cost);
+}
+
+void LevelFailPanel::Describe(TypeBuilder<LevelFailPanel>& type) {
+    type.Base<UIGroup>()
+        .Field("tryAgainLargeButton", &LevelFailPanel::tryAgainLargeButton)
+        .Field("tryAgainSmallButton", &LevelFailPanel::tryAgainSmallButton)
+        .Field("reviveWithRvButton", &LevelFailPanel::reviveWithRvButton)
+        .Field("reviveWithCoinsButton", &LevelFailPanel::reviveWithCoinsButton)
+        .Field("skipLevelButton", &LevelFailPanel::skipLevelButton)
+        .Field("reviveWithCoinsText", &LevelFailPanel::reviveWithCoinsText)
+        .Field("sprCatIcons", &LevelFailPanel::sprCatIcons)
+        .Field("imgCat", &LevelFailPanel::imgCat)
+        .Field("uiCtrl_ImgCage", &LevelFailPanel::uiCtrl_ImgCage)
+        .Field("reviveLocalizedString", &LevelFailPanel::reviveLocalizedString)
+        .Field("lastReachedRoomNumber", &LevelFailPanel::lastReachedRoomNumber);
+    type.Method("HandleOnTimerEnd", &LevelFailPanel::HandleOnTimerEnd);
+}
+
+void LevelFailPanel::OnCreate() {
+    UIGroup::OnCreate();
+    tryAgainLargeButton->OnClick.Subscribe(this, &LevelFailPanel::HandleTryAgain);
+    tryAgainSmallButton->OnClick.Subscribe(this, &LevelFailPanel::HandleTryAgain);
+    reviveWithRvButton->OnClick.Subscribe(this, &LevelFailPanel::HandleReviveWithRv);
+    reviveWithCoinsButton->OnClick.Subscribe(this, &LevelFailPanel::HandleReviveWithCoins);
+    skipLevelButton->OnClick.Subscribe(this, &LevelFailPanel::HandleSkip);
+}
+
+void LevelFailPanel::EnablePanel(int roomNumber, Core::ELevelType levelType) {
+    lastReachedRoomNumber = roomNumber;
+    SetButtons();
+    const int fails = Core::SaveGameSystem::GetFailCountForLevel(Core::ProgressProviderUtility::MainLevelIndex());
+    skipLevelButton->GetEntity().SetActive(levelType == Core::ELevelType::MultiStage && fails > 1);
+    Show();
+    if (const auto levelManager = Velmor::LevelManagement::LevelManagerUtility::LevelManager())
+        levelManager->UnloadCurrentLevel();
+}
+
+void LevelFailPanel::SetButtons() {
+    const ReviveConfigData config = LevelEndRemoteConfigParameter::ReviveConfig();
+    const ReviveChoice choice = ReviveChoice::For(config, lastReachedRoomNumber > 0);
+    if (choice.isCoinRevive)
+        reviveWithCoinsText->SetText(ReviveWithCoinsCaption(reviveLocalizedString.Get(), config.reviveCoinCost));
+    tryAgainLargeButton->GetEntity().SetActive(choice.showsLargeTryAgain);
+    tryAgainSmallButton->GetEntity().SetActive(choice.showsSmallTryAgain);
+    reviveWithRvButton->GetEntity().SetActive(choice.showsReviveWithRv);
+    reviveWithCoinsButton->GetEntity().SetActive(choice.showsReviveWithCoins);
+}
+
+void LevelFailPanel::SetCatImage(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= sprCatIcons.size())
+        return Log::Warning("Invalid cat icon index: {0}", index);
+    imgCat->SetSprite(sprCatIcons[static_cast<size_t>(index)]);
+    if (uiCtrl_ImgCage) uiCtrl_ImgCage->GetEntity().SetActive(index == 0);
+}
+
+void LevelFailPanel::HandleOnTimerEnd() {
+    LevelEvents::OnRestartLevelRequested();
+}
+
+void LevelFailPanel::HandleTryAgain() {
+    LevelEvents::OnRestartLevelRequested();
+}
+
+void LevelFailPanel::HandleReviveWithRv() {
+    Ads::AdsHelper::ShowRewardedVideo(this, RevivePlacement, [] { LevelEvents::OnReviveLevelRequested(); });
+}
+
+void LevelFailPanel::HandleReviveWithCoins() {
+    if (Wallet()->TryPurchase(Currencies::Coins, LevelEndRemoteConfigParameter::ReviveConfig().reviveCoinCost))
+        LevelEvents::OnReviveLevelRequested();
+}
+
+void LevelFailPanel::HandleSkip() {
+    Velmor::Tracking::Track::Automatic(Tracking::EventIds::QM00133);
+    LevelEvents::OnSkipLevelRequested();
+}
+
+}
