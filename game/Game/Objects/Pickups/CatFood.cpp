@@ -1,0 +1,47 @@
+#include "game/Game/Objects/Pickups/CatFood.h"
+
+#include "game/Game/Objects/Props/LevelLinks.h"
+
+namespace Ostrand::Game {
+
+using namespace Engine;
+
+ENGINE_TYPE(CatFood, Component);
+
+void CatFood::Describe(TypeBuilder<CatFood>& type) {
+    type.Field("_animator", &CatFood::_animator)
+        .Field("_flareParticle", &CatFood::_flareParticle)
+        .Field("_idleParticles", &CatFood::_idleParticles)
+        .Field("munchSfx", &CatFood::munchSfx);
+}
+
+void CatFood::OnTriggerEnter(Collider& other) {
+    if (_isDisappearing) return;
+    IPropCat* cat = LevelLinks::Installed().CatOf(other);
+    if (!cat || cat->IsBig()) return;
+
+    cat->SetCatFoodIsEaten(false);
+    AddInGameActionNotifier(Onboarding::EOnboardingConstants::EatCatFood);
+    PlayPropSound(munchSfx);
+    if (_flareParticle) _flareParticle->Play();
+    for (const Ref<ParticleSystem>& idle : _idleParticles) {
+        if (!idle) continue;
+        idle->Stop();
+        idle->GetEntity().SetActive(false);
+    }
+    Disappear();
+}
+
+void CatFood::Disappear() {
+    if (_isDisappearing) return;
+    _isDisappearing = true;
+    if (_animator) _animator->SetTrigger("GetEaten");
+    if (GetEntity().IsActive()) Run(DestroyLater());
+}
+
+Routine CatFood::DestroyLater() {
+    co_await Seconds(1);
+    GetEntity().Destroy();
+}
+
+}

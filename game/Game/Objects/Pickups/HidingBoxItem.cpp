@@ -1,0 +1,38 @@
+#include "game/Game/Objects/Pickups/HidingBoxItem.h"
+
+#include "game/Game/Objects/Props/LevelLinks.h"
+
+namespace Ostrand::Game {
+
+using namespace Engine;
+
+ENGINE_TYPE(HidingBoxItem, Component);
+
+void HidingBoxItem::Describe(TypeBuilder<HidingBoxItem>& type) {
+    type.Field("_animator", &HidingBoxItem::_animator)
+        .Field("_invisFXObj", &HidingBoxItem::_invisFXObj)
+        .Field("_cloudFXObj", &HidingBoxItem::_cloudFXObj)
+        .Field("sfx", &HidingBoxItem::sfx);
+}
+
+void HidingBoxItem::OnTriggerEnter(Collider& other) {
+    LevelLinks& links = LevelLinks::Installed();
+    if (!links.IsLevelRunningNormally()) return;
+    IPropCat* cat = links.CatOf(other);
+    if (!cat) return;
+
+    AddInGameActionNotifier(Onboarding::EOnboardingConstants::ActivateCamouflage);
+    cat->SetHidingBoxFeatureEnabled();
+    if (_invisFXObj) _invisFXObj->SetActive(false);
+    if (_cloudFXObj) _cloudFXObj->SetActive(true);
+    if (_animator) _animator->SetTrigger("Take");
+    PlayPropSound(sfx);
+    Run(DestroyLater());
+}
+
+Routine HidingBoxItem::DestroyLater() {
+    co_await Seconds(1);
+    GetEntity().Destroy();
+}
+
+}

@@ -1,0 +1,350 @@
+#include "engine/Core/Storage/DataFolder.h"
+#include "engine/Core/Storage/StoredSettings.h"
+#include "framework/Core/Signals/Core/SignalBus.h"
+#include "framework/Systems/SystemProvider.h"
+#include "game/Core/Events/LevelEvents.h"
+#include "game/Core/Signals/QuestSignals.h"
+#include "game/Game/Objects/Cabinet/Cabinet.h"
+#include "game/Game/Objects/Decorations/Decorations.h"
+#include "game/Game/Objects/Level/LevelComponents.h"
+#include "game/Game/Objects/Level/LevelSuccessArea.h"
+#include "game/Game/Objects/Pickups/CatFood.h"
+#include "game/Game/Objects/Pickups/CoinCollectable.h"
+#include "game/Game/Objects/Pickups/HidingBoxItem.h"
+#include "game/Game/Objects/Props/LevelLinks.h"
+#include "game/Systems/EconomySystem/EconomyRemoteConfig.h"
+#include "game/Systems/InGameCurrencySystem/InGameCurrency.h"
+#include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "tests/Support/EngineTest.h"
+
+namespace Ostrand::Game {
+
+using namespace Engine;
+
+namespace {
+
+/// Whatever a prop did to the cat.
+struct StandInCat final : IPropCat {
+    bool IsBig() const override { return isBig; }
+    void SetEnteredACabinet() override { ++cabinetEntries; }
+    void SetExitedACabinet() override { ++cabinetExits; }
+    void SetHidingBoxFeatureEnabled() override { ++boxes; }
+    void SetCatFoodIsEaten(bool /*isInstant*/) override { ++meals; }
+
+    bool isBig = false;
+    int cabinetEntries = 0;
+    int cabinetExits = 0;
+    int boxes = 0;
+    int meals = 0;
+};
+
+/// A level in which whatever is tagged "Cat" is the cat.
+struct StandInLevel final : LevelLinks {
+    IPropCat* CatOf(const Collider& collider) override { return collider.HasTag("Cat") ? &cat : nullptr; }
+    IPropCat* Cat() override { return &cat; }
+    bool IsLevelRunningNormally() const override { return isRunning; }
+    void SetCurrentLevelFinishedSuccessfully() override { ++wins; }
+
+    StandInCat cat;
+    bool isRunning = true;
+    int wins = 0;
+};
+
+struct PlantWatcher final : Component {
+    static void Describe(TypeBuilder<PlantWatcher>& type) {
+        type.Attribute(Velmor::Core::SignalReceiver<Core::TipPlantSignal>(&PlantWatcher::OnTipped));
+    }
+    void OnTipped() { ++tips; }
+
+    int tips = 0;
+};
+
+}
+
+ENGINE_TYPE(PlantWatcher, Component);
+
+class PropsTest : public EngineTest {
+protected:
+    PropsTest() {
+        MountGameContent();
+        auto links = std::make_unique<StandInLevel>();
+        level = links.get();
+        LevelLinks::Install(std::move(links));
+    }
+    ~PropsTest() override { LevelLinks::Install(nullptr); }
+
+    /// A cat's body far from everything; `Walk` puts it somewhere.
+    Entity& SpawnCat(std::string_view tag = "Cat") {
+        return Spawn(fmt::format("{{name: Cat, tag: {}, layer: Cat, at: [50, 0, 50], RigidBody: {{isKinematic: true}}, "
+                                 "SphereCollider: {{radius: 0.3}}}}",
+                                 tag));
+    }
+    static void Walk(Entity& cat, Vec3 to) {
+        cat.GetTransform().SetPosition(to);
+        StepSeconds(0.1);
+    }
+
+    StandInLevel* level = nullptr;
+};
+
+TEST_F(PropsTest, TheExitWinsOnlyWhileTheLevelRuns) {
+    Spawn("{layer: Sensor, LevelSuccessArea: {}, BoxCollider: {isTrigger: true, size: 1}}");
+    Entity& cat = SpawnCat();
+    Entity& guard = SpawnCat("Police");
+
+    Walk(guard, {0, 0, 0});
+    EXPECT_EQ(level->wins, 0);
+
+    for (const auto [isRunning, wins] : {std::pair(false, 0), {true, 1}}) {
+        level->wins = 0;
+        level->isRunning = isRunning;
+        Walk(cat, {0, 0, 0});
+        Walk(cat, {50, 0, 50});
+        EXPECT_EQ(level->wins, wins) << isRunning;
+    }
+}
+
+TEST_F(PropsTest, ACabinetOpensForTheCatAndWigglesShutUnlessHeldOpen) {
+    Entity& cabinet = Spawn(R"(
+        Cabinet: {_doorOpenTrigger: Door, _insideTrigger: Inside, _animator: Model, _modelTransform: Model,
+                  _wiggleCurve: {0: 0, 0.5: 1, 1: 0}}
+        children:
+          - name: Model
+            Animator:
+              graph:
+                type: AnimationGraph
+                states: {Closed: {}, Open: {tracks: {.position.y: 0.1}}, Close: {tracks: {.position.y: 0}}}
+          - {name: Door, layer: Sensor, at: [0, 0, -2], CabinetTrigger: {}, BoxCollider: {isTrigger: true, size: 1}}
+          - {name: Inside, layer: Sensor, at: [0, 0, 2], CabinetTrigger: {}, BoxCollider: {isTrigger: true, size: 1}}
+    )");
+    Entity& cat = SpawnCat();
+    Animator& animator = *cabinet.FindBelow("Model")->GetComponent<Animator>();
+    Transform& model = cabinet.FindBelow("Model")->GetTransform();
+
+    Walk(cat, {0, 0, -2});
+    EXPECT_EQ(animator.CurrentState(), AnimationId("Open"));
+    Walk(cat, {50, 0, 50});
+    EXPECT_EQ(animator.CurrentState(), AnimationId("Close"));
+    EXPECT_EQ(model.LocalScale(), Vec3(1));
+    StepSeconds(0.25);
+    EXPECT_LT(model.LocalScale().x, 0.99f);
+
+    Walk(cat, {0, 0, 2});
+    Walk(cat, {50, 0, 50});
+    EXPECT_EQ(level->cat.cabinetEntries, 1);
+    EXPECT_EQ(level->cat.cabinetExits, 1);
+
+    StepSeconds(1);
+    cabinet.GetComponent<Cabinet>()->SetShouldKeepItOpen(true);
+    EXPECT_EQ(animator.CurrentState(), AnimationId("Open"));
+    Walk(cat, {0, 0, -2});
+    Walk(cat, {50, 0, 50});
+    StepSeconds(0.3);
+    EXPECT_EQ(animator.CurrentState(), AnimationId("Open"));
+    EXPECT_EQ(model.LocalScale(), Vec3(1));
+}
+
+TEST_F(PropsTest, AHidingBoxIsTakenOnlyWhileTheLevelRuns) {
+    const Ref<Entity> box = Spawn("{layer: Sensor, HidingBoxItem: {}, BoxCollider: {isTrigger: true, size: 1}}");
+    Entity& cat = SpawnCat();
+
+    level->isRunning = false;
+    Walk(cat, {0, 0, 0});
+    StepSeconds(1.5);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(level->cat.boxes, 0);
+
+    level->isRunning = true;
+    Walk(cat, {50, 0, 50});
+    Walk(cat, {0, 0, 0});
+    EXPECT_EQ(level->cat.boxes, 1);
+    StepSeconds(1);
+    EXPECT_FALSE(box);
+}
+
+TEST_F(PropsTest, ABigCatPassesFoodAndASmallOneEatsIt) {
+    const Ref<Entity> food = Spawn(R"(
+        {layer: Sensor, CatFood: {_idleParticles: [Sparkles]}, BoxCollider: {isTrigger: true, size: 1},
+         children: [{name: Sparkles, ParticleSystem: {}}]}
+    )");
+    Entity& cat = SpawnCat();
+
+    level->cat.isBig = true;
+    Walk(cat, {0, 0, 0});
+    StepSeconds(1.5);
+    ASSERT_TRUE(food);
+    EXPECT_EQ(level->cat.meals, 0);
+
+    level->cat.isBig = false;
+    Walk(cat, {50, 0, 50});
+    Walk(cat, {0, 0, 0});
+    EXPECT_EQ(level->cat.meals, 1);
+    EXPECT_FALSE(food->FindBelow("Sparkles")->IsActiveSelf());
+    food->GetComponent<CatFood>()->Disappear();
+    StepSeconds(1);
+    EXPECT_FALSE(food);
+}
+
+class CoinTest : public PropsTest {
+protected:
+    CoinTest() {
+        DataFolder::Open(folder.Path());
+        Core::SaveGameSystemModule().Activate();
+        CoinCollectableSaveManager::ClearSave();
+        wallet = Velmor::Systems::SystemProvider::Bind(std::make_unique<Economy::InGameCurrencySystem>(walletConfig));
+    }
+
+    int Coins() const { return wallet->GetCurrencyObservable(Economy::Currencies::Coins).Value(); }
+
+    Ref<Entity> SpawnCoin(float x) {
+        return Spawn(fmt::format("{{layer: Sensor, at: [{}, 0, 0], CoinCollectable: {{}}, "
+                                 "BoxCollider: {{isTrigger: true, size: 1}}}}",
+                                 x));
+    }
+    /// The level starts again, as after a loss.
+    void Retry() {
+        for (Ref<Entity>& coin : coins)
+            if (coin) coin->Destroy();
+        StepFrames();
+        coins = {SpawnCoin(0), SpawnCoin(3)};
+    }
+    static void Win() { Core::LevelEvents::OnLevelSuccess(Core::ELevelType::Normal, 0); }
+    static bool Shown(const Ref<Entity>& coin) { return coin && coin->IsActiveSelf(); }
+
+    std::vector<Ref<Entity>> coins;
+    Economy::InGameCurrencyConfig walletConfig;
+    Ref<Economy::InGameCurrencySystem> wallet;
+};
+
+TEST_F(CoinTest, ACollectedCoinStaysAwayUntilTheLevelIsWon) {
+    Entity& cat = SpawnCat();
+    Retry();
+    Walk(cat, {0, 0, 0});
+    EXPECT_FALSE(Shown(coins[0]));
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(CoinCollectableSaveManager::LoadCollectedItems(),
+              std::vector{coins[0]->GetComponent<CoinCollectable>()->PersistentId()});
+
+    Walk(cat, {50, 0, 50});
+    Retry();
+    Walk(cat, {0, 0, 0});
+    EXPECT_FALSE(Shown(coins[0]));
+    EXPECT_TRUE(Shown(coins[1]));
+    EXPECT_EQ(Coins(), 50);
+
+    Win();
+    EXPECT_TRUE(CoinCollectableSaveManager::LoadCollectedItems().empty());
+    Retry();
+    EXPECT_TRUE(Shown(coins[0]));
+}
+
+TEST_F(CoinTest, WhenEveryCoinWasTakenAWinKeepsTheList) {
+    Entity& cat = SpawnCat();
+    Retry();
+    Walk(cat, {0, 0, 0});
+    Walk(cat, {3, 0, 0});
+    Retry();
+    EXPECT_FALSE(Shown(coins[0]) || Shown(coins[1]));
+    Win();
+    EXPECT_EQ(CoinCollectableSaveManager::LoadCollectedItems().size(), 2u);
+}
+
+TEST_F(CoinTest, CoinsSwitchedOffRemotelyAreNotShown) {
+    StoredSettings::SetInt("SelectedTestGroupIndex", 1);
+    Economy::EconomyRemoteConfig().SetValue(R"({"TargetGroupInfos":[{"isCoinCollectableEnabled":false}]})");
+    Retry();
+    EXPECT_FALSE(Shown(coins[0]) || Shown(coins[1]));
+}
+
+TEST_F(PropsTest, ABeltDropsADestroyedBodyAndStillPushesItsNeighbour) {
+    Entity& belt = Spawn(R"(
+        {layer: Sensor, ConveyorBelt: {_layerMask: [Cat], _speed: 2}, BoxCollider: {isTrigger: true, size: [4, 1, 4]}}
+    )");
+    Entity& first = SpawnCat();
+    Entity& second = SpawnCat();
+    for (Entity* body : {&first, &second}) body->GetComponent<RigidBody>()->SetKinematic(false);
+    Walk(first, {0, 0, 0});
+    Walk(second, {0.5f, 0, 0});
+    ASSERT_EQ(belt.GetComponent<ConveyorBelt>()->RigidsInside().size(), 2u);
+
+    first.Destroy();
+    second.GetComponent<RigidBody>()->SetVelocity(Vec3(0));
+    StepFrames(2);
+    EXPECT_EQ(belt.GetComponent<ConveyorBelt>()->RigidsInside().size(), 1u);
+    EXPECT_GT(second.GetComponent<RigidBody>()->Velocity().z, 0);
+}
+
+TEST_F(PropsTest, ABeltOfSpeedTwoWrapsItsStripesEveryHalfSecond) {
+    Entity& belt = Spawn(R"(
+        {scale: [1, 1, 3], ConveyorBelt: {rend: ., _speed: 2},
+         MeshRenderer: {mesh: {type: Model, shapes: [{type: Box, size: 1}]}}}
+    )");
+    const MeshRenderer& renderer = *belt.GetComponent<MeshRenderer>();
+    EXPECT_EQ(renderer.GetMaterial().textureScale, Vec2(1, 3));
+    StepSeconds(0.25);
+    EXPECT_NEAR(renderer.GetMaterial().textureOffset.y, -0.5f, 0.05f);
+    StepSeconds(0.3);
+    EXPECT_NEAR(renderer.GetMaterial().textureOffset.y, -0.1f, 0.05f);
+}
+
+TEST_F(PropsTest, APlantTippedOverTwiceTellsOnce) {
+    PlantWatcher& watcher = Add<PlantWatcher>();
+    Velmor::Core::SignalBus<Core::TipPlantSignal>::Subscribe(&watcher);
+    Entity& plant = Spawn("{TipOverChecker: {}}");
+    StepFrames();
+    EXPECT_EQ(watcher.tips, 0);
+    for (const float angle : {90.f, 0.f, 100.f}) {
+        plant.GetTransform().SetEuler({angle, 0, 0});
+        StepFrames();
+    }
+    EXPECT_EQ(watcher.tips, 1);
+}
+
+TEST_F(PropsTest, AutoDisableCountsAgainEachTimeItIsSwitchedOn) {
+    Entity& blink = Spawn("{AutoDisableSelf: {delay: 1}}");
+    StepSeconds(0.7);
+    blink.SetActive(false);
+    blink.SetActive(true);
+    StepSeconds(0.7);
+    EXPECT_TRUE(blink.IsActiveSelf());
+    StepSeconds(0.4);
+    EXPECT_FALSE(blink.IsActiveSelf());
+}
+
+TEST_F(PropsTest, ATextureChangerShowsItsSecondTextureFirst) {
+    WriteContent("Test/Screens.yaml", R"(
+        assets:
+          On: {type: Texture}
+          Off: {type: Texture}
+    )");
+    Entity& screen = Spawn(R"(
+        {TextureChanger: {texture1: Test/Screens/On, texture2: Test/Screens/Off, repeatRate: 0.25},
+         MeshRenderer: {mesh: {type: Model, shapes: [{type: Box, size: 1}]}}}
+    )");
+    StepFrames();
+    const Material& material = screen.GetComponent<MeshRenderer>()->GetMaterial();
+    const std::string first = material.texture->DebugName();
+    EXPECT_THAT(first, testing::HasSubstr("Off"));
+    StepSeconds(0.25);
+    EXPECT_THAT(material.texture->DebugName(), testing::HasSubstr("On"));
+
+    Spawn("{TextureChanger: {}}");
+    Spawn("{TextureChanger: {}, MeshRenderer: {}}");
+    StepFrames();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Renderer component not found!"),
+                                                   testing::HasSubstr("Textures are not set!")));
+}
+
+TEST_F(PropsTest, ABulletPushesOnlyADecorationWithABody) {
+    Entity& loose = Spawn("{DecorationBulletHit: {}, RigidBody: {useGravity: false}, BoxCollider: {size: 0.5}}");
+    Entity& fixed = Spawn("{at: [10, 0, 0], DecorationBulletHit: {}}");
+    StepFrames();
+    loose.GetComponent<DecorationBulletHit>()->DecorationHitByBullet({0, 0, 1});
+    fixed.GetComponent<DecorationBulletHit>()->DecorationHitByBullet({0, 0, 1});
+    StepFrames();
+    EXPECT_GT(loose.GetComponent<RigidBody>()->Velocity().z, 0);
+    EXPECT_EQ(fixed.GetTransform().Position(), Vec3(10, 0, 0));
+}
+
+}
