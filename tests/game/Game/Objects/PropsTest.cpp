@@ -347,4 +347,16 @@ TEST_F(PropsTest, ABulletPushesOnlyADecorationWithABody) {
     EXPECT_EQ(fixed.GetTransform().Position(), Vec3(10, 0, 0));
 }
 
+TEST_F(PropsTest, EveryPropIsCheapToDraw) {
+    for (const std::string_view path :
+         {"Props/Cabinet", "Props/HidingBox", "Props/CatFood", "Props/Coin", "Props/RescueKitty", "Props/Conveyor",
+          "Props/Museum/TippingPlant", "Props/Museum/Turntable", "Props/Museum/Screen"}) {
+        size_t triangles = 0;
+        for (const Ref<MeshRenderer>& renderer :
+             Instantiate(Content::LoadTemplate(path)).GetComponentsBelow<MeshRenderer>(EInclude::Inactive))
+            triangles += renderer->mesh->Data().indices.size() / 3;
+        EXPECT_LT(triangles, 600u) << path;
+    }
+}
+
 }
