@@ -29,6 +29,7 @@
 #include "game/Game/Objects/Player/Player.h"
 #include "game/Game/Objects/Player/PlayerMovementController.h"
 #include "game/Game/Objects/Police/LevelPoliceWorld.h"
+#include "game/Game/Objects/Props/GameLevelLinks.h"
 #include "game/Generated/Tracking/EventIds.h"
 #include "game/Notifiers/NotifierCategories.h"
 #include "game/Systems/CosmeticsSystem/BackCompatibilityController.h"
@@ -116,6 +117,7 @@ void GameController::OnCreate() {
     FindReferences();
     Application::KeepScreenAwake(true);
 
+    InstallGameLevelLinks();
     auto policeWorld = std::make_unique<LevelPoliceWorld<>>();
     PoliceWorld::Register(*policeWorld);
     _policeWorld = std::move(policeWorld);

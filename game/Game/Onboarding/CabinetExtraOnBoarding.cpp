@@ -1,14 +1,7 @@
 #include "game/Game/Onboarding/CabinetExtraOnBoarding.h"
 
-// The cabinet and the guard are built on their own; until both are in the game, the lesson drives only its arrows.
-#if __has_include("game/Game/Objects/Cabinet/Cabinet.h")
 #include "game/Game/Objects/Cabinet/Cabinet.h"
-#define MIRROWEN_LESSON_HAS_CABINET 1
-#endif
-#if __has_include("game/Game/Objects/Police/Police.cpp")
 #include "game/Game/Objects/Police/Police.h"
-#define MIRROWEN_LESSON_HAS_GUARD 1
-#endif
 
 namespace Ostrand::Onboarding {
 
@@ -20,13 +13,9 @@ void CabinetExtraOnBoarding::Describe(TypeBuilder<CabinetExtraOnBoarding>& type)
     type.Field("_obStep", &CabinetExtraOnBoarding::_obStep)
         .Field("_blinkingArrows", &CabinetExtraOnBoarding::_blinkingArrows)
         .Field("_blinkingArrowsDelayTimeBase", &CabinetExtraOnBoarding::_blinkingArrowsDelayTimeBase)
-        .Field("_blinkingArrowsDelayTimeStep", &CabinetExtraOnBoarding::_blinkingArrowsDelayTimeStep);
-#ifdef MIRROWEN_LESSON_HAS_CABINET
-    type.Field("_cabinet", &CabinetExtraOnBoarding::_cabinet);
-#endif
-#ifdef MIRROWEN_LESSON_HAS_GUARD
-    type.Field("_police", &CabinetExtraOnBoarding::_police);
-#endif
+        .Field("_blinkingArrowsDelayTimeStep", &CabinetExtraOnBoarding::_blinkingArrowsDelayTimeStep)
+        .Field("_cabinet", &CabinetExtraOnBoarding::_cabinet)
+        .Field("_police", &CabinetExtraOnBoarding::_police);
 }
 
 void CabinetExtraOnBoarding::OnCreate() {
@@ -48,16 +37,12 @@ void CabinetExtraOnBoarding::OnCatEnteredCabinet(OnboardingStepInfo&) {
     for (const Ref<BlinkingArrow>& arrow : _blinkingArrows) arrow->PlayAnim(BlinkingArrow::AnimType::Hide, 0);
 }
 
-void CabinetExtraOnBoarding::KeepCabinetOpen([[maybe_unused]] bool isKept) {
-#ifdef MIRROWEN_LESSON_HAS_CABINET
+void CabinetExtraOnBoarding::KeepCabinetOpen(bool isKept) {
     if (_cabinet) _cabinet->SetShouldKeepItOpen(isKept);
-#endif
 }
 
 void CabinetExtraOnBoarding::StartGuard() {
-#ifdef MIRROWEN_LESSON_HAS_GUARD
     if (_police) _police->OnboardingForceMove();
-#endif
 }
 
 }

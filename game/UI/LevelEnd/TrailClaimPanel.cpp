@@ -12,17 +12,6 @@ using Game::TrailUnlockSystem;
 
 ENGINE_TYPE(TrailClaimPanel, UIGroup);
 
-namespace {
-
-// The unlock component is built beside this panel and may be linked in later than it. Until it is, these weak
-// references stay empty, the advert button does nothing and refusing only closes the panel.
-extern "C" [[gnu::weak]] void TrailUnlockWithRewarded(TrailUnlockSystem* system, Core::TrailRef trail) asm(
-    "_ZN7Ostrand4Game17TrailUnlockSystem23UnlockTrailWithRewardedEN6Engine3RefINS_4Core15TrailDefinitionEEE");
-extern "C" [[gnu::weak]] void
-TrailDiscard(TrailUnlockSystem* system) asm("_ZN7Ostrand4Game17TrailUnlockSystem7DiscardEv");
-
-}
-
 void TrailClaimPanel::Describe(TypeBuilder<TrailClaimPanel>& type) {
     type.Base<UIGroup>()
         .Field("_imgIcon", &TrailClaimPanel::_imgIcon)
@@ -48,12 +37,11 @@ void TrailClaimPanel::OnEnable() {
 }
 
 void TrailClaimPanel::HandleUnlock() {
-    if (_trailUnlockSystem && TrailUnlockWithRewarded)
-        TrailUnlockWithRewarded(_trailUnlockSystem.Get(), _cosmeticsSystem->PreviewTrail);
+    if (_trailUnlockSystem) _trailUnlockSystem->UnlockTrailWithRewarded(_cosmeticsSystem->PreviewTrail);
 }
 
 void TrailClaimPanel::HandleRefuse() {
-    if (_trailUnlockSystem && TrailDiscard) TrailDiscard(_trailUnlockSystem.Get());
+    if (_trailUnlockSystem) _trailUnlockSystem->Discard();
     Event_Finish(false);
 }
 

@@ -27,6 +27,7 @@ constexpr float ArrivalDistance = 0.35f;
 constexpr float StuckSeconds = 2.5f;
 constexpr float LevelStartSeconds = 20;
 constexpr float NextSeconds = 60;
+constexpr float AnchorSeconds = 0.05f;
 
 /// The buttons that `next` takes, plainest first: those that move on without spending or watching anything.
 constexpr std::array<std::string_view, 9> PlainWayOut{
@@ -37,6 +38,12 @@ Vec2 JoystickPixels(Vec2 direction) {
     const float length = glm::length(direction);
     if (length > 1) direction /= length;
     return Finger::ToPixels(ThumbPoint) + direction * FullDeflectionPixels;
+}
+
+/// Puts the thumb down and lets the joystick take it as its anchor, which it does in a physics step.
+void PutThumbDown(Playthrough& game) {
+    Finger::Press(game, Finger::ToPixels(ThumbPoint));
+    game.Wait(AnchorSeconds);
 }
 
 /// Waits until the cat takes the joystick.
@@ -76,7 +83,7 @@ const StepWord SteerWord("steer DX DZ SECONDS", [](Arguments& arguments) -> Step
     const Vec2 direction = arguments.Pair();
     return [direction, seconds = arguments.Seconds()](Playthrough& game) {
         ReadyCat(game);
-        Finger::Press(game, Finger::ToPixels(ThumbPoint));
+        PutThumbDown(game);
         Finger::Move(game, JoystickPixels(direction));
         game.Wait(seconds);
         Finger::Release(game);
@@ -88,7 +95,7 @@ const StepWord WalkWord("walk X Z [X Z …]", [](Arguments& arguments) -> Step {
     while (arguments.HasNumbers(2)) points.push_back(arguments.Pair());
     return [points](Playthrough& game) {
         ReadyCat(game);
-        Finger::Press(game, Finger::ToPixels(ThumbPoint));
+        PutThumbDown(game);
         try {
             for (const Vec2& point : points) WalkTo(game, point);
         } catch (...) {
@@ -137,7 +144,8 @@ const StepWord NextWord("next", [](Arguments&) -> Step {
 bool IsLevelRunning() {
     const Ref<GameController> controller = GameController::Instance();
     const Ref<Player> cat = Player::Instance();
-    return controller && controller->IsLevelRunningNormally() && cat && cat->PlayerMovement().IsMovementAllowed();
+    return controller && controller->IsLevelRunningNormally() && cat && cat->PlayerMovement().IsMovementAllowed() &&
+           cat->PlayerMovement().IsMoveDelayPassed();
 }
 
 }

@@ -18,6 +18,8 @@ public:
     Engine::Event<> Event_OnMovementFinish;
 
     bool IsMovementAllowed() const { return _isMovementAllowed; }
+    /// Touches count only once the first moment after the cat appears has passed.
+    bool IsMoveDelayPassed() const { return _isMoveDelayPassed; }
     void SetIsMovementAllowed(bool isAllowed) { _isMovementAllowed = isAllowed; }
     /// Whether the finger is down on the game field rather than a button.
     bool IsInputActive() const { return _isInputActive; }
