@@ -30,7 +30,8 @@ void InstantReviveOverlay::Describe(TypeBuilder<InstantReviveOverlay>& type) {
         .Field("purpleTryAgainButton", &InstantReviveOverlay::purpleTryAgainButton)
         .Field("reviveWithCoinsText", &InstantReviveOverlay::reviveWithCoinsText)
         .Field("reviveLocalizedString", &InstantReviveOverlay::reviveLocalizedString)
-        .Field("panelAnimations", &InstantReviveOverlay::panelAnimations);
+        .Field("panelAnimations", &InstantReviveOverlay::panelAnimations)
+        .Field("reviveTimer", &InstantReviveOverlay::reviveTimer);
     type.Method("EnablePanel", &InstantReviveOverlay::EnablePanel)
         .Method("DisablePanel", &InstantReviveOverlay::DisablePanel);
 }
@@ -56,6 +57,7 @@ void InstantReviveOverlay::EnablePanel() {
         animation->Restart();
     }
     Velmor::UI::UIUtility::SetActive(canvasGroup, true);
+    if (reviveTimer) reviveTimer->StartTimer();
 
     const int fails = Core::SaveGameSystem::GetFailCountForLevel(Core::ProgressProviderUtility::MainLevelIndex());
     skipLevelButton->GetEntity().SetActive(fails > 1);
@@ -70,6 +72,7 @@ void InstantReviveOverlay::EnablePanel() {
 
 void InstantReviveOverlay::DisablePanel() {
     Velmor::UI::UIUtility::SetActive(canvasGroup, false);
+    if (reviveTimer) reviveTimer->StopTimer();
     for (const Ref<TweenAnimation>& animation : panelAnimations) {
         if (!animation) continue;
         Tween::KillAll(animation->GetEntity());

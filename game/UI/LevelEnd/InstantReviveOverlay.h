@@ -4,6 +4,7 @@
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Controls/Button.h"
 #include "engine/Ui/Text/Label.h"
+#include "game/UI/LevelEnd/ReviveTimer.h"
 
 namespace Ostrand::UI {
 
@@ -31,6 +32,7 @@ private:
     Engine::Ref<Engine::Label> reviveWithCoinsText;
     Engine::LocalizedString reviveLocalizedString;
     std::vector<Engine::Ref<Engine::TweenAnimation>> panelAnimations;
+    Engine::Ref<ReviveTimer> reviveTimer; ///< Counts down afresh each time it is shown.
 };
 
 }

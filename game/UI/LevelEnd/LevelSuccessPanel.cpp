@@ -1,6 +1,7 @@
 #include "game/UI/LevelEnd/LevelSuccessPanel.h"
 
 #include "engine/Core/Async/Wait.h"
+#include "engine/Ui/UiRect.h"
 #include "framework/LevelManagement/ILevelManager.h"
 #include "framework/Qvn/CustomYields/Lerp.h"
 #include "framework/Systems/SystemProvider.h"
@@ -13,6 +14,7 @@
 #include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/UI/Economy/FlyingBonusUI.h"
 #include "sdk/VelmorSDKBehaviour.h"
 
 namespace Ostrand::UI {
@@ -65,6 +67,8 @@ void LevelSuccessPanel::Describe(TypeBuilder<LevelSuccessPanel>& type) {
         .Field("localizedGetText", &LevelSuccessPanel::localizedGetText)
         .Field("tutorialCompletedText", &LevelSuccessPanel::tutorialCompletedText)
         .Field("coinSound", &LevelSuccessPanel::coinSound)
+        .Field("flyingCoinTemplate", &LevelSuccessPanel::flyingCoinTemplate)
+        .Field("flyingCoinTarget", &LevelSuccessPanel::flyingCoinTarget)
         .Field("progressBarLerpDuration", &LevelSuccessPanel::progressBarLerpDuration)
         .Field("delayAfterBoxOpen", &LevelSuccessPanel::delayAfterBoxOpen)
         .Field("coinCountSeconds", &LevelSuccessPanel::coinCountSeconds);
@@ -118,7 +122,7 @@ void LevelSuccessPanel::OnEnable() {
         GrantCoins(amount);
         doubleCoinText->SetText(
             fmt::format("{}{}{}", localizedGetText.Get(), CoinSprite, _economySystem->GetLevelEndRewardRv().amount));
-        CountCoinsUp(amount);
+        CountCoinsUp(0, amount);
     } else {
         gainedCoinText->GetEntity().SetActive(false);
     }
@@ -143,14 +147,26 @@ void LevelSuccessPanel::OnDisable() {
     _coinCount.Kill();
 }
 
-void LevelSuccessPanel::CountCoinsUp(int amount) {
+void LevelSuccessPanel::CountCoinsUp(int from, int to) {
     gainedCoinText->GetEntity().SetActive(true);
     _coinCount.Kill();
-    gainedCoinText->SetText(fmt::format("{}0", CoinSprite));
-    _coinCount = Tween::Value(*this, 0, amount, coinCountSeconds,
+    gainedCoinText->SetText(fmt::format("{}{}", CoinSprite, from));
+    _coinCount = Tween::Value(*this, from, to, coinCountSeconds,
                               [this](int shown) { gainedCoinText->SetText(fmt::format("{}{}", CoinSprite, shown)); });
-    _coinCount.OnComplete(this, [this, amount] { gainedCoinText->SetText(fmt::format("{}{}", CoinSprite, amount)); });
+    _coinCount.OnComplete(this, [this, to] { gainedCoinText->SetText(fmt::format("{}{}", CoinSprite, to)); });
     if (coinSound) coinSound->Play();
+    FlyCoins(to - from);
+}
+
+void LevelSuccessPanel::FlyCoins(int amount) {
+    if (!flyingCoinTemplate) return;
+    Entity& coins = Instantiate(*flyingCoinTemplate, GetEntity());
+    coins.GetComponent<Label>()->SetText(fmt::format("+{}{}", CoinSprite, amount));
+    const UiRect& panel = UiRect::Of(GetEntity());
+    const UiRect& amountRect = UiRect::Of(gainedCoinText->GetEntity());
+    const Vec2 start = panel.ScreenToLocal(amountRect.LocalToScreen(amountRect.LocalRect().Center()));
+    const Vec2 end = panel.LocalRect().Max() + flyingCoinTarget;
+    coins.GetComponent<FlyingBonusUI>()->StartIt(start, end, 0.9f);
 }
 
 void LevelSuccessPanel::HandleProgressChange(const ProgressBarDelta& delta) {
@@ -219,7 +235,7 @@ void LevelSuccessPanel::HandleDoubleCoins() {
     Ads::AdsHelper::ShowRewardedVideo(this, "double_coin_reward", [this, amount] {
         animator->SetTrigger(IsCoinRewardClaimed);
         GrantCoins(_economySystem->GetLevelEndReward().amount);
-        CountCoinsUp(amount * 2);
+        CountCoinsUp(amount, amount * 2);
         SetupPurchaseButton();
         if (_economySystem->IsFeatureEnabled() && _isBoxPendingOpen) return;
         Velmor::VelmorSDKBehaviour::ResetInterstitialTime();

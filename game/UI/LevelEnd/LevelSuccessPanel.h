@@ -47,7 +47,9 @@ private:
     Engine::Routine ClaimAfterOpening();
     void ShowProgress(float value);
     void SetupPurchaseButton();
-    void CountCoinsUp(int amount);
+    void CountCoinsUp(int from, int to);
+    /// A coin label that flies from the amount to the wallet in the corner.
+    void FlyCoins(int amount);
 
     void HandleContinue();
     void HandleDoubleCoins();
@@ -81,6 +83,8 @@ private:
     Engine::LocalizedString localizedGetText;
     Engine::Ref<Engine::Entity> tutorialCompletedText;
     Engine::Ref<Engine::AudioSource> coinSound; ///< As the level's coins arrive.
+    Engine::Ref<Engine::Entity> flyingCoinTemplate;
+    Engine::Vec2 flyingCoinTarget{-190, -100}; ///< From the panel's top right corner.
     float progressBarLerpDuration = 1;
     float delayAfterBoxOpen = 1;
     float coinCountSeconds = 0.6f;

@@ -15,7 +15,8 @@ ENGINE_TYPE(SimpleLevelSuccessPanel, Component);
 
 void SimpleLevelSuccessPanel::Describe(TypeBuilder<SimpleLevelSuccessPanel>& type) {
     type.Field("cooldownInSeconds", &SimpleLevelSuccessPanel::cooldownInSeconds)
-        .Field("coinSound", &SimpleLevelSuccessPanel::coinSound);
+        .Field("coinSound", &SimpleLevelSuccessPanel::coinSound)
+        .Field("amountLabel", &SimpleLevelSuccessPanel::amountLabel);
 }
 
 void SimpleLevelSuccessPanel::StartAction() {
@@ -38,9 +39,10 @@ void SimpleLevelSuccessPanel::DisablePanel() {
     if (wasShown) OnActionFinished();
 }
 
-void SimpleLevelSuccessPanel::GainLevelEndCoinReward() const {
+void SimpleLevelSuccessPanel::GainLevelEndCoinReward() {
     const int amount = SystemProvider::Get<Economy::EconomySystem>()->GetLevelEndReward().amount;
     SystemProvider::Get<Economy::InGameCurrencySystem>()->AddCurrency(Economy::Currencies::Coins, amount, true);
+    if (amountLabel) amountLabel->SetText(fmt::format("+{}", amount));
 }
 
 Routine SimpleLevelSuccessPanel::WaitThenMoveOn() {

@@ -2,6 +2,7 @@
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Scene/Component.h"
+#include "engine/Ui/Text/Label.h"
 #include "game/Systems/LevelActionQueue/IActionQueueable.h"
 
 namespace Ostrand::UI {
@@ -18,11 +19,12 @@ public:
 
 private:
     /// Whatever the economy's switch says.
-    void GainLevelEndCoinReward() const;
+    void GainLevelEndCoinReward();
     Engine::Routine WaitThenMoveOn();
 
     float cooldownInSeconds = 2;
     Engine::Ref<Engine::AudioSource> coinSound;
+    Engine::Ref<Engine::Label> amountLabel; ///< Reads "+32" for a level worth 32.
 
     Engine::RoutineHandle _timer;
 };
