@@ -30,9 +30,8 @@ constexpr float NextSeconds = 60;
 constexpr float AnchorSeconds = 0.05f;
 
 /// The buttons that `next` takes, plainest first: those that move on without spending or watching anything.
-constexpr std::array<std::string_view, 9> PlainWayOut{
-    "ContinueButton",      "DefaultContinueButton", "FullScreenContinueButton", "DontEquipButton",     "RefuseButton",
-    "TryAgainLargeButton", "TryAgainSmallButton",   "GreenTryAgainButton",      "PurpleTryAgainButton"};
+constexpr std::array<std::string_view, 8> PlainWayOut{"Continue", "NoThanks", "DontEquip",     "Refuse",
+                                                      "LetGo",    "TryAgain", "TryAgainSmall", "TryAgainCoins"};
 
 Vec2 JoystickPixels(Vec2 direction) {
     const float length = glm::length(direction);
