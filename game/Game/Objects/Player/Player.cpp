@@ -1,12 +1,16 @@
 #include "game/Game/Objects/Player/Player.h"
 
+#include "game/Game/Objects/Pickups/CatFood.h"
+
 #include "engine/Core/Async/Wait.h"
+#include "engine/Scene/Scene.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Actors/PlayerDataProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Events/PlayerEvents.h"
 #include "game/Core/Signals/QuestSignals.h"
+#include "game/Game/Objects/Pickups/CatFood.h"
 #include "game/Game/Objects/Player/LevelLoop.h"
 #include "game/Game/Objects/Player/PlayerCosmeticsController.h"
 #include "game/Game/Objects/Player/PlayerMovementController.h"
@@ -293,6 +297,7 @@ void Player::ResetScaleFromCabinet() {
 
 void Player::SetCatFoodIsEaten(bool isInstant) {
     _isBig = true;
+    for (const Ref<CatFood>& food : Scenes::FindAll<CatFood>()) food->Disappear();
     Core::PlayerEvents::OnCatEatFood();
     if (!_isCurrentlyHidingInBox) ChangeMeshSize(_bigSizeCoef, isInstant ? 0.01f : 0.5f, _catFoodGrowthCurve);
     // From the sizes it was made with, so that a second helping does not grow the collider again.
