@@ -71,11 +71,12 @@ TEST_F(CosmeticsTest, TheBoxCountsOnlyEligibleSkinsAndNeverTestsTheOneItHolds) {
         trails: [{name: T}]
     )");
     Begin();
+    const std::string selected = Save().SelectedSkinId;
     for (int win = 0; win < 4; ++win) Bar().AddProgress();
     EXPECT_EQ(Save().NextUnlockIndex, 1);
     Bar().UnlockNext();
     EXPECT_THAT(Save().UnlockedSkins, ElementsAre("D"));
-    EXPECT_EQ(Save().SelectedSkinId, "");
+    EXPECT_EQ(Save().SelectedSkinId, selected) << "Unlocking selected the unlocked skin.";
 
     Save().UnlockedSkins = {"B", "E"};
     bool isOutOfContent = false;
@@ -132,6 +133,7 @@ TEST_F(CosmeticsTest, RewardsPayAndPrizesSkipWhatIsOwned) {
 }
 
 TEST_F(CosmeticsTest, ThePreviewShowsOnlyWhatWasLastAskedFor) {
+    playsLevels = false;
     Start();
     const int operations = Catalogue::LiveOperationCount();
     Closet().SetPreview(Skin(1));

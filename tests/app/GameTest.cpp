@@ -2,6 +2,8 @@
 
 #include "app/Mirrowen.h"
 #include "engine/Core/Storage/DataFolder.h"
+#include "engine/Scene/Scene.h"
+#include "game/Game/LevelManagement/GameController.h"
 
 namespace Mirrowen {
 
@@ -16,6 +18,13 @@ GameTest::GameTest() : options(Options()) {
 }
 
 void GameTest::Launch() {
+    // Before the controller's first frame, which starts the stored level.
+    Scenes::OnLoaded.Subscribe(this, [this](Scene& scene) {
+        if (playsLevels || scene.Name() != "Base") return;
+        for (const Ref<Ostrand::Game::GameController>& controller :
+             Scenes::FindAll<Ostrand::Game::GameController>(EInclude::Inactive))
+            controller->SetEnabled(false);
+    });
     _application = std::make_unique<Application>(options);
 }
 

@@ -37,6 +37,9 @@ protected:
 
     /// What the next launch is made with.
     Engine::AppOptions options;
+    /// False keeps the base scene's game controller from starting, so that no level loads at the start and no level
+    /// loop runs: for tests of what stands beside the levels, or that load levels of their own.
+    bool playsLevels = true;
 
 private:
     std::unique_ptr<Engine::Application> _application;

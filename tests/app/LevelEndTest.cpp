@@ -1,10 +1,12 @@
 #include "engine/Core/Storage/StoredSettings.h"
 #include "engine/Core/Text/Text.h"
 #include "engine/Scene/Scene.h"
+#include "framework/LevelManagement/ILevelManager.h"
 #include "game/Core/Events/GameEvents.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Events/SkinProgressEvents.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
+#include "game/Game/LevelManagement/GameController.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
 #include "game/Systems/CosmeticsSystem/SkinProgressionSystem.h"
 #include "game/Systems/EconomySystem/EconomySystem.h"
@@ -24,6 +26,7 @@ using namespace Engine;
 using Core::ENextLevelRequestSource, Core::LevelEvents, Core::SaveGameSystem;
 using Economy::Currencies;
 using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Contains;
+using Velmor::LevelManagement::LevelManagerUtility;
 using Source = ENextLevelRequestSource;
 
 namespace {
@@ -186,6 +189,8 @@ TEST_F(LevelEndTest, TheSimpleScreensPayAndMoveOnByThemselves) {
 
 TEST_F(LevelEndTest, TheFailScreenOffersOneReviveByItsSettingsAndTheWallet) {
     Begin();
+    // The screen comes over a level that was being played, and takes it away.
+    ASSERT_TRUE(StepUntil([] { return Game::GameController::Instance()->IsLevelRunningNormally(); }));
     struct Row {
         bool coinsOn;
         int wallet;
@@ -216,6 +221,7 @@ TEST_F(LevelEndTest, TheFailScreenOffersOneReviveByItsSettingsAndTheWallet) {
 
     std::vector<std::string> heard;
     LevelEvents::OnReviveLevelRequested.Subscribe(this, [&heard] { heard.emplace_back("revive"); });
+    ASSERT_TRUE(StepUntil([] { return !LevelManagerUtility::LevelManager()->IsLevelLoadingOrUnloading(); }));
     Press(panel, "ReviveCoins");
     EXPECT_EQ(Coins(), 0);
     EXPECT_THAT(heard, ElementsAre("revive"));

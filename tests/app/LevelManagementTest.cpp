@@ -79,7 +79,10 @@ protected:
         manager->Initialize();
     }
 
+    /// Without the game's own level loop, which would load the first of these levels beside the test's and tell the
+    /// same listeners.
     void StartWith(std::unique_ptr<LevelManager> kind) {
+        playsLevels = false;
         Start();
         Use(std::move(kind));
         LevelManagerEvents::OnCurrentSceneUnloaded.Subscribe(this, [this] { events.push_back("unloaded"); });

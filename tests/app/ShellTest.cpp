@@ -175,7 +175,8 @@ TEST_F(ShellTest, TheCurtainsCallBackWhenClosedAndWhenOpenAgain) {
     EXPECT_EQ(calls, "closed ");
     StepSeconds(1);
     EXPECT_EQ(calls, "closed open");
-    EXPECT_FALSE(UiQuery::HitTest(Screen::Size() / 2.0f));
+    const Ref<Entity> hit = UiQuery::HitTest(Screen::Size() / 2.0f);
+    EXPECT_EQ(hit ? hit->Name() : "", "InputView") << "Only the game field is under the middle of the screen.";
 }
 
 TEST_F(ShellTest, OnlyWhatIsInTheOnboardingHoleCanBeReached) {
@@ -240,6 +241,7 @@ TEST_F(ShellTest, TheAdvertOfferAnswersWhetherItWasWatched) {
 TEST_F(ShellTest, OverlappingRequestsShareOneScreenAndLeaveNothingBehind) {
     WriteContent("Sheet.yaml", "DefaultAddressableUI: {}");
     WriteContent("Definitions/Sheet.yaml", "{type: AddressableUIDefinition, id: 9000, uiRef: Sheet}");
+    playsLevels = false;
     Launch();
     const UIDefinitionRef sheet(9000);
     auto& service = System<UIService>();

@@ -25,8 +25,8 @@ protected:
         Start();
         level.level = 4; // index 3
         Core::ProgressProviderUtility::SetMainLevelsProgressProvider(level);
-        Spawn("{TrailPickupSystem: {_trailUnlockSystem: .}, TrailUnlockSystem: {}}");
     }
+    /// The base scene's.
     static TrailPickupSystem& Pickups() { return *TrailPickupSystem::Instance(); }
     static Core::CosmeticsSystem& Closet() { return System<Core::CosmeticsSystem>(); }
     static Core::SaveFileData& Save() { return Core::SaveGameSystem::Data(); }
