@@ -1,5 +1,7 @@
 #include "game/Game/LevelManagement/Cameras/FollowCamera.h"
 
+#include "game/Game/Objects/Player/Player.h"
+
 #include "engine/Scene/Scene.h"
 #include "game/Core/Actors/PlayerPositionProvider.h"
 #include "game/Core/Events/LevelEvents.h"
@@ -37,7 +39,7 @@ void FollowCamera::OnCreate() {
 
 void FollowCamera::OnFirstFrame() {
     // A level's template cannot name the cat of the scene it is placed in: a view without a target follows the cat.
-    const Ref<Entity> cat = Scenes::FindByName("Cat");
+    const Ref<Player> cat = Player::Instance();
     if (!cat) return;
     for (const Ref<VirtualCamera>& view : {defaultVirtualCamera, focusedVirtualCamera})
         if (view && !view->follow) view->follow = &cat->GetTransform();
