@@ -28,8 +28,6 @@
 #include "game/Game/LevelManagerRemoteConfigParameter.h"
 #include "game/Game/Objects/Player/Player.h"
 #include "game/Game/Objects/Player/PlayerMovementController.h"
-#include "game/Game/Objects/Police/LevelPoliceWorld.h"
-#include "game/Game/Objects/Props/GameLevelLinks.h"
 #include "game/Generated/Tracking/EventIds.h"
 #include "game/Notifiers/NotifierCategories.h"
 #include "game/Systems/CosmeticsSystem/BackCompatibilityController.h"
@@ -117,10 +115,7 @@ void GameController::OnCreate() {
     FindReferences();
     Application::KeepScreenAwake(true);
 
-    InstallGameLevelLinks();
-    auto policeWorld = std::make_unique<LevelPoliceWorld<>>();
-    PoliceWorld::Register(*policeWorld);
-    _policeWorld = std::move(policeWorld);
+    LevelLoop::Register(*this);
     _trackingDataProvider = std::make_unique<TrackingDataProvider>(*this);
     SystemProvider::Get<Velmor::Tracking::ITrackingSystem>()->SetTrackingDataProvider(*_trackingDataProvider);
     _renderScaleAdjuster.SetRenderScale(TargetDpi);
@@ -400,6 +395,14 @@ void GameController::PlayWinFeedback() {
 
 void GameController::PlayLoseFeedback() {
     if (feedbackHelper) feedbackHelper->PlayLoseFeedback();
+}
+
+void GameController::SetCurrentLevelFailed(ELevelFailReason reason, int catLevelFailImageIndex) {
+    CurrentLevelController().SetCurrentLevelFailed(reason, catLevelFailImageIndex);
+}
+
+void GameController::SetCurrentLevelFinishedSuccessfully() {
+    CurrentLevelController().SetCurrentLevelFinishedSuccessfully();
 }
 
 void GameController::PlayElectricShockFeedback() {

@@ -8,6 +8,7 @@
 #include "game/Core/Levels/ILevelController.h"
 #include "game/Core/Levels/LevelType.h"
 #include "game/Core/Settings/RenderScaleAdjuster.h"
+#include "game/Game/LevelManagement/LevelLoop.h"
 
 namespace Velmor::LevelManagement {
 
@@ -33,8 +34,8 @@ enum class EKittyFoodState { None, KittyFoodBagCreated, KittyFoodBagCaptured };
 ENGINE_ENUM(EKittyFoodState, None, KittyFoodBagCreated, KittyFoodBagCaptured);
 
 /// Owns the loop of levels in the base scene: starts the stored level, wires the level's events to the queues and the
-/// screens, and moves on when the player asks for the next level.
-class GameController final : public Engine::Component, public Core::ILevelFlowController {
+/// screens, and moves on when the player asks for the next level. It is the level that the cat, guards and props see.
+class GameController final : public Engine::Component, public Core::ILevelFlowController, public ILevelLoop {
 public:
     static void Describe(Engine::TypeBuilder<GameController>& type);
 
@@ -56,8 +57,7 @@ public:
     /// Found in the open scenes on first use, and kept.
     static Engine::Ref<GameController> Instance();
 
-    /// True while a level is being played: hazards, pickups and the exit act only then.
-    bool IsLevelRunningNormally() const { return _isLevelRunningNormally; }
+    bool IsLevelRunningNormally() const override { return _isLevelRunningNormally; }
     void SetIsLevelRunningNormally(bool isRunning) { _isLevelRunningNormally = isRunning; }
     Core::ILevelController& CurrentLevelController() const { return *_currentLevelController; }
     LevelController& NormalLevelController() const { return *_normalLevelController; }
@@ -73,12 +73,14 @@ public:
         _isCurrentLevelTheKittyRescueLevel = isRescueLevel;
     }
 
-    /// What cuts a guard's drawn cone, and what its look at the cat meets.
-    Engine::LayerMask PoliceVisionLayerMask() const { return _policeVisionLayerMask; }
-    Engine::LayerMask PoliceDetectionLayerMask() const { return _policeDetectionLayerMask; }
+    Engine::LayerMask PoliceVisionLayerMask() const override { return _policeVisionLayerMask; }
+    Engine::LayerMask PoliceDetectionLayerMask() const override { return _policeDetectionLayerMask; }
+    /// Tell the current level controller.
+    void SetCurrentLevelFailed(Core::ELevelFailReason reason, int catLevelFailImageIndex) override;
+    void SetCurrentLevelFinishedSuccessfully() override;
 
     // Called by the cat and the level controller.
-    void SetCatDidTheFirstMovementInCurrentLevel();
+    void SetCatDidTheFirstMovementInCurrentLevel() override;
     void ShowOnboardingMovingFinger();
     void HideOnboardingMovingFinger();
     void ShowMenuButtons();
@@ -91,7 +93,7 @@ public:
     // The sounds and shakes that the level's things ask for.
     void PlayWinFeedback();
     void PlayLoseFeedback();
-    void PlayElectricShockFeedback();
+    void PlayElectricShockFeedback() override;
     void PlayObjectDropFeedback();
     void PlayTankBulletCreateFeedback(bool doHaptics);
     void PlayTankBulletDestroyFeedback(bool doHaptics);
@@ -138,7 +140,6 @@ private:
     Velmor::Audio::Music halloweenBGAudio;
 
     std::unique_ptr<TrackingDataProvider> _trackingDataProvider;
-    std::unique_ptr<Engine::Object> _policeWorld; ///< How guards see this level.
     std::unique_ptr<LevelController> _normalLevelController;
     Engine::Ref<Core::ILevelController> _currentLevelController;
     Engine::Ref<Velmor::LevelManagement::ILevelManager> _levelManager;

@@ -1,6 +1,7 @@
 #include "game/Game/Objects/Cabinet/Cabinet.h"
 
-#include "game/Game/Objects/Props/LevelLinks.h"
+#include "game/Game/Objects/Player/Player.h"
+#include "game/Game/Objects/Props/PropCues.h"
 
 namespace Ostrand::Game {
 
@@ -12,11 +13,11 @@ ENGINE_TYPE(Cabinet, Component);
 void CabinetTrigger::Describe(TypeBuilder<CabinetTrigger>& /*type*/) {}
 
 void CabinetTrigger::OnTriggerEnter(Collider& other) {
-    if (LevelLinks::Installed().CatOf(other)) Event_OnCatEnter();
+    if (Player::Of(other)) Event_OnCatEnter();
 }
 
 void CabinetTrigger::OnTriggerExit(Collider& other) {
-    if (LevelLinks::Installed().CatOf(other)) Event_OnCatExit();
+    if (Player::Of(other)) Event_OnCatExit();
 }
 
 void Cabinet::Describe(TypeBuilder<Cabinet>& type) {
@@ -36,10 +37,10 @@ void Cabinet::OnCreate() {
     if (_insideTrigger) {
         _insideTrigger->Event_OnCatEnter.Subscribe(this, [] {
             AddInGameActionNotifier(Onboarding::EOnboardingConstants::EnterCabinet);
-            if (IPropCat* cat = LevelLinks::Installed().Cat()) cat->SetEnteredACabinet();
+            if (const Ref<Player> cat = Player::Instance()) cat->SetEnteredACabinet();
         });
         _insideTrigger->Event_OnCatExit.Subscribe(this, [] {
-            if (IPropCat* cat = LevelLinks::Installed().Cat()) cat->SetExitedACabinet();
+            if (const Ref<Player> cat = Player::Instance()) cat->SetExitedACabinet();
         });
     }
 }

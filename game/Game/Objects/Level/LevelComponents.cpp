@@ -1,6 +1,6 @@
 #include "game/Game/Objects/Level/LevelComponents.h"
 
-#include "game/Game/Objects/Props/LevelLinks.h"
+#include "game/Game/Objects/Props/PropCues.h"
 
 namespace Ostrand::Game {
 

@@ -1,6 +1,7 @@
 #include "game/Game/Objects/Level/LevelSuccessArea.h"
 
-#include "game/Game/Objects/Props/LevelLinks.h"
+#include "game/Game/LevelManagement/LevelLoop.h"
+#include "game/Game/Objects/Player/Player.h"
 
 namespace Ostrand::Game {
 
@@ -12,8 +13,8 @@ void LevelSuccessArea::Describe(TypeBuilder<LevelSuccessArea>& /*type*/) {}
 
 void LevelSuccessArea::OnTriggerEnter(Collider& other) {
     // A cat that was caught, or one that has already won, is no winner.
-    LevelLinks& links = LevelLinks::Installed();
-    if (links.IsLevelRunningNormally() && links.CatOf(other)) links.SetCurrentLevelFinishedSuccessfully();
+    ILevelLoop& level = LevelLoop::Current();
+    if (level.IsLevelRunningNormally() && Player::Of(other)) level.SetCurrentLevelFinishedSuccessfully();
 }
 
 }

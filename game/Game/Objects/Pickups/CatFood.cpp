@@ -1,6 +1,7 @@
 #include "game/Game/Objects/Pickups/CatFood.h"
 
-#include "game/Game/Objects/Props/LevelLinks.h"
+#include "game/Game/Objects/Player/Player.h"
+#include "game/Game/Objects/Props/PropCues.h"
 
 namespace Ostrand::Game {
 
@@ -17,7 +18,7 @@ void CatFood::Describe(TypeBuilder<CatFood>& type) {
 
 void CatFood::OnTriggerEnter(Collider& other) {
     if (_isDisappearing) return;
-    IPropCat* cat = LevelLinks::Installed().CatOf(other);
+    const Ref<Player> cat = Player::Of(other);
     if (!cat || cat->IsBig()) return;
 
     cat->SetCatFoodIsEaten(false);

@@ -1,6 +1,8 @@
 #include "game/Game/Objects/Pickups/HidingBoxItem.h"
 
-#include "game/Game/Objects/Props/LevelLinks.h"
+#include "game/Game/LevelManagement/LevelLoop.h"
+#include "game/Game/Objects/Player/Player.h"
+#include "game/Game/Objects/Props/PropCues.h"
 
 namespace Ostrand::Game {
 
@@ -16,9 +18,8 @@ void HidingBoxItem::Describe(TypeBuilder<HidingBoxItem>& type) {
 }
 
 void HidingBoxItem::OnTriggerEnter(Collider& other) {
-    LevelLinks& links = LevelLinks::Installed();
-    if (!links.IsLevelRunningNormally()) return;
-    IPropCat* cat = links.CatOf(other);
+    if (!LevelLoop::Current().IsLevelRunningNormally()) return;
+    const Ref<Player> cat = Player::Of(other);
     if (!cat) return;
 
     AddInGameActionNotifier(Onboarding::EOnboardingConstants::ActivateCamouflage);

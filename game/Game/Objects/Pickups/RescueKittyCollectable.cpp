@@ -2,7 +2,7 @@
 
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
-#include "game/Game/Objects/Props/LevelLinks.h"
+#include "game/Game/Objects/Props/PropCues.h"
 #include "game/Systems/RescueKittySystem/RescueKittySystem.h"
 
 namespace Ostrand::Game {

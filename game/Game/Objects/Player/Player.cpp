@@ -10,11 +10,12 @@
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Events/PlayerEvents.h"
 #include "game/Core/Signals/QuestSignals.h"
+#include "game/Game/LevelManagement/LevelLoop.h"
 #include "game/Game/Objects/Pickups/CatFood.h"
-#include "game/Game/Objects/Player/LevelLoop.h"
 #include "game/Game/Objects/Player/PlayerCosmeticsController.h"
 #include "game/Game/Objects/Player/PlayerMovementController.h"
 #include "game/Game/Objects/Player/PlayerSafeArea.h"
+#include "game/Game/Objects/Police/Police.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
 
 namespace Ostrand::Game {
@@ -106,35 +107,32 @@ void Player::OnFirstFrame() {
                                         nullptr, cosmetics->PickedUpTrail);
 }
 
-bool Player::IsLevelRunning() const {
-    return LevelLoop::IsLevelRunningNormally();
-}
-
-void Player::FailLevel(Core::ELevelFailReason reason, int catImageIndex) {
-    LevelLoop::FailCurrentLevel(reason, catImageIndex);
+Ref<Player> Player::Of(const Collider& collider) {
+    if (const Ref<Player> cat = collider.GetEntity().GetComponent<Player>()) return cat;
+    return collider.Body() ? collider.Body()->GetEntity().GetComponent<Player>() : nullptr;
 }
 
 // A loss after the level has already been lost or won would fail it a second time, over the screen that shows the
 // first outcome: only the first one counts, and only while the level runs.
 void Player::SetCaught(Police& guard) {
-    if (!IsLevelRunning()) return;
+    if (!LevelLoop::Current().IsLevelRunningNormally()) return;
     _catchingGuard = &guard;
     StartState(EPlayerState::Caught);
-    FailLevel(Core::ELevelFailReason::CaughtByPolice, 0);
+    LevelLoop::Current().SetCurrentLevelFailed(Core::ELevelFailReason::CaughtByPolice, 0);
     CallAfterReal(*this, _caughtEffectsDelay, [this] { SpawnCaptureEffect(); });
 }
 
 void Player::SetElectrocuted() {
-    if (!IsLevelRunning()) return;
+    if (!LevelLoop::Current().IsLevelRunningNormally()) return;
     StartState(EPlayerState::Electrocuted);
-    FailLevel(Core::ELevelFailReason::Electrocuted, 1);
-    LevelLoop::PlayElectricShockFeedback();
+    LevelLoop::Current().SetCurrentLevelFailed(Core::ELevelFailReason::Electrocuted, 1);
+    LevelLoop::Current().PlayElectricShockFeedback();
 }
 
 void Player::SetHitByBullet() {
-    if (!IsLevelRunning()) return;
+    if (!LevelLoop::Current().IsLevelRunningNormally()) return;
     StartState(EPlayerState::HitByBullet);
-    FailLevel(Core::ELevelFailReason::HitByBullet, 1);
+    LevelLoop::Current().SetCurrentLevelFailed(Core::ELevelFailReason::HitByBullet, 1);
 }
 
 void Player::SpawnCaptureEffect() {
@@ -219,7 +217,8 @@ void Player::UpdateMoveSpeed() {
 
 void Player::UpdateHidingBox() {
     if (!_isHidingBoxFeatureEnabled) return;
-    if (!IsLevelRunning() || _isBusy || _curState != EPlayerState::Normal || _isCatMovedByPlayerInLastUpdate)
+    if (!LevelLoop::Current().IsLevelRunningNormally() || _isBusy || _curState != EPlayerState::Normal ||
+        _isCatMovedByPlayerInLastUpdate)
         StopHidingInBox();
     else
         StartHidingInBox();
@@ -257,7 +256,7 @@ void Player::SetUpRespawn() {
     Core::KillAttemptValidator::KillAttemptValidationRequest.Subscribe(this, &Player::HandleImmunity);
     _immunityRoutine.Stop();
     _immunityRoutine = Run(Co_Immunity(ImmunityCooldown));
-    if (Police* guard = _catchingGuard.Get()) LevelLoop::ResetGuard(*guard);
+    if (Police* guard = _catchingGuard.Get()) guard->ResetPolice();
 }
 
 Routine Player::Co_Immunity(float cooldown) {

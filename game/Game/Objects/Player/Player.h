@@ -48,6 +48,8 @@ public:
 
     /// The cat that was created last; empty once it is destroyed with its scene.
     static Engine::Ref<Player> Instance() { return *instance; }
+    /// The cat that this collider, or the body that it is part of, belongs to; empty for anything else.
+    static Engine::Ref<Player> Of(const Engine::Collider& collider);
 
     PlayerMovementController& PlayerMovement() const { return *playerMovement; }
     EPlayerState CurState() const { return _curState; }
@@ -90,9 +92,6 @@ private:
     void OnPhysicsStep() override;
     void OnCollision(const Engine::Collision& collision) override;
 
-    /// Without a game controller no level is running.
-    bool IsLevelRunning() const;
-    void FailLevel(Core::ELevelFailReason reason, int catImageIndex);
     void StartState(EPlayerState state);
     void StopCurrentState();
     void PlayAnim(EPlayerAnimationName name);

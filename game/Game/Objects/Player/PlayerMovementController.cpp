@@ -1,7 +1,7 @@
 #include "game/Game/Objects/Player/PlayerMovementController.h"
 
 #include "engine/Core/Async/Wait.h"
-#include "game/Game/Objects/Player/LevelLoop.h"
+#include "game/Game/LevelManagement/LevelLoop.h"
 #include "game/Game/TouchManager.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
 
@@ -51,7 +51,8 @@ void PlayerMovementController::CheckMovement() {
         if (!down) return;
         _movementPointerStartPos = _touchManager->Position();
         _isMovementValidPointerDown = true;
-        if (!std::exchange(_isOnboardingMovingFingerGotHidden, true)) LevelLoop::ReportCatsFirstMove();
+        if (!std::exchange(_isOnboardingMovingFingerGotHidden, true))
+            LevelLoop::Current().SetCatDidTheFirstMovementInCurrentLevel();
         return;
     }
     if (!down) return FinishMovementValidTouch();

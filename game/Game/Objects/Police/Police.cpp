@@ -6,11 +6,12 @@
 #include "engine/Ui/Graphics/Image.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "game/Core/Signals/QuestSignals.h"
+#include "game/Game/LevelManagement/LevelLoop.h"
+#include "game/Game/Objects/Player/Player.h"
 #include "game/Game/Objects/Police/Animations/PoliceAnimationController.h"
 #include "game/Game/Objects/Police/Movement/PoliceMovementController.h"
 #include "game/Game/Objects/Police/Movement/PolicePatrol.h"
 #include "game/Game/Objects/Police/PoliceStates.h"
-#include "game/Game/Objects/Police/PoliceWorld.h"
 #include "game/Game/Objects/Police/VisionCone/PetCatcher.h"
 #include "game/Game/Objects/Police/VisionCone/PoliceVision.h"
 
@@ -84,7 +85,7 @@ void Police::CatchPlayer() {
     _stateMachine->ChangeState<PoliceCatchState>();
     policeMovementController->StopAction();
     if (rb) rb->SetKinematic(true);
-    if (PoliceWorld::Current().Cat()) Tween::LookAt(GetTransform(), PoliceWorld::Current().CatPosition(), 0.3f);
+    if (const Ref<Player> cat = Player::Instance()) Tween::LookAt(GetTransform(), cat->Position(), 0.3f);
 }
 
 void Police::CatchLethalCat() {
@@ -159,7 +160,7 @@ void PoliceDefaultState::UpdateState() {
 
 void PoliceCatchState::EnterState() {
     Guard().AnimationController().PlayCatchAnimation();
-    PoliceWorld::Current().CatchCat(Guard());
+    if (const Ref<Player> cat = Player::Instance()) cat->SetCaught(Guard());
 }
 
 void PoliceCatchImmuneCatState::EnterState() {
@@ -169,8 +170,8 @@ void PoliceCatchImmuneCatState::EnterState() {
 
 void PoliceGetElectrocutedState::EnterState() {
     Guard().AnimationController().PlayElectrizedAnimation();
-    PoliceWorld::Current().PlayElectricShockFeedback();
-    PoliceWorld::Current().ResumeCat();
+    LevelLoop::Current().PlayElectricShockFeedback();
+    if (const Ref<Player> cat = Player::Instance()) cat->ResumePlayerMovement();
     _stateMachine.ChangeState<PoliceDeathState>();
 }
 

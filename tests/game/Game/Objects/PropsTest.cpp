@@ -11,45 +11,17 @@
 #include "game/Game/Objects/Pickups/CatFood.h"
 #include "game/Game/Objects/Pickups/CoinCollectable.h"
 #include "game/Game/Objects/Pickups/HidingBoxItem.h"
-#include "game/Game/Objects/Props/LevelLinks.h"
 #include "game/Systems/EconomySystem/EconomyRemoteConfig.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrency.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
-#include "tests/Support/EngineTest.h"
+#include "tests/game/Game/Objects/LevelTest.h"
 
 namespace Ostrand::Game {
 
 using namespace Engine;
 
 namespace {
-
-/// Whatever a prop did to the cat.
-struct StandInCat final : IPropCat {
-    bool IsBig() const override { return isBig; }
-    void SetEnteredACabinet() override { ++cabinetEntries; }
-    void SetExitedACabinet() override { ++cabinetExits; }
-    void SetHidingBoxFeatureEnabled() override { ++boxes; }
-    void SetCatFoodIsEaten(bool /*isInstant*/) override { ++meals; }
-
-    bool isBig = false;
-    int cabinetEntries = 0;
-    int cabinetExits = 0;
-    int boxes = 0;
-    int meals = 0;
-};
-
-/// A level in which whatever is tagged "Cat" is the cat.
-struct StandInLevel final : LevelLinks {
-    IPropCat* CatOf(const Collider& collider) override { return collider.HasTag("Cat") ? &cat : nullptr; }
-    IPropCat* Cat() override { return &cat; }
-    bool IsLevelRunningNormally() const override { return isRunning; }
-    void SetCurrentLevelFinishedSuccessfully() override { ++wins; }
-
-    StandInCat cat;
-    bool isRunning = true;
-    int wins = 0;
-};
 
 struct PlantWatcher final : Component {
     static void Describe(TypeBuilder<PlantWatcher>& type) {
@@ -64,44 +36,36 @@ struct PlantWatcher final : Component {
 
 ENGINE_TYPE(PlantWatcher, Component);
 
-class PropsTest : public EngineTest {
+class PropsTest : public LevelTest {
 protected:
-    PropsTest() {
-        MountGameContent();
-        auto links = std::make_unique<StandInLevel>();
-        level = links.get();
-        LevelLinks::Install(std::move(links));
+    /// A body of the cat's size and layer that is not the cat, far from everything.
+    Entity& SpawnBody(std::string_view tag = "Untagged") {
+        return Spawn(
+            fmt::format("{{name: Body, tag: {}, layer: Cat, at: [50, 0, 50], RigidBody: {{isKinematic: true}}, "
+                        "SphereCollider: {{radius: 0.3}}}}",
+                        tag));
     }
-    ~PropsTest() override { LevelLinks::Install(nullptr); }
-
-    /// A cat's body far from everything; `Walk` puts it somewhere.
-    Entity& SpawnCat(std::string_view tag = "Cat") {
-        return Spawn(fmt::format("{{name: Cat, tag: {}, layer: Cat, at: [50, 0, 50], RigidBody: {{isKinematic: true}}, "
-                                 "SphereCollider: {{radius: 0.3}}}}",
-                                 tag));
-    }
-    static void Walk(Entity& cat, Vec3 to) {
-        cat.GetTransform().SetPosition(to);
+    static void Walk(Component& cat, Vec3 to) { Walk(cat.GetEntity(), to); }
+    static void Walk(Entity& body, Vec3 to) {
+        body.GetTransform().SetPosition(to);
         StepSeconds(0.1);
     }
-
-    StandInLevel* level = nullptr;
 };
 
 TEST_F(PropsTest, TheExitWinsOnlyWhileTheLevelRuns) {
     Spawn("{layer: Sensor, LevelSuccessArea: {}, BoxCollider: {isTrigger: true, size: 1}}");
-    Entity& cat = SpawnCat();
-    Entity& guard = SpawnCat("Police");
+    Player& cat = SpawnCat();
+    Entity& guard = SpawnBody("Police");
 
     Walk(guard, {0, 0, 0});
-    EXPECT_EQ(level->wins, 0);
+    EXPECT_EQ(level.wins, 0);
 
     for (const auto [isRunning, wins] : {std::pair(false, 0), {true, 1}}) {
-        level->wins = 0;
-        level->isRunning = isRunning;
+        level.wins = 0;
+        level.isRunning = isRunning;
         Walk(cat, {0, 0, 0});
         Walk(cat, {50, 0, 50});
-        EXPECT_EQ(level->wins, wins) << isRunning;
+        EXPECT_EQ(level.wins, wins) << isRunning;
     }
 }
 
@@ -118,12 +82,13 @@ TEST_F(PropsTest, ACabinetOpensForTheCatAndWigglesShutUnlessHeldOpen) {
           - {name: Door, layer: Sensor, at: [0, 0, -2], CabinetTrigger: {}, BoxCollider: {isTrigger: true, size: 1}}
           - {name: Inside, layer: Sensor, at: [0, 0, 2], CabinetTrigger: {}, BoxCollider: {isTrigger: true, size: 1}}
     )");
-    Entity& cat = SpawnCat();
+    Player& cat = SpawnCat();
     Animator& animator = *cabinet.FindBelow("Model")->GetComponent<Animator>();
     Transform& model = cabinet.FindBelow("Model")->GetTransform();
 
     Walk(cat, {0, 0, -2});
     EXPECT_EQ(animator.CurrentState(), AnimationId("Open"));
+    EXPECT_FALSE(cat.IsInsideCabinet()) << "the door is not the inside";
     Walk(cat, {50, 0, 50});
     EXPECT_EQ(animator.CurrentState(), AnimationId("Close"));
     EXPECT_EQ(model.LocalScale(), Vec3(1));
@@ -131,9 +96,9 @@ TEST_F(PropsTest, ACabinetOpensForTheCatAndWigglesShutUnlessHeldOpen) {
     EXPECT_LT(model.LocalScale().x, 0.99f);
 
     Walk(cat, {0, 0, 2});
+    EXPECT_TRUE(cat.IsInsideCabinet());
     Walk(cat, {50, 0, 50});
-    EXPECT_EQ(level->cat.cabinetEntries, 1);
-    EXPECT_EQ(level->cat.cabinetExits, 1);
+    EXPECT_FALSE(cat.IsInsideCabinet());
 
     StepSeconds(1);
     cabinet.GetComponent<Cabinet>()->SetShouldKeepItOpen(true);
@@ -147,18 +112,18 @@ TEST_F(PropsTest, ACabinetOpensForTheCatAndWigglesShutUnlessHeldOpen) {
 
 TEST_F(PropsTest, AHidingBoxIsTakenOnlyWhileTheLevelRuns) {
     const Ref<Entity> box = Spawn("{layer: Sensor, HidingBoxItem: {}, BoxCollider: {isTrigger: true, size: 1}}");
-    Entity& cat = SpawnCat();
+    Player& cat = SpawnCat();
 
-    level->isRunning = false;
+    level.isRunning = false;
     Walk(cat, {0, 0, 0});
     StepSeconds(1.5);
     ASSERT_TRUE(box);
-    EXPECT_EQ(level->cat.boxes, 0);
+    EXPECT_FALSE(cat.IsHidingBoxFeatureEnabled());
 
-    level->isRunning = true;
+    level.isRunning = true;
     Walk(cat, {50, 0, 50});
     Walk(cat, {0, 0, 0});
-    EXPECT_EQ(level->cat.boxes, 1);
+    EXPECT_TRUE(cat.IsHidingBoxFeatureEnabled());
     StepSeconds(1);
     EXPECT_FALSE(box);
 }
@@ -168,18 +133,17 @@ TEST_F(PropsTest, ABigCatPassesFoodAndASmallOneEatsIt) {
         {layer: Sensor, CatFood: {_idleParticles: [Sparkles]}, BoxCollider: {isTrigger: true, size: 1},
          children: [{name: Sparkles, ParticleSystem: {}}]}
     )");
-    Entity& cat = SpawnCat();
-
-    level->cat.isBig = true;
-    Walk(cat, {0, 0, 0});
+    Player& big = SpawnCat();
+    big.SetCatFoodIsEaten(true);
+    Walk(big, {0, 0, 0});
     StepSeconds(1.5);
     ASSERT_TRUE(food);
-    EXPECT_EQ(level->cat.meals, 0);
+    EXPECT_TRUE(food->FindBelow("Sparkles")->IsActiveSelf());
+    big.GetEntity().Destroy();
 
-    level->cat.isBig = false;
-    Walk(cat, {50, 0, 50});
-    Walk(cat, {0, 0, 0});
-    EXPECT_EQ(level->cat.meals, 1);
+    Player& small = SpawnCat();
+    Walk(small, {0, 0, 0});
+    EXPECT_TRUE(small.IsBig()) << "it ate";
     EXPECT_FALSE(food->FindBelow("Sparkles")->IsActiveSelf());
     food->GetComponent<CatFood>()->Disappear();
     StepSeconds(1);
@@ -218,7 +182,7 @@ protected:
 };
 
 TEST_F(CoinTest, ACollectedCoinStaysAwayUntilTheLevelIsWon) {
-    Entity& cat = SpawnCat();
+    Player& cat = SpawnCat();
     Retry();
     Walk(cat, {0, 0, 0});
     EXPECT_FALSE(Shown(coins[0]));
@@ -240,7 +204,7 @@ TEST_F(CoinTest, ACollectedCoinStaysAwayUntilTheLevelIsWon) {
 }
 
 TEST_F(CoinTest, WhenEveryCoinWasTakenAWinKeepsTheList) {
-    Entity& cat = SpawnCat();
+    Player& cat = SpawnCat();
     Retry();
     Walk(cat, {0, 0, 0});
     Walk(cat, {3, 0, 0});
@@ -261,8 +225,8 @@ TEST_F(PropsTest, ABeltDropsADestroyedBodyAndStillPushesItsNeighbour) {
     Entity& belt = Spawn(R"(
         {layer: Sensor, ConveyorBelt: {_layerMask: [Cat], _speed: 2}, BoxCollider: {isTrigger: true, size: [4, 1, 4]}}
     )");
-    Entity& first = SpawnCat();
-    Entity& second = SpawnCat();
+    Entity& first = SpawnBody();
+    Entity& second = SpawnBody();
     for (Entity* body : {&first, &second}) body->GetComponent<RigidBody>()->SetKinematic(false);
     Walk(first, {0, 0, 0});
     Walk(second, {0.5f, 0, 0});

@@ -1,13 +1,22 @@
 #include "game/Game/Objects/Police/VisionCone/PetCatcher.h"
 
+#include "game/Game/LevelManagement/LevelLoop.h"
+#include "game/Game/Objects/Player/Player.h"
 #include "game/Game/Objects/Police/Police.h"
-#include "game/Game/Objects/Police/PoliceWorld.h"
 #include "game/Game/Objects/Police/VisionCone/PoliceVision.h"
 
 namespace Ostrand::Game {
 
 using namespace Engine;
 using Core::ECatThreatState;
+
+namespace {
+
+void PauseCat() {
+    if (const Ref<Player> cat = Player::Instance()) cat->PausePlayerMovement();
+}
+
+}
 
 bool PetCatcher::TryCatchPlayer() {
     const Ref<PoliceVision> vision = _police.Vision();
@@ -17,7 +26,7 @@ bool PetCatcher::TryCatchPlayer() {
     Core::KillAttemptValidator::RequestKillAttemptValidation(threat, Police::killAnimationDelay);
     // A shield answers with both bits, and the guard dies of it.
     if (Core::HasFlag(threat, ECatThreatState::Lethal)) {
-        PoliceWorld::Current().PauseCat();
+        PauseCat();
         _police.CatchLethalCat();
         return false;
     }
@@ -26,13 +35,13 @@ bool PetCatcher::TryCatchPlayer() {
 }
 
 bool PetCatcher::CanCatchPlayer() const {
-    const IPoliceWorld& world = PoliceWorld::Current();
-    const Ref<Entity> cat = world.Cat();
-    return cat && cat->IsActive() && world.IsLevelRunningNormally() && !world.IsCatHidden();
+    const Ref<Player> cat = Player::Instance();
+    return cat && cat->GetEntity().IsActive() && LevelLoop::Current().IsLevelRunningNormally() &&
+           !cat->IsCurrentlyHidingInBox() && !cat->IsInsideCabinet();
 }
 
 bool PetCatcher::HandleSuccessfulCatch(ECatThreatState threatState, float killAnimationDelay) {
-    PoliceWorld::Current().PauseCat();
+    PauseCat();
     if (!Core::HasFlag(threatState, ECatThreatState::Lethal)) return true;
     _police.SetElectrocuted(killAnimationDelay);
     return false;

@@ -1,7 +1,7 @@
 #include "game/Game/Objects/Police/VisionCone/PlayerDetectionArea.h"
 
 #include "engine/Physics/Collider.h"
-#include "game/Game/Objects/Police/PoliceWorld.h"
+#include "game/Game/Objects/Player/Player.h"
 
 namespace Ostrand::Game {
 
@@ -12,8 +12,8 @@ ENGINE_TYPE(PlayerDetectionArea, Component);
 void PlayerDetectionArea::Describe([[maybe_unused]] TypeBuilder<PlayerDetectionArea>& type) {}
 
 void PlayerDetectionArea::OnTriggerStay(Collider& other) {
-    const Ref<Entity> cat = PoliceWorld::Current().Cat();
-    if (cat && other.GetEntity().IsWithin(*cat)) OnPlayerDetected(*cat);
+    const Ref<Player> cat = Player::Instance();
+    if (cat && other.GetEntity().IsWithin(cat->GetEntity())) OnPlayerDetected(cat->GetEntity());
 }
 
 }

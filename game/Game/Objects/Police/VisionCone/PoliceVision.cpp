@@ -3,8 +3,9 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Render/Drawables/MeshRenderer.h"
 #include "game/Core/Utility/OstrandUtility.h"
+#include "game/Game/LevelManagement/LevelLoop.h"
+#include "game/Game/Objects/Player/Player.h"
 #include "game/Game/Objects/Police/Police.h"
-#include "game/Game/Objects/Police/PoliceWorld.h"
 
 #include <cmath>
 
@@ -55,25 +56,25 @@ Vec3 PoliceVision::EyePosition() const {
 }
 
 bool PoliceVision::CanSeePlayer() const {
-    const IPoliceWorld& world = PoliceWorld::Current();
-    const Ref<Entity> cat = world.Cat();
+    const Ref<Player> cat = Player::Instance();
     if (!cat) return false;
     const Vec3 eye = EyePosition();
-    const Vec3 catPosition = world.CatPosition();
+    const Vec3 catPosition = cat->Position();
     const float range = vision_range;
     if (!Core::OstrandUtility::IsWithinDistance2D(catPosition, eye, range)) return false;
 
     const float flatDistance = FlatDistance(catPosition, eye);
     const Vec3 direction = flatDistance <= 0.00001f ? Vec3(0) : Math::Flat(catPosition - eye) / flatDistance;
-    const bool isBig = world.IsCatBig();
+    const bool isBig = cat->IsBig();
     const float widening = isBig ? BigCatWidening : NormalCatWidening;
     if (glm::dot(GetTransform().Forward(), direction) <
         std::cos((vision_angle + widening) / 2 * Math::DegreesToRadians))
         return false;
 
-    const std::optional<RaycastHit> hit = Physics::Raycast({eye, direction}, range, world.DetectionLayers());
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast({eye, direction}, range, LevelLoop::Current().PoliceDetectionLayerMask());
     if (!hit || !hit->collider) return false;
-    if (&RootOf(hit->collider->GetEntity()) != &RootOf(*cat)) return false;
+    if (&RootOf(hit->collider->GetEntity()) != &RootOf(cat->GetEntity())) return false;
     const float reach = range - (isBig ? BigCatReachShortfall : NormalCatReachShortfall);
     return FlatDistance(eye, hit->point) < reach;
 }
@@ -109,7 +110,7 @@ void PoliceVision::BuildFullCone() {
 void PoliceVision::CutCone() {
     const Transform& transform = GetTransform();
     const Vec3 origin = transform.Position();
-    const LayerMask walls = PoliceWorld::Current().VisionLayers();
+    const LayerMask walls = LevelLoop::Current().PoliceVisionLayerMask();
     _mesh->Edit([&](MeshData& data) {
         data.vertices.at(0).position = Vec3(0);
         for (size_t i = 0; i < _rimAngles.size(); ++i) {
@@ -131,9 +132,9 @@ void PoliceVision::OnLateFrame() {
         GetEntity().SetActive(false);
         return;
     }
-    const IPoliceWorld& world = PoliceWorld::Current();
-    const bool isCatNear = world.Cat() && Core::OstrandUtility::IsWithinDistance2D(world.CatPosition(), EyePosition(),
-                                                                                   VisionCalculationRange);
+    const Ref<Player> cat = Player::Instance();
+    const bool isCatNear =
+        cat && Core::OstrandUtility::IsWithinDistance2D(cat->Position(), EyePosition(), VisionCalculationRange);
     if (isCatNear)
         CutCone();
     else if (!_isVisionMeshRefreshed)

@@ -2,7 +2,7 @@
 
 #include "engine/Input/InputQueue.h"
 #include "game/Game/TouchManager.h"
-#include "tests/Support/EngineTest.h"
+#include "tests/game/Game/Objects/LevelTest.h"
 
 namespace Ostrand::Game {
 
@@ -14,6 +14,7 @@ class PlayerMovementControllerTest : public EngineTest {
 protected:
     PlayerMovementControllerTest() {
         Add<TouchManager>();
+        LevelLoop::Register(level);
         joystick.Event_OnMovement.Subscribe(this, [this](Vec2 axis) { axes.push_back(axis); });
         joystick.Event_OnMovementFinish.Subscribe(this, [this] { ++finishes; });
         joystick.SetIsMovementAllowed(true);
@@ -22,6 +23,7 @@ protected:
 
     static void Step() { StepSeconds(Time::PhysicsDelta); }
 
+    StandInLevel level;
     PlayerMovementController& joystick = Add<PlayerMovementController>();
     std::vector<Vec2> axes;
     int finishes = 0;
@@ -33,6 +35,7 @@ TEST_F(PlayerMovementControllerTest, TheFirstStepAnchorsAndADragPastTheRimPullsT
     for (int frame = 0; frame < 10 && joystick.MovementPointerStartPos() == Vec2(0); ++frame) StepFrames();
     EXPECT_EQ(joystick.MovementPointerStartPos(), Vec2(200, 300));
     EXPECT_TRUE(axes.empty()) << "the first step only anchors";
+    EXPECT_EQ(level.firstMoves, 1);
     Step();
     ASSERT_FALSE(axes.empty());
     EXPECT_EQ(axes.back(), Vec2(0));
@@ -55,6 +58,10 @@ TEST_F(PlayerMovementControllerTest, TheFirstStepAnchorsAndADragPastTheRimPullsT
     const size_t moved = axes.size();
     StepSeconds(0.1);
     EXPECT_EQ(axes.size(), moved);
+
+    InputQueue::Press({200, 300});
+    StepFrames(2);
+    EXPECT_EQ(level.firstMoves, 1) << "only the first move of the level is told";
 }
 
 TEST_F(PlayerMovementControllerTest, TouchesInTheFirstHalfSecondAreIgnored) {

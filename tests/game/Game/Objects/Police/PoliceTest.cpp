@@ -6,14 +6,14 @@
 #include "framework/Core/Signals/API/ISignalListener.h"
 #include "game/Core/Actors/KillAttemptValidator.h"
 #include "game/Core/Signals/QuestSignals.h"
+#include "game/Game/Objects/Player/PlayerMovementController.h"
 #include "game/Game/Objects/Police/Actions/PoliceActions.h"
 #include "game/Game/Objects/Police/Movement/PoliceMovementController.h"
 #include "game/Game/Objects/Police/Movement/PolicePatrol.h"
 #include "game/Game/Objects/Police/PoliceStates.h"
-#include "game/Game/Objects/Police/PoliceWorld.h"
 #include "game/Game/Objects/Police/VisionCone/ComputeVisionController.h"
 #include "game/Game/Objects/Police/VisionCone/PoliceVision.h"
-#include "tests/Support/EngineTest.h"
+#include "tests/game/Game/Objects/LevelTest.h"
 
 namespace Ostrand::Game {
 
@@ -22,38 +22,14 @@ using Core::ECatThreatState;
 
 namespace {
 
-/// The level around the guards: a cat that is a ball, and counts of what the guards asked of it.
-struct Yard final : Object, IPoliceWorld {
-    Ref<Entity> Cat() const override { return cat; }
-    Vec3 CatPosition() const override { return cat ? cat->GetTransform().Position() : Vec3(0); }
-    bool IsCatBig() const override { return isBig; }
-    bool IsCatHidden() const override { return isHidden; }
-    bool IsLevelRunningNormally() const override { return isRunning; }
-    LayerMask VisionLayers() const override { return LayerMask::All(); }
-    LayerMask DetectionLayers() const override { return LayerMask::All(); }
-    void CatchCat(Police&) override { ++catches; }
-    void PauseCat() override { ++pauses; }
-    void ResumeCat() override { ++resumes; }
-    void PlayElectricShockFeedback() override { ++shocks; }
-
-    Ref<Entity> cat;
-    bool isBig = false;
-    bool isHidden = false;
-    bool isRunning = true;
-    int catches = 0, pauses = 0, resumes = 0, shocks = 0;
-};
-
 struct KillCounter final : Object, Velmor::Core::ISignalListener<Core::GuardKilledSignal> {
     void OnEventReceived(const Core::GuardKilledSignal&) override { ++count; }
     int count = 0;
 };
 
-class PoliceTest : public EngineTest {
+class PoliceTest : public LevelTest {
 protected:
-    PoliceTest() {
-        PoliceWorld::Register(yard);
-        Velmor::Core::SignalBus<Core::GuardKilledSignal>::Subscribe(kills);
-    }
+    PoliceTest() { Velmor::Core::SignalBus<Core::GuardKilledSignal>::Subscribe(kills); }
 
     /// A guard at the origin looking along +z, with his eye 0.5 up.
     Police& MakeGuard(std::string_view action = "Still", std::vector<Ref<MovePointInfo>> points = {},
@@ -75,13 +51,15 @@ protected:
         guard.GetComponent<PolicePointMoveController>()->SetPoints(std::move(points));
         return *guard.GetComponent<Police>();
     }
-    /// A ball of a cat, flat `distance` away at `degrees` to the right of +z.
-    Entity& PlaceCat(float distance, float degrees = 0) {
-        if (!yard.cat) yard.cat = Spawn("{name: Cat, SphereCollider: {radius: 0.1}}");
+    /// The cat, made when there is none, flat `distance` away at `degrees` to the right of +z.
+    Player& PlaceCat(float distance, float degrees = 0) {
+        Player& cat = Player::Instance() ? *Player::Instance() : SpawnCat();
         const float radians = degrees * Math::DegreesToRadians;
-        yard.cat->GetTransform().SetPosition({std::sin(radians) * distance, 0.5f, std::cos(radians) * distance});
-        return *yard.cat;
+        cat.GetTransform().SetPosition({std::sin(radians) * distance, 0, std::cos(radians) * distance});
+        return cat;
     }
+    size_t Catches() const { return level.losses.size(); }
+    static bool CanMove(const Player& cat) { return cat.PlayerMovement().IsMovementAllowed(); }
     static bool IsIn(const Police& guard, std::string_view state) {
         return guard.StateMachine()->GetCurrentState()->Name() == state;
     }
@@ -91,34 +69,34 @@ protected:
         return points;
     }
 
-    Yard yard;
     KillCounter kills;
 };
 
 TEST_F(PoliceTest, TheFirstCatchIsTriedOnTheThirdFrameAndHoldsTheCat) {
     Police& guard = MakeGuard();
-    PlaceCat(2);
+    const Player& cat = PlaceCat(2);
     StepFrames(2);
-    EXPECT_EQ(yard.catches, 0);
+    EXPECT_EQ(Catches(), 0u);
     StepFrames();
-    EXPECT_EQ(yard.catches, 1);
-    EXPECT_EQ(yard.pauses, 1);
+    EXPECT_THAT(level.losses, testing::ElementsAre(Core::ELevelFailReason::CaughtByPolice));
+    EXPECT_EQ(cat.CurState(), EPlayerState::Caught);
+    EXPECT_FALSE(CanMove(cat));
     EXPECT_TRUE(IsIn(guard, "PoliceCatchState"));
     EXPECT_FALSE(guard.MovementController()->CurrentAction().IsActive());
     StepFrames(6);
-    EXPECT_EQ(yard.catches, 1) << "a caught cat is not caught again";
+    EXPECT_EQ(Catches(), 1u) << "a caught cat is not caught again";
 
     guard.ResetPolice();
     EXPECT_TRUE(IsIn(guard, "PoliceDefaultState"));
     StepFrames(3);
-    EXPECT_EQ(yard.catches, 2) << "after a reset the guard catches again";
+    EXPECT_EQ(Catches(), 2u) << "after a reset the guard catches again";
 }
 
 TEST_F(PoliceTest, WhatProtectsTheCatDecidesTheCatch) {
     struct Case {
         ECatThreatState verdict;
         bool isHidden, isRunning;
-        int catches;
+        size_t catches;
         bool dies;
     };
     for (const Case& c :
@@ -130,23 +108,25 @@ TEST_F(PoliceTest, WhatProtectsTheCatDecidesTheCatch) {
         const Object listener;
         Core::KillAttemptValidator::KillAttemptValidationRequest.Subscribe(
             &listener, [&](ECatThreatState& state, float) { state = c.verdict; });
-        yard = {};
-        yard.isHidden = c.isHidden;
-        yard.isRunning = c.isRunning;
+        level.losses.clear();
+        level.shocks = 0;
+        level.isRunning = c.isRunning;
         Police& guard = MakeGuard();
-        PlaceCat(2);
+        Player& cat = PlaceCat(2);
+        if (c.isHidden) cat.SetEnteredACabinet();
         kills.count = 0;
         StepFrames(3);
-        EXPECT_EQ(yard.catches, c.catches);
+        EXPECT_EQ(Catches(), c.catches);
         EXPECT_EQ(guard.IsDead(), c.dies);
         if (c.dies) {
+            EXPECT_FALSE(CanMove(cat)) << "the cat waits while the guard falls";
             StepSeconds(Police::killAnimationDelay + 0.1);
-            EXPECT_EQ(yard.shocks, 1);
-            EXPECT_EQ(yard.resumes, 1) << "the cat moves again once the guard is down";
+            EXPECT_EQ(level.shocks, 1);
+            EXPECT_TRUE(CanMove(cat)) << "the cat moves again once the guard is down";
             EXPECT_EQ(kills.count, 1);
         }
         guard.GetEntity().Destroy();
-        yard.cat->Destroy();
+        cat.GetEntity().Destroy();
         StepFrames();
     }
 }
@@ -163,7 +143,7 @@ TEST_F(PoliceTest, AGuardDiesOnceHoweverHeIsKilled) {
     guard.GetShot();
     StepFrames(2);
     EXPECT_EQ(kills.count, 1);
-    EXPECT_EQ(yard.shocks, 1);
+    EXPECT_EQ(level.shocks, 1);
     EXPECT_FALSE(guard.Vision()->GetEntity().IsActive());
 
     Police& shot = MakeGuard();
@@ -176,12 +156,14 @@ TEST_F(PoliceTest, AGuardDiesOnceHoweverHeIsKilled) {
 
 TEST_F(PoliceTest, ADelayedElectrocutionEndsWithItsGuard) {
     Police& guard = MakeGuard();
+    Player& cat = PlaceCat(20);
     StepFrames();
+    cat.PausePlayerMovement();
     guard.SetElectrocuted(0.5f);
     guard.GetEntity().Destroy();
     StepSeconds(1);
-    EXPECT_EQ(yard.shocks, 0);
-    EXPECT_EQ(yard.resumes, 0);
+    EXPECT_EQ(level.shocks, 0);
+    EXPECT_FALSE(CanMove(cat));
 }
 
 TEST_F(PoliceTest, AStunnedGuardFillsHisRingAndComesBackToHisPatrol) {
@@ -197,7 +179,7 @@ TEST_F(PoliceTest, AStunnedGuardFillsHisRingAndComesBackToHisPatrol) {
     EXPECT_NEAR(guard.StunFillImage()->FillAmount(), 0.5f, 0.04f);
     PlaceCat(2);
     StepSeconds(0.4);
-    EXPECT_EQ(yard.catches, 0) << "a stunned guard catches nothing";
+    EXPECT_EQ(Catches(), 0u) << "a stunned guard catches nothing";
     PlaceCat(5);
     StepSeconds(0.2);
     EXPECT_TRUE(IsIn(guard, "PoliceDefaultState"));
@@ -206,7 +188,7 @@ TEST_F(PoliceTest, AStunnedGuardFillsHisRingAndComesBackToHisPatrol) {
     EXPECT_FALSE(guard.StunEffect()->IsActive());
     EXPECT_TRUE(guard.Vision()->GetEntity().IsActive());
     StepFrames(3);
-    EXPECT_EQ(yard.catches, 1);
+    EXPECT_EQ(Catches(), 1u);
 }
 
 TEST_F(PoliceTest, OnlyAGuardOnPatrolIsStunned) {
@@ -219,7 +201,7 @@ TEST_F(PoliceTest, OnlyAGuardOnPatrolIsStunned) {
     EXPECT_TRUE(IsIn(guard, "PoliceCatchState"));
     EXPECT_FALSE(guard.IsTargetedByRocketAbility());
     StepSeconds(2);
-    EXPECT_EQ(yard.catches, 1) << "the stun's end did not bring back a second catch";
+    EXPECT_EQ(Catches(), 1u) << "the stun's end did not bring back a second catch";
 
     guard.GetShot();
     guard.GetStunned(1);
@@ -282,15 +264,21 @@ TEST_F(PoliceTest, TheConeReachesLessFarForASmallCatAndWidensForABigOne) {
         float distance, degrees;
         bool seenNormal, seenBig;
     };
-    // The ball's near side is 0.1 nearer than its centre.
-    for (const Case& c : {Case{2.6f, 0, true, true}, Case{2.7f, 0, false, true}, Case{3, 0, false, false},
-                          Case{2, 16, true, true}, Case{2, 18.5f, false, true}, Case{2, 19.5f, false, false}}) {
-        SCOPED_TRACE(testing::Message() << c.distance << " at " << c.degrees);
-        PlaceCat(c.distance, c.degrees);
-        yard.isBig = false;
-        EXPECT_EQ(vision.CanSeePlayer(), c.seenNormal);
-        yard.isBig = true;
-        EXPECT_EQ(vision.CanSeePlayer(), c.seenBig);
+    // The look meets the cat's side 0.3 before its centre, and 0.41 once it has eaten and grown; a big cat is also seen
+    // from 0.1 further. Nothing is seen beyond the range of 3.
+    const std::initializer_list<Case> cases = {Case{2.8f, 0, true, true},   Case{2.98f, 0, false, true},
+                                               Case{3.1f, 0, false, false}, Case{2, 16, true, true},
+                                               Case{2, 18.5f, false, true}, Case{2, 19.5f, false, false}};
+    for (const bool isBig : {false, true}) {
+        Player& cat = SpawnCat();
+        if (isBig) cat.SetCatFoodIsEaten(true);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.distance << " at " << c.degrees << (isBig ? ", big" : ""));
+            PlaceCat(c.distance, c.degrees);
+            EXPECT_EQ(vision.CanSeePlayer(), isBig ? c.seenBig : c.seenNormal);
+        }
+        cat.GetEntity().Destroy();
+        StepFrames();
     }
     Spawn("{name: Wall, at: [0, 0.5, 1], BoxCollider: {size: [2, 1, 0.2]}}");
     PlaceCat(2);
@@ -339,7 +327,6 @@ protected:
     ~ComputeVisionTest() override { Loop::Shutdown(); }
 
     ComputeVisionController& MakeComputedGuard() {
-        MountGameContent();
         Spawn("{name: Wall, at: [0, 0.5, 2], BoxCollider: {size: [0.6, 1, 0.2]}}");
         Entity& guard = Spawn(R"(
             name: Computed
