@@ -230,6 +230,7 @@ void GameController::HandleSceneLoaded() {
 void GameController::PlayLevelStartActions(int) {
     Core::ActionQueueSystem& queues = ActionQueues();
     queues.SubscribeToQueueFinished(Core::EQueueType::LevelStart, this, &GameController::EnablePlayerInput);
+    _isPlayingLevelStartActions = true;
     SetCatMovementAllowed(false);
     HideOnboardingMovingFinger();
     queues.NextAction(Core::EQueueType::LevelStart);
@@ -237,6 +238,7 @@ void GameController::PlayLevelStartActions(int) {
 
 void GameController::EnablePlayerInput() {
     Log::Info("EnablePlayerInput");
+    _isPlayingLevelStartActions = false;
     ActionQueues().UnsubscribeFromQueueFinished(Core::EQueueType::LevelStart, this, &GameController::EnablePlayerInput);
     ShowOnboardingMovingFinger();
     SetCatMovementAllowed(true);

@@ -58,6 +58,7 @@ public:
     static Engine::Ref<GameController> Instance();
 
     bool IsLevelRunningNormally() const override { return _isLevelRunningNormally; }
+    bool IsHoldingPlayerInput() const override { return _isPlayingLevelStartActions; }
     void SetIsLevelRunningNormally(bool isRunning) { _isLevelRunningNormally = isRunning; }
     Core::ILevelController& CurrentLevelController() const { return *_currentLevelController; }
     LevelController& NormalLevelController() const { return *_normalLevelController; }
@@ -153,6 +154,7 @@ private:
     bool _isTargetTestGroupFound = false;
     bool _isInitialized = false;
     bool _isLevelRunningNormally = false;
+    bool _isPlayingLevelStartActions = false;
     bool _isCurrentLevelTheKittyRescueLevel = false;
     Engine::RoutineHandle _co_ShowGameOverMenu;
     Core::RenderScaleAdjuster _renderScaleAdjuster;

@@ -13,6 +13,8 @@ public:
 
     /// True while a level is being played: hazards, guards, pickups and the exit act only then.
     virtual bool IsLevelRunningNormally() const = 0;
+    /// While the level's start (a camera tour, a panel) keeps the cat still; it lets it go when that is over.
+    virtual bool IsHoldingPlayerInput() const { return false; }
     virtual void SetCurrentLevelFailed(Core::ELevelFailReason reason, int catLevelFailImageIndex) = 0;
     /// The cat has reached the exit.
     virtual void SetCurrentLevelFinishedSuccessfully() = 0;

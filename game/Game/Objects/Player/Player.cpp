@@ -154,7 +154,8 @@ void Player::StartState(EPlayerState state) {
     switch (state) {
     case EPlayerState::Normal:
         _isBusy = false;
-        ResumePlayerMovement();
+        // A cat that appears while its level's start holds it waits to be let go.
+        if (!LevelLoop::Current().IsHoldingPlayerInput()) ResumePlayerMovement();
         PlayAnim(EPlayerAnimationName::IdleMove);
         break;
     case EPlayerState::Caught:
