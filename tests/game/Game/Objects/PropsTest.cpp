@@ -129,12 +129,13 @@ TEST_F(PropsTest, AHidingBoxIsTakenOnlyWhileTheLevelRuns) {
 }
 
 TEST_F(PropsTest, ABigCatPassesFoodAndASmallOneEatsIt) {
+    // Grown before the food is laid out, since growing clears away the food that is there.
+    Player& big = SpawnCat();
+    big.SetCatFoodIsEaten(true);
     const Ref<Entity> food = Spawn(R"(
         {layer: Sensor, CatFood: {_idleParticles: [Sparkles]}, BoxCollider: {isTrigger: true, size: 1},
          children: [{name: Sparkles, ParticleSystem: {}}]}
     )");
-    Player& big = SpawnCat();
-    big.SetCatFoodIsEaten(true);
     Walk(big, {0, 0, 0});
     StepSeconds(1.5);
     ASSERT_TRUE(food);
@@ -148,6 +149,18 @@ TEST_F(PropsTest, ABigCatPassesFoodAndASmallOneEatsIt) {
     food->GetComponent<CatFood>()->Disappear();
     StepSeconds(1);
     EXPECT_FALSE(food);
+}
+
+TEST_F(PropsTest, OneHelpingClearsAwayAllTheFood) {
+    constexpr std::string_view Food =
+        "{{at: {}, layer: Sensor, CatFood: {{}}, BoxCollider: {{isTrigger: true, size: 1}}}}";
+    const Ref<Entity> eaten = Spawn(fmt::format(Food, "[0, 0]"));
+    const Ref<Entity> other = Spawn(fmt::format(Food, "[20, 0]"));
+    Walk(SpawnCat(), {0, 0, 0});
+    EXPECT_TRUE(other->GetComponent<CatFood>()->IsDisappearing());
+    StepSeconds(1.1f);
+    EXPECT_FALSE(eaten);
+    EXPECT_FALSE(other);
 }
 
 class CoinTest : public PropsTest {
