@@ -1,6 +1,7 @@
 #include "game/Game/LevelManagement/Cameras/FollowCamera.h"
 
 #include "game/Game/Objects/Player/Player.h"
+#include "game/Game/Objects/Player/VisionTarget.h"
 
 #include "engine/Scene/Scene.h"
 #include "game/Core/Actors/PlayerPositionProvider.h"
@@ -69,14 +70,20 @@ void FollowCamera::DeFocusOnPlayer() {
 void AxisFollower::Describe(TypeBuilder<AxisFollower>& type) {
     type.Field("followX", &AxisFollower::followX)
         .Field("followY", &AxisFollower::followY)
-        .Field("followZ", &AxisFollower::followZ);
+        .Field("followZ", &AxisFollower::followZ)
+        .Field("_target", &AxisFollower::_target);
+}
+
+Ref<VisionTarget> AxisFollower::Target() {
+    if (!_target) _target = VisionTarget::Instance();
+    return _target;
 }
 
 void AxisFollower::OnPhysicsStep() {
     if (!followX && !followY && !followZ) return;
-    const Ref<Core::IPlayerPositionProvider> cat = Core::PlayerPositionProvider::Instance().ProvidedValue();
-    if (!cat || cat == Core::PlayerPositionProvider::Default()) return;
-    const Vec3 to = cat->Position();
+    const Ref<VisionTarget> target = Target();
+    if (!target) return;
+    const Vec3 to = target->GetTransform().Position();
     Vec3 at = GetTransform().Position();
     if (followX) at.x = to.x;
     if (followY) at.y = to.y;

@@ -5,6 +5,8 @@
 
 namespace Ostrand::Game {
 
+class VisionTarget;
+
 /// The level's two views of the cat: the default one that follows it through the level, and a close-up while the
 /// instant-revive offer is open. It fits the box that bounds the view to the level's length.
 class FollowCamera final : public Engine::Component {
@@ -35,12 +37,16 @@ class AxisFollower final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<AxisFollower>& type);
 
+    /// The cat's, unless another is given.
+    Engine::Ref<VisionTarget> Target();
+
 private:
     void OnPhysicsStep() override;
 
     bool followX = false;
     bool followY = false;
     bool followZ = false;
+    Engine::Ref<VisionTarget> _target;
 };
 
 }

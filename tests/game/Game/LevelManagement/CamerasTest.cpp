@@ -6,6 +6,7 @@
 #include "game/Game/LevelManagement/Cameras/FollowCamera.h"
 #include "game/Game/LevelManagement/Cameras/ForeshadowCamera.h"
 #include "game/Game/LevelManagement/Cameras/LevelCameras.h"
+#include "game/Game/Objects/Player/VisionTarget.h"
 #include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 #include "tests/Support/EngineTest.h"
 
@@ -172,6 +173,14 @@ TEST_F(FollowCameraTest, TheReviveOfferFocusesOnTheCatUntilTheReviveIsTaken) {
     EXPECT_TRUE(rig.Find("Default")->IsActiveSelf());
 }
 
+TEST_F(FollowCameraTest, AnAxisFollowerCopiesOnlyTheAxesItIsToldOf) {
+    Spawn("{name: Cat, at: [3, 1, 7], VisionTarget: {}}");
+    Entity& both = Spawn("{at: [0, 5, 0], AxisFollower: {followX: true, followZ: true}}");
+    Entity& none = Spawn("{at: [1, 2, 3], AxisFollower: {}}");
+    StepSeconds(0.1f);
+    EXPECT_EQ(both.GetTransform().Position(), Vec3(3, 5, 7));
+    EXPECT_EQ(none.GetTransform().Position(), Vec3(1, 2, 3));
+}
 }
 
 }
