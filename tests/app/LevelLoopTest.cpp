@@ -1,0 +1,112 @@
+#include "engine/Core/Storage/StoredSettings.h"
+#include "engine/Scene/Transform.h"
+#include "framework/Core/Signals/API/ISignalListener.h"
+#include "framework/Core/Signals/Core/SignalBus.h"
+#include "game/Core/Events/LevelEvents.h"
+#include "game/Core/Signals/LevelSignals.h"
+#include "game/Game/LevelManagement/GameController.h"
+#include "game/Game/LevelManagement/LevelController.h"
+#include "game/Game/Objects/Player/Player.h"
+#include "game/Game/Objects/Player/PlayerMovementController.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "platform/Local/LocalSettings.h"
+#include "tests/app/GameTest.h"
+
+namespace Ostrand::Game {
+
+using namespace Engine;
+using Core::ELevelFailReason, Core::ELevelType, Core::LevelEvents;
+using testing::ElementsAre;
+
+namespace {
+
+/// Writes down, as the signal comes, the level that the player will play next.
+struct CompletionWatcher final : Object, Velmor::Core::ISignalListener<Core::LevelCompleteSignal> {
+    void OnEventReceived(const Core::LevelCompleteSignal&) override {
+        storedAtSignal.push_back(StoredSettings::GetInt(LevelController::IOKey_LastNormalLevelIndex, -1));
+    }
+    std::vector<int> storedAtSignal;
+};
+
+/// The whole game, playing its own levels, from a save that stands at a given level.
+class LevelLoopTest : public Mirrowen::GameTest {
+protected:
+    void StartAt(int levelIndex, int maxUnlocked) {
+        StoredSettings::SetInt(LevelController::IOKey_LastNormalLevelIndex, levelIndex);
+        StoredSettings::SetInt(LevelController::IOKey_MaxUnlockedNormalLevelIndex, maxUnlocked);
+        Start();
+        ASSERT_TRUE(StepUntil(IsPlaying));
+    }
+
+    static bool IsPlaying() {
+        const Ref<Player> cat = Player::Instance();
+        return Controller().IsLevelRunningNormally() && cat && cat->PlayerMovement().IsMovementAllowed();
+    }
+    static GameController& Controller() { return *GameController::Instance(); }
+    static LevelController& Levels() { return Controller().NormalLevelController(); }
+};
+
+TEST_F(LevelLoopTest, AWinStoresTheNextLevelBeforeItSaysSoAndNeverLowersTheFurthest) {
+    StartAt(4, 9);
+    CompletionWatcher watcher;
+    Velmor::Core::SignalBus<Core::LevelCompleteSignal>::Subscribe(watcher);
+    std::vector<std::pair<ELevelType, int>> wins;
+    LevelEvents::OnLevelSuccess.Subscribe(this, [&](ELevelType type, int index) { wins.emplace_back(type, index); });
+
+    Levels().SetCurrentLevelFinishedSuccessfully();
+    EXPECT_THAT(wins, ElementsAre(std::pair(ELevelType::Normal, 4)));
+    EXPECT_THAT(watcher.storedAtSignal, ElementsAre(5));
+    EXPECT_EQ(StoredSettings::GetInt(LevelController::IOKey_MaxUnlockedNormalLevelIndex), 9);
+    EXPECT_FALSE(Controller().IsLevelRunningNormally());
+}
+
+TEST_F(LevelLoopTest, ALossIsCountedBeforeAnyoneHearsOfItAndOnlyOnce) {
+    StartAt(2, 2);
+    std::vector<int> failCounts;
+    LevelEvents::OnLevelFail.Subscribe(this, [&](ELevelType, ELevelFailReason, int) {
+        failCounts.push_back(Core::SaveGameSystem::GetFailCountForLevel(2));
+    });
+
+    Player::Instance()->SetElectrocuted();
+    Player::Instance()->SetHitByBullet();
+    EXPECT_THAT(failCounts, ElementsAre(1));
+    EXPECT_EQ(Player::Instance()->CurState(), EPlayerState::Electrocuted);
+}
+
+TEST_F(LevelLoopTest, ACheckpointSurvivesARevivesReloadButNotATryAgain) {
+    StartAt(6, 6);
+    Entity& marker = Spawn("{at: [3, 0, 9], rotation: 90}");
+    LevelEvents::OnLevelCheckPointReached(marker.GetTransform(), 0);
+    ASSERT_TRUE(Levels().LastReachedCheckpointNumber());
+    EXPECT_EQ(Levels().LastReachedCheckpointNumber()->CheckpointNumber, 2);
+
+    LevelEvents::OnReviveLevelRequested();
+    ASSERT_TRUE(StepUntil(IsPlaying));
+    // Where the marker stood, give or take what the walls about it push aside.
+    EXPECT_LT(glm::distance(Player::Instance()->Position(), Vec3(3, 0, 9)), 0.5f);
+
+    LevelEvents::OnRestartLevelRequested();
+    EXPECT_FALSE(Levels().LastReachedCheckpointNumber());
+}
+
+TEST_F(LevelLoopTest, ATryAgainStartsTheLevelEvenWhenItsAdvertFails) {
+    Platform::LocalSettings::Current().answers["adverts"] = Platform::EAnswer::Fail;
+    StartAt(3, 3);
+    Player::Instance()->SetElectrocuted();
+    StepSeconds(1);
+
+    LevelEvents::OnRestartLevelRequested();
+    ASSERT_TRUE(StepUntil(IsPlaying));
+    EXPECT_EQ(Levels().CurrentLevelIndex(), 3);
+}
+
+TEST_F(LevelLoopTest, ALoopingLevelIsLookedUpUnderItsIndexAndIsAbsentOtherwise) {
+    Launch();
+    EXPECT_EQ(LevelController::IO_GetRandomLoopingNormalLevelSceneIndex(12), -1);
+    StoredSettings::SetInt("LoopingLevelIndex12", 7);
+    EXPECT_EQ(LevelController::IO_GetRandomLoopingNormalLevelSceneIndex(12), 7);
+}
+
+}
+
+}
