@@ -283,6 +283,26 @@ TEST_F(LevelEndTest, TheOverlayAsksForTheReviveBeforeItHidesAfterAnAdvertButAfte
     EXPECT_THAT(alphaWhenAsked, ElementsAre(1, 0));
 }
 
+TEST_F(LevelEndTest, TheOverlaysCountStandsAtTenWhileHiddenAndStartsAfreshEachTimeItShows) {
+    Begin();
+    auto& overlay = Panel<InstantReviveOverlay>();
+    const auto ring = [&] { return Part(overlay, "Fill").GetComponent<Image>()->FillAmount(); };
+    StepSeconds(12);
+    EXPECT_EQ(Text(overlay, "Seconds"), "10");
+
+    LevelEvents::OnRequestInstantRevivePopUpShow();
+    EXPECT_EQ(Text(overlay, "Seconds"), "10");
+    EXPECT_EQ(ring(), 1);
+    StepSeconds(3.5);
+    EXPECT_EQ(Text(overlay, "Seconds"), "7");
+
+    Press(overlay, "TryAgain", 12);
+    EXPECT_EQ(Text(overlay, "Seconds"), "10");
+    LevelEvents::OnRequestInstantRevivePopUpShow();
+    EXPECT_EQ(Text(overlay, "Seconds"), "10");
+    EXPECT_EQ(ring(), 1);
+}
+
 }
 
 }
