@@ -14,7 +14,8 @@ void ReviveTimer::Describe(TypeBuilder<ReviveTimer>& type) {
         .Field("timerFillImage", &ReviveTimer::timerFillImage)
         .Field("timerText", &ReviveTimer::timerText)
         .Field("startOnEnable", &ReviveTimer::startOnEnable);
-    type.Method("StartTimer", &ReviveTimer::StartTimer).Method("StopTimer", &ReviveTimer::StopTimer)
+    type.Method("StartTimer", &ReviveTimer::StartTimer)
+        .Method("StopTimer", &ReviveTimer::StopTimer)
         .Method("ResetTimer", &ReviveTimer::ResetTimer);
 }
 
