@@ -5,6 +5,7 @@
 #include "game/Core/Events/GameEvents.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Events/SkinProgressEvents.h"
+#include "game/Core/Events/UIPreviewPlayerEvents.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Game/LevelManagement/GameController.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
@@ -130,6 +131,23 @@ TEST_F(LevelEndTest, AFullBarOffersItsBoxWhichIsPaidForOnlyOnce) {
     Press(panel, "Equip");
     EXPECT_THAT(requests, ElementsAre(Source::SkinUnlockSuccess));
     EXPECT_EQ(System<Core::CosmeticsSystem>().GetCurrentlySelectedSkin(), offered);
+}
+
+TEST_F(LevelEndTest, TheCardShowsTheEscapedCatInTheSkinItWearsUntilAFullBarsBoxTakesItsPlace) {
+    Begin();
+    StepSeconds(3); // A level that loads clears the preview.
+    std::vector<Velmor::Core::DefinitionId> previewed;
+    Core::UIPreviewPlayerEvents::OnShowPreview.Subscribe(
+        this, [&](Core::UICosmeticShowArgs args) { previewed.push_back(args.Skin); });
+    auto& panel = Win();
+    EXPECT_TRUE(Shows(panel, "Escapee"));
+    EXPECT_THAT(previewed, ElementsAre(System<Core::CosmeticsSystem>().GetCurrentlySelectedSkin()->Id()));
+    Press(panel, "NoThanks");
+
+    FillTheBarAtOnce();
+    auto& full = Win();
+    ASSERT_TRUE(Shows(full, "NoThanks"));
+    EXPECT_FALSE(Shows(full, "Escapee"));
 }
 
 TEST_F(LevelEndTest, ARefusedSkinIsOfferedAgainByTheNextFullBar) {
@@ -281,6 +299,26 @@ TEST_F(LevelEndTest, TheOverlayAsksForTheReviveBeforeItHidesAfterAnAdvertButAfte
     Press(overlay, "ReviveCoins");
     EXPECT_EQ(Coins(), 50);
     EXPECT_THAT(alphaWhenAsked, ElementsAre(1, 0));
+}
+
+TEST_F(LevelEndTest, TheOverlaysCountStandsAtTenWhileHiddenAndStartsAfreshEachTimeItShows) {
+    Begin();
+    auto& overlay = Panel<InstantReviveOverlay>();
+    const auto ring = [&] { return Part(overlay, "Fill").GetComponent<Image>()->FillAmount(); };
+    StepSeconds(12);
+    EXPECT_EQ(Text(overlay, "Seconds"), "10");
+
+    LevelEvents::OnRequestInstantRevivePopUpShow();
+    EXPECT_EQ(Text(overlay, "Seconds"), "10");
+    EXPECT_EQ(ring(), 1);
+    StepSeconds(3.5);
+    EXPECT_EQ(Text(overlay, "Seconds"), "7");
+
+    Press(overlay, "TryAgain", 12);
+    EXPECT_EQ(Text(overlay, "Seconds"), "10");
+    LevelEvents::OnRequestInstantRevivePopUpShow();
+    EXPECT_EQ(Text(overlay, "Seconds"), "10");
+    EXPECT_EQ(ring(), 1);
 }
 
 }

@@ -72,7 +72,7 @@ void InstantReviveOverlay::EnablePanel() {
 
 void InstantReviveOverlay::DisablePanel() {
     Velmor::UI::UIUtility::SetActive(canvasGroup, false);
-    if (reviveTimer) reviveTimer->StopTimer();
+    if (reviveTimer) reviveTimer->ResetTimer();
     for (const Ref<TweenAnimation>& animation : panelAnimations) {
         if (!animation) continue;
         Tween::KillAll(animation->GetEntity());

@@ -138,7 +138,12 @@ void LevelSuccessPanel::OnEnable() {
     SkinProgressEvents::OnOutOfContent.SubscribeWhileEnabled(this, &LevelSuccessPanel::HandleOutOfContent);
     mysteryBoxController->OnBoxOpened.SubscribeWhileEnabled(this, &LevelSuccessPanel::HandleBoxOpened);
 
-    _skinToUnlock = SystemProvider::Get<CosmeticsSystem>()->GetSkinWithIndex(SaveGameSystem::Data().NextUnlockIndex);
+    const Ref<CosmeticsSystem> cosmetics = SystemProvider::Get<CosmeticsSystem>();
+    _skinToUnlock = cosmetics->GetSkinWithIndex(SaveGameSystem::Data().NextUnlockIndex);
+    // The cat that escaped stands on the card in the skin it wears, until a full bar's box takes its place.
+    const SkinRef worn = cosmetics->GetCurrentlySelectedSkin();
+    UIPreviewPlayerEvents::OnShowPreview(UICosmeticShowArgs::Instant(worn ? worn->Id() : cosmetics->DefaultSkin()->Id(),
+                                                                     Velmor::Core::DefinitionId::Invalid));
     SkinProgressionSystem::Instance()->AddProgress();
 }
 

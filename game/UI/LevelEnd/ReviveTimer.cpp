@@ -12,14 +12,30 @@ ENGINE_TYPE(Spinner, Component);
 void ReviveTimer::Describe(TypeBuilder<ReviveTimer>& type) {
     type.Field("timerDurationSeconds", &ReviveTimer::timerDurationSeconds)
         .Field("timerFillImage", &ReviveTimer::timerFillImage)
-        .Field("timerText", &ReviveTimer::timerText);
-    type.Method("StartTimer", &ReviveTimer::StartTimer).Method("StopTimer", &ReviveTimer::StopTimer);
+        .Field("timerText", &ReviveTimer::timerText)
+        .Field("startOnEnable", &ReviveTimer::startOnEnable);
+    type.Method("StartTimer", &ReviveTimer::StartTimer)
+        .Method("StopTimer", &ReviveTimer::StopTimer)
+        .Method("ResetTimer", &ReviveTimer::ResetTimer);
 }
 
 void ReviveTimer::StartTimer() {
     _timeRemaining = timerDurationSeconds;
     _isRunning = true;
     ShowRemaining();
+}
+
+void ReviveTimer::ResetTimer() {
+    _timeRemaining = timerDurationSeconds;
+    _isRunning = false;
+    ShowRemaining();
+}
+
+void ReviveTimer::OnEnable() {
+    if (startOnEnable)
+        StartTimer();
+    else
+        ResetTimer();
 }
 
 void ReviveTimer::OnFrame() {

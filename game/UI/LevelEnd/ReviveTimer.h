@@ -5,7 +5,7 @@
 
 namespace Ostrand::UI {
 
-/// Counts down whole seconds, and empties a ring with them.
+/// Counts down whole seconds, and empties a ring with them. Unless it starts by itself, it stands full until started.
 class ReviveTimer final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<ReviveTimer>& type);
@@ -15,15 +15,19 @@ public:
 
     void StartTimer();
     void StopTimer() { _isRunning = false; }
+    /// Stopped, and full again.
+    void ResetTimer();
     float TimeRemaining() const { return _timeRemaining; }
 
 private:
-    void OnEnable() override { StartTimer(); }
+    void OnEnable() override;
     void OnDisable() override { StopTimer(); }
     void OnFrame() override;
     void ShowRemaining();
 
     float timerDurationSeconds = 10;
+    /// Off where an owner starts the count as it shows it, so that a hidden count never runs down.
+    bool startOnEnable = true;
     Engine::Ref<Engine::Image> timerFillImage;
     Engine::Ref<Engine::Label> timerText;
 
