@@ -2,6 +2,7 @@
 #include "engine/Scene/Transform.h"
 #include "framework/Core/Signals/API/ISignalListener.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
+#include "framework/LevelManagement/ILevelManager.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Signals/LevelSignals.h"
 #include "game/Game/LevelManagement/GameController.h"
@@ -107,6 +108,25 @@ TEST_F(LevelLoopTest, ALoopingLevelIsLookedUpUnderItsIndexAndIsAbsentOtherwise) 
     EXPECT_EQ(LevelController::IO_GetRandomLoopingNormalLevelSceneIndex(12), 7);
 }
 
+TEST_F(LevelLoopTest, AFailedLoadLeavesNothingBehindThatWouldRunTheNextLoadTwice) {
+    WriteContent("Definitions/Levels.yaml", R"(
+        assets:
+          Missing: {type: MainLevelDefinition, id: 901, sceneReference: Levels/Nowhere}
+          Level01: {type: MainLevelDefinition, id: 858151155, sceneReference: Levels/Level01}
+          Main: {type: MainLevelCollection, id: 2056268792, isDefaultList: true,
+                 levelDefinitions: [Definitions/Levels/Missing, Definitions/Levels/Level01]}
+          Challenges: {type: ChallengeLevelCollection, id: 1475217422, isDefaultList: true, levelDefinitions: []}
+    )");
+    Start();
+    ASSERT_TRUE(StepUntil([] { return !GameController::Instance()->LevelManager().IsLevelLoadingOrUnloading(); }));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Nowhere")));
+
+    int loads = 0;
+    LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, [&](int) { ++loads; });
+    Levels().StartLevel(1);
+    ASSERT_TRUE(StepUntil(IsPlaying));
+    EXPECT_EQ(loads, 1);
+}
 }
 
 }
