@@ -28,7 +28,8 @@ public:
     void OnShootingCannonActivate();
     bool IsAnyTouchDown() const;
 
-    /// In screen pixels.
+    /// A finger holds the joystick, whose anchor is in screen pixels.
+    bool IsMovementValidPointerDown() const { return _isMovementValidPointerDown; }
     Engine::Vec2 MovementPointerStartPos() const { return _movementPointerStartPos; }
     float MovementTouchMaxRadius() const { return _movementTouchMaxRadius; }
 
