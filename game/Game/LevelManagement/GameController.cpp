@@ -61,7 +61,7 @@ using Velmor::LevelManagement::MainLevelCollection;
 using Velmor::Systems::SystemProvider;
 using Velmor::Tracking::Track;
 
-ENGINE_TYPE(GameController, Component);
+ENGINE_TYPE(GameController, Core::SceneLookupSingleton<GameController>);
 
 namespace {
 
@@ -101,17 +101,11 @@ void GameController::Describe(TypeBuilder<GameController>& type) {
         .Field("halloweenBGAudio", &GameController::halloweenBGAudio);
 }
 
-Ref<GameController> GameController::Instance() {
-    if (!*instance) *instance = Scenes::Find<GameController>(EInclude::Inactive);
-    return *instance;
-}
-
 bool GameController::IsNormalLevelController() const {
     return _currentLevelController.Get() == static_cast<Core::ILevelController*>(_normalLevelController.get());
 }
 
 void GameController::OnCreate() {
-    *instance = this;
     FindReferences();
     Application::KeepScreenAwake(true);
 
@@ -131,10 +125,6 @@ void GameController::OnCreate() {
         audio->PlayMusic(defaultBgAudio);
     Input::SetMultiTouch(false);
     Velmor::Core::SignalBus<Core::GameControllerInitializedSignal>::Dispatch({});
-}
-
-void GameController::OnDestroy() {
-    if (instance->Get() == this) *instance = nullptr;
 }
 
 void GameController::FindReferences() {

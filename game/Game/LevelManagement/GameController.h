@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Scene/Component.h"
 #include "engine/Scene/Layer.h"
 #include "framework/Audio/AudioDefinitions.h"
 #include "framework/Core/Definitions/DefinitionRef.h"
+#include "game/Core/Components/SceneLookupSingleton.h"
 #include "game/Core/Events/GameEvents.h"
 #include "game/Core/Levels/ILevelController.h"
 #include "game/Core/Levels/LevelType.h"
@@ -35,7 +35,9 @@ ENGINE_ENUM(EKittyFoodState, None, KittyFoodBagCreated, KittyFoodBagCaptured);
 
 /// Owns the loop of levels in the base scene: starts the stored level, wires the level's events to the queues and the
 /// screens, and moves on when the player asks for the next level. It is the level that the cat, guards and props see.
-class GameController final : public Engine::Component, public Core::ILevelFlowController, public ILevelLoop {
+class GameController final : public Core::SceneLookupSingleton<GameController>,
+                             public Core::ILevelFlowController,
+                             public ILevelLoop {
 public:
     static void Describe(Engine::TypeBuilder<GameController>& type);
 
@@ -53,9 +55,6 @@ public:
     static constexpr std::string_view ChallengeLevelSceneNamePrefix = "ChallengeLevel";
     static constexpr std::string_view MultiStageLevelSceneNamePrefix = "MultiStage";
     static constexpr std::string_view SeamlessLevelSceneNamePrefix = "Seamless";
-
-    /// Found in the open scenes on first use, and kept.
-    static Engine::Ref<GameController> Instance();
 
     bool IsLevelRunningNormally() const override { return _isLevelRunningNormally; }
     bool IsHoldingPlayerInput() const override { return _isPlayingLevelStartActions; }
@@ -106,7 +105,6 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
     void FindReferences();
     void ApplySelectedLevelCollections();
@@ -158,8 +156,6 @@ private:
     bool _isCurrentLevelTheKittyRescueLevel = false;
     Engine::RoutineHandle _co_ShowGameOverMenu;
     Core::RenderScaleAdjuster _renderScaleAdjuster;
-
-    static inline Engine::Global<Engine::Ref<GameController>> instance;
 };
 
 }

@@ -6,7 +6,7 @@
 namespace Ostrand::Game {
 
 /// The level as the cat, its guards and its props see it. The game controller is the level while it lives; a scene
-/// without one, such as a yard to try things in, may register a stand-in.
+/// without one, such as a test, may register a stand-in.
 class ILevelLoop {
 public:
     virtual ~ILevelLoop() = default;
