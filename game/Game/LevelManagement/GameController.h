@@ -94,9 +94,9 @@ public:
     void PlayWinFeedback();
     void PlayLoseFeedback();
     void PlayElectricShockFeedback() override;
-    void PlayObjectDropFeedback();
-    void PlayTankBulletCreateFeedback(bool doHaptics);
-    void PlayTankBulletDestroyFeedback(bool doHaptics);
+    void PlayObjectDropFeedback() override;
+    void PlayTankBulletCreateFeedback(bool doHaptics) override;
+    void PlayTankBulletDestroyFeedback(bool doHaptics) override;
 
     void FinishChallengeLevelModeAndStartNextNormalLevel() override;
 

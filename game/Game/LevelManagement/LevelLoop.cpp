@@ -14,6 +14,9 @@ struct NoLevel final : Object, ILevelLoop {
     void SetCurrentLevelFinishedSuccessfully() override {}
     void SetCatDidTheFirstMovementInCurrentLevel() override {}
     void PlayElectricShockFeedback() override {}
+    void PlayObjectDropFeedback() override {}
+    void PlayTankBulletCreateFeedback(bool) override {}
+    void PlayTankBulletDestroyFeedback(bool) override {}
     LayerMask PoliceVisionLayerMask() const override { return {}; }
     LayerMask PoliceDetectionLayerMask() const override { return {}; }
 };

@@ -20,6 +20,10 @@ public:
     virtual void SetCurrentLevelFinishedSuccessfully() = 0;
     virtual void SetCatDidTheFirstMovementInCurrentLevel() = 0;
     virtual void PlayElectricShockFeedback() = 0;
+    /// A random sound of something falling over.
+    virtual void PlayObjectDropFeedback() = 0;
+    virtual void PlayTankBulletCreateFeedback(bool doHaptics) = 0;
+    virtual void PlayTankBulletDestroyFeedback(bool doHaptics) = 0;
     /// What cuts a guard's drawn cone.
     virtual Engine::LayerMask PoliceVisionLayerMask() const = 0;
     /// What a guard's look at the cat meets.

@@ -3,6 +3,7 @@
 #include "engine/Animation/Tween.h"
 #include "engine/Physics/Collider.h"
 #include "game/Core/Events/LevelEvents.h"
+#include "game/Game/Objects/Electricity/ElectricFence.h"
 
 namespace Ostrand::Game {
 
@@ -69,6 +70,15 @@ void MultiStageLevelRoom::OnCreate() {
     if (!roomConnector) return;
     roomConnector->SetRoom(*this);
     roomConnector->OnPlayerEnteredConnector.Subscribe(this, &MultiStageLevelRoom::HandlePlayerEnteredConnector);
+}
+
+std::vector<Ref<ElectricFence>> MultiStageLevelRoom::GetElectricityFences() {
+    return GetEntity().GetComponentsBelow<ElectricFence>(EInclude::Inactive);
+}
+
+std::vector<Ref<ElectricFence>> SeamlessLevelRoom::GetElectricityFences() {
+    if (!_fences) _fences = GetEntity().GetComponentsBelow<ElectricFence>(EInclude::Inactive);
+    return *_fences;
 }
 
 void MultiStageLevelRoom::HandlePlayerEnteredConnector() {

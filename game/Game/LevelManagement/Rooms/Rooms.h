@@ -40,6 +40,8 @@ public:
     static void Describe(Engine::TypeBuilder<MultiStageLevelRoom>& type);
 
     int RoomIndex() const override { return roomIndex; }
+    /// Looked up afresh each time.
+    std::vector<Engine::Ref<ElectricFence>> GetElectricityFences() override;
     void HandlePlayerEnteredConnector();
 
 private:
@@ -58,9 +60,12 @@ public:
     static void Describe(Engine::TypeBuilder<SeamlessLevelRoom>& type);
 
     int RoomIndex() const override { return roomIndex; }
+    /// Looked up once, then kept.
+    std::vector<Engine::Ref<ElectricFence>> GetElectricityFences() override;
 
 private:
     int roomIndex = 0;
+    std::optional<std::vector<Engine::Ref<ElectricFence>>> _fences;
 };
 
 }

@@ -16,6 +16,10 @@
 namespace Ostrand::Game {
 
 class Police;
+class ShootingCannon;
+class Teleport_Enter;
+class Teleport_Exit;
+class BreakableWall;
 class PlayerCosmeticsController;
 class PlayerMovementController;
 class PlayerSafeArea;
@@ -58,6 +62,7 @@ public:
     bool IsHidingBoxFeatureEnabled() const { return _isHidingBoxFeatureEnabled; }
     bool IsCurrentlyHidingInBox() const { return _isCurrentlyHidingInBox; }
     bool IsInsideCabinet() const { return _isInsideCabinet; }
+    bool IsShootingCannonActive() const { return _isShootingCannonActive; }
     Engine::Vec3 Position() const override;
     Engine::Vec3 Forward() const override;
 
@@ -65,6 +70,8 @@ public:
     void SetCaught(Police& guard);
     void SetElectrocuted();
     void SetHitByBullet();
+    /// Into `enter`, and out of `exit` a moment later.
+    void StartTeleporting(Teleport_Enter& enter, Teleport_Exit& exit);
 
     void PausePlayerMovement();
     void ResumePlayerMovement();
@@ -76,6 +83,8 @@ public:
     void ResetScaleFromCabinet();
     void SetCatFoodIsEaten(bool isInstant);
     void SetHidingBoxFeatureEnabled();
+    /// The cat takes its cannon, once, and wears the plain skin with it.
+    void SetShootingCannonActive();
     void ResetForChallengeLevelRoom(bool isShootingEnabled, bool isHidingEnabled, bool hasEatenFood);
 
     bool IsInTheSafeArea() const { return !_currentActiveSafeAreas.empty(); }
@@ -142,6 +151,7 @@ private:
     bool _isHidingBoxFeatureEnabled = false;
     bool _isCurrentlyHidingInBox = false;
     bool _isInsideCabinet = false;
+    bool _isShootingCannonActive = false;
     bool _isCatMovedByPlayerInLastUpdate = false;
     bool isBumpParticleOnCooldown = false;
     bool _isImmune = false;

@@ -17,6 +17,9 @@ struct StandInLevel final : Engine::Object, ILevelLoop {
     void SetCurrentLevelFinishedSuccessfully() override { ++wins; }
     void SetCatDidTheFirstMovementInCurrentLevel() override { ++firstMoves; }
     void PlayElectricShockFeedback() override { ++shocks; }
+    void PlayObjectDropFeedback() override { ++drops; }
+    void PlayTankBulletCreateFeedback(bool /*doHaptics*/) override { ++bulletsMade; }
+    void PlayTankBulletDestroyFeedback(bool /*doHaptics*/) override { ++bulletsEnded; }
     Engine::LayerMask PoliceVisionLayerMask() const override { return Engine::LayerMask::All(); }
     Engine::LayerMask PoliceDetectionLayerMask() const override { return Engine::LayerMask::All(); }
 
@@ -25,6 +28,9 @@ struct StandInLevel final : Engine::Object, ILevelLoop {
     int wins = 0;
     int firstMoves = 0;
     int shocks = 0;
+    int drops = 0;
+    int bulletsMade = 0;
+    int bulletsEnded = 0;
 };
 
 /// A level's things around the game's own cat, in a stand-in level.
