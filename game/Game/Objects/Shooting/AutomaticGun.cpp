@@ -45,7 +45,7 @@ void AutomaticGun::SetState(AutomaticGunState state) {
 void AutomaticGun::OnFrame() {
     if (!_isActive || !LevelLoop::Current().IsLevelRunningNormally()) return;
     _timeCounter -= Time::Delta();
-    if (_timeCounter > 0) return;
+    if (_timeCounter > WaitRounding) return;
     if (_state == AutomaticGunState::BetweenBursts) {
         SetState(AutomaticGunState::InsideBurst);
     } else if (_state == AutomaticGunState::InsideBurst) {
@@ -65,6 +65,8 @@ void AutomaticGun::CreateBullet(Vec3 pos, Vec3 dir) {
     const Ref<Entity> parent = _bulletParent ? &_bulletParent->GetEntity() : nullptr;
     CannonBullet& shot = Instantiate(*bullet, pos, Quat(1, 0, 0, 0), parent);
     if (!parent) shot.GetEntity().MoveToScene(*Scenes::All().back());
+    // The template may be kept switched off beside the gun, so that it does not fly itself.
+    shot.GetEntity().SetActive(true);
     shot.Init(dir);
 }
 

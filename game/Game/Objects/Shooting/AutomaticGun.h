@@ -22,6 +22,9 @@ public:
     void CreateBullet(Engine::Vec3 pos, Engine::Vec3 dir);
 
 private:
+    /// Frames that add up to a wait end it, whatever the rounding of their sum.
+    static constexpr float WaitRounding = 1e-4f;
+
     void OnCreate() override;
     void OnFrame() override;
 

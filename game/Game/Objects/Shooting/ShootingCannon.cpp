@@ -69,7 +69,7 @@ void ShootingCannon::PlayerStopped() {
 void ShootingCannon::OnFrame() {
     if (!_isActivated || !LevelLoop::Current().IsLevelRunningNormally()) return;
     _timeCounter -= Time::Delta();
-    if (_timeCounter > 0) return;
+    if (_timeCounter > WaitRounding) return;
     if (_state == ShootingCannonState::BetweenBursts) {
         SetState(ShootingCannonState::InsideBurst);
     } else if (_state == ShootingCannonState::InsideBurst) {
@@ -88,6 +88,7 @@ void ShootingCannon::Shoot() {
 void ShootingCannon::CreateBullet(Vec3 pos, Vec3 dir) {
     CannonBullet& shot = Instantiate(*bullet, pos);
     shot.GetEntity().MoveToScene(*Scenes::All().back());
+    shot.GetEntity().SetActive(true);
     shot.Init(dir);
 }
 

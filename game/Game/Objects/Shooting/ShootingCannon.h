@@ -38,6 +38,9 @@ public:
     void PlayerStopped();
 
 private:
+    /// Frames that add up to a wait end it, whatever the rounding of their sum.
+    static constexpr float WaitRounding = 1e-4f;
+
     void OnCreate() override;
     void OnFrame() override;
     void OnPhysicsStep() override { UpdateAimingLine(); }
