@@ -16,6 +16,7 @@
 #include "game/Game/Objects/Player/PlayerMovementController.h"
 #include "game/Game/Objects/Player/PlayerSafeArea.h"
 #include "game/Game/Objects/Police/Police.h"
+#include "game/Game/Objects/Shooting/ShootingCannon.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
 
 namespace Ostrand::Game {
@@ -49,8 +50,14 @@ void Player::Describe(TypeBuilder<Player>& type) {
         .Field("_pawParticleNormalStartSize", &Player::_pawParticleNormalStartSize)
         .Field("_caughtEffectsDelay", &Player::_caughtEffectsDelay)
         .Field("bumpParticleCooldown", &Player::bumpParticleCooldown)
+        .Field("_isTankRotationLinear", &Player::_isTankRotationLinear)
+        .Field("_maxTankRotationCap", &Player::_maxTankRotationCap)
+        .Field("_maxTankRotationLinearSpeed", &Player::_maxTankRotationLinearSpeed)
         .Field("playerMovement", &Player::playerMovement)
         .Field("cosmeticsController", &Player::cosmeticsController)
+        .Field("_shootingCannon", &Player::_shootingCannon)
+        .Field("_tankAnimator", &Player::_tankAnimator)
+        .Field("_tankMeshObj", &Player::_tankMeshObj)
         .Field("_animator", &Player::_animator)
         .Field("_model", &Player::_model)
         .Field("_rigid", &Player::_rigid)
@@ -190,10 +197,16 @@ void Player::PlayAnim(EPlayerAnimationName name) {
 
 void Player::HandlePlayerMove(Vec2 normalizedAxis) {
     if (_isBusy) return;
+    _currentTankRotationCap = _maxTankRotationCap * (_isShootingCannonActive ? glm::length(normalizedAxis) : 1.0f);
     _rigid->AddForce(Vec3(normalizedAxis.x, 0, normalizedAxis.y) * _maxMoveSpeed, EForceMode::Impulse);
     const Vec3 facing(normalizedAxis.x, 0, normalizedAxis.y);
     if (glm::dot(facing, facing) >= 1e-10f) _targetLookRotation = Math::LookRotation(facing, Axis::Up);
     _isCatMovedByPlayerInLastUpdate = true;
+}
+
+// With the cannon the cat keeps facing where it stopped, so that the cannon fires that way.
+void Player::HandlePlayerMoveFinish() {
+    if (_isShootingCannonActive) _targetLookRotation = Math::LookRotation(GetTransform().Forward(), Axis::Up);
 }
 
 void Player::OnPhysicsStep() {
@@ -205,7 +218,14 @@ void Player::OnPhysicsStep() {
 
 void Player::Turn() {
     Transform& transform = GetTransform();
-    transform.SetRotation(Math::Slerp(transform.Rotation(), _targetLookRotation, Time::Delta() * _maxRotationSpeed));
+    if (_isShootingCannonActive && _isTankRotationLinear) {
+        transform.SetRotation(Math::RotateTowards(transform.Rotation(), _targetLookRotation,
+                                                  _maxTankRotationLinearSpeed * Time::Delta()));
+        return;
+    }
+    float t = Time::Delta() * _maxRotationSpeed;
+    if (_isShootingCannonActive) t = std::clamp(t, -_currentTankRotationCap, _currentTankRotationCap);
+    transform.SetRotation(Math::Slerp(transform.Rotation(), _targetLookRotation, t));
 }
 
 void Player::UpdateMoveSpeed() {
@@ -314,7 +334,21 @@ void Player::SetHidingBoxFeatureEnabled() {
     if (hidingBox) hidingBox->SetActive(true);
 }
 
-void Player::ResetForChallengeLevelRoom(bool /*isShootingEnabled*/, bool isHidingEnabled, bool hasEatenFood) {
+void Player::SetShootingCannonActive() {
+    if (_isShootingCannonActive) return;
+    _isShootingCannonActive = true;
+    if (_shootingCannon && _tankAnimator) _shootingCannon->ActivateIt(*_tankAnimator);
+    if (_tankMeshObj) _tankMeshObj->SetActive(true);
+    OverrideCatSkinByDefaultSkin();
+}
+
+void Player::OverrideCatSkinByDefaultSkin() {
+    if (const Ref<Core::CosmeticsSystem> cosmetics = Velmor::Systems::SystemProvider::Get<Core::CosmeticsSystem>())
+        cosmetics->SetPreviewSkin(cosmetics->DefaultSkin());
+}
+
+void Player::ResetForChallengeLevelRoom(bool isShootingEnabled, bool isHidingEnabled, bool hasEatenFood) {
+    if (isShootingEnabled) SetShootingCannonActive();
     if (isHidingEnabled) SetHidingBoxFeatureEnabled();
     if (hasEatenFood && !_isBig) SetCatFoodIsEaten(true);
 }

@@ -105,7 +105,7 @@ private:
     void StopCurrentState();
     void PlayAnim(EPlayerAnimationName name);
     void HandlePlayerMove(Engine::Vec2 normalizedAxis);
-    void HandlePlayerMoveFinish() {}
+    void HandlePlayerMoveFinish();
     void Turn();
     void UpdateMoveSpeed();
     void UpdateHidingBox();
@@ -117,6 +117,8 @@ private:
     void HandleImmunity(Core::ECatThreatState& state, float killAnimationDelay);
     Engine::Routine Co_Immunity(float cooldown);
     void HandleLevelSuccess();
+    /// The cannon is worn over the plain coat.
+    void OverrideCatSkinByDefaultSkin();
 
     // Tuning.
     float _maxMoveSpeed = 0.8f;
@@ -125,10 +127,17 @@ private:
     float _pawParticleNormalStartSize = 0.23f;
     float _caughtEffectsDelay = 0.7f;
     float bumpParticleCooldown = 0.5f;
+    /// With the cannon the cat turns slowly, so that it can aim.
+    bool _isTankRotationLinear = true;
+    float _maxTankRotationCap = 0.3f;
+    float _maxTankRotationLinearSpeed = 300;
 
     // Filled in with the cat.
     Engine::Ref<PlayerMovementController> playerMovement;
     Engine::Ref<PlayerCosmeticsController> cosmeticsController;
+    Engine::Ref<ShootingCannon> _shootingCannon;
+    Engine::Ref<Engine::Animator> _tankAnimator;
+    Engine::Ref<Engine::Entity> _tankMeshObj;
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::Transform> _model;
     Engine::Ref<Engine::RigidBody> _rigid;
@@ -158,6 +167,7 @@ private:
     Engine::Quat _targetLookRotation{1, 0, 0, 0};
     Engine::Vec3 _previousPos{0};
     float _moveAnimSpeed = 0;
+    float _currentTankRotationCap = 0;
     float _colliderOriginalRadius = 0;
     float _colliderOriginalCenterY = 0;
     std::vector<Engine::Ref<PlayerSafeArea>> _currentActiveSafeAreas;

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Async/Wait.h"
 #include "game/Game/LevelManagement/LevelLoop.h"
+#include "game/Game/Objects/Shooting/ShootingCannon.h"
 #include "game/Game/TouchManager.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
 
@@ -18,6 +19,7 @@ void PlayerMovementController::Describe(TypeBuilder<PlayerMovementController>& t
 }
 
 void PlayerMovementController::OnCreate() {
+    ShootingCannon::Event_OnShootingActive.Subscribe(this, &PlayerMovementController::OnShootingCannonActivate);
     CallAfterReal(*this, initialMoveDelaySeconds, [this] { _isMoveDelayPassed = true; });
 }
 

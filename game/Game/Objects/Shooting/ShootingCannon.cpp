@@ -1,0 +1,104 @@
+#include "game/Game/Objects/Shooting/ShootingCannon.h"
+
+#include "engine/Core/Time/Time.h"
+#include "engine/Scene/Scene.h"
+#include "game/Game/LevelManagement/LevelLoop.h"
+#include "game/Game/Objects/Player/PlayerMovementController.h"
+#include "game/Game/Objects/Shooting/CannonBullet.h"
+
+namespace Ostrand::Game {
+
+using namespace Engine;
+
+ENGINE_TYPE(ShootingCannon, Component);
+
+void ShootingCannon::Describe(TypeBuilder<ShootingCannon>& type) {
+    type.Field("_animator", &ShootingCannon::_animator)
+        .Field("bullet", &ShootingCannon::bullet)
+        .Field("_bulletCreationTr", &ShootingCannon::_bulletCreationTr)
+        .Field("_initialShootingDelay", &ShootingCannon::_initialShootingDelay)
+        .Field("_numOfShotsInABurst", &ShootingCannon::_numOfShotsInABurst)
+        .Field("_delayBetweenShotsInABurst", &ShootingCannon::_delayBetweenShotsInABurst)
+        .Field("_delayBetweenBursts", &ShootingCannon::_delayBetweenBursts)
+        .Field("layerMask", &ShootingCannon::layerMask)
+        .Field("playerMovement", &ShootingCannon::playerMovement)
+        .Field("line", &ShootingCannon::line)
+        .Field("aimingLineMaxLength", &ShootingCannon::aimingLineMaxLength)
+        .Field("_isActivated", &ShootingCannon::_isActivated)
+        .Field("_state", &ShootingCannon::_state)
+        .Field("_timeCounter", &ShootingCannon::_timeCounter)
+        .Field("_bulletCounter", &ShootingCannon::_bulletCounter);
+}
+
+void ShootingCannon::OnCreate() {
+    if (!playerMovement) return;
+    playerMovement->Event_OnMovement.Subscribe(this, &ShootingCannon::PlayerMovement);
+    playerMovement->Event_OnMovementFinish.Subscribe(this, &ShootingCannon::PlayerStopped);
+}
+
+void ShootingCannon::ActivateIt(Animator& tankAnimator) {
+    if (_isActivated) return;
+    _isActivated = true;
+    Event_OnShootingActive();
+    _tankAnimator = &tankAnimator;
+    GetEntity().SetActive(true);
+    if (_animator) _animator->Play(AnimName_Show);
+    SetState(ShootingCannonState::BetweenBursts);
+    _timeCounter = _initialShootingDelay;
+}
+
+void ShootingCannon::SetState(ShootingCannonState state) {
+    _state = state;
+    if (state == ShootingCannonState::InsideBurst) {
+        _timeCounter = _delayBetweenShotsInABurst;
+    } else if (state == ShootingCannonState::BetweenBursts) {
+        _timeCounter = _delayBetweenBursts;
+        _bulletCounter = _numOfShotsInABurst;
+    }
+}
+
+void ShootingCannon::PlayerMovement(Vec2 /*normalizedAxis*/) {
+    _state = ShootingCannonState::None;
+}
+
+void ShootingCannon::PlayerStopped() {
+    SetState(ShootingCannonState::InsideBurst);
+}
+
+// As the gun's cycle, but steering holds it in `None`.
+void ShootingCannon::OnFrame() {
+    if (!_isActivated || !LevelLoop::Current().IsLevelRunningNormally()) return;
+    _timeCounter -= Time::Delta();
+    if (_timeCounter > WaitRounding) return;
+    if (_state == ShootingCannonState::BetweenBursts) {
+        SetState(ShootingCannonState::InsideBurst);
+    } else if (_state == ShootingCannonState::InsideBurst) {
+        _timeCounter = _delayBetweenShotsInABurst;
+        Shoot();
+        if (--_bulletCounter <= 0) SetState(ShootingCannonState::BetweenBursts);
+    }
+}
+
+void ShootingCannon::Shoot() {
+    const Transform& muzzle = _bulletCreationTr ? *_bulletCreationTr : GetTransform();
+    CreateBullet(muzzle.Position(), GetTransform().Forward());
+    if (_tankAnimator) _tankAnimator->SetTrigger(AnimTrigger_Shoot);
+}
+
+void ShootingCannon::CreateBullet(Vec3 pos, Vec3 dir) {
+    CannonBullet& shot = Instantiate(*bullet, pos);
+    shot.GetEntity().MoveToScene(*Scenes::All().back());
+    shot.GetEntity().SetActive(true);
+    shot.Init(dir);
+}
+
+void ShootingCannon::UpdateAimingLine() {
+    if (!line) return;
+    const Vec3 muzzle = _bulletCreationTr ? _bulletCreationTr->Position() : GetTransform().Position();
+    const Vec3 forward = GetTransform().Forward();
+    const std::optional<RaycastHit> hit = Physics::Raycast(Ray{muzzle, forward}, aimingLineMaxLength, layerMask);
+    const float length = hit ? glm::distance(muzzle, hit->point) : aimingLineMaxLength;
+    line->points = {muzzle, muzzle + forward * length};
+}
+
+}
