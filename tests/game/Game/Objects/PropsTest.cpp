@@ -4,6 +4,7 @@
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Signals/QuestSignals.h"
+#include "game/Game/FloorPlan/FloorTheme.h"
 #include "game/Game/Objects/Cabinet/Cabinet.h"
 #include "game/Game/Objects/Decorations/Decorations.h"
 #include "game/Game/Objects/Level/LevelComponents.h"
@@ -325,14 +326,37 @@ TEST_F(PropsTest, ABulletPushesOnlyADecorationWithABody) {
 }
 
 TEST_F(PropsTest, EveryPropIsCheapToDraw) {
+    const auto triangles = [](Entity& prop) {
+        size_t count = 0;
+        for (const Ref<MeshRenderer>& renderer : Instantiate(prop).GetComponentsBelow<MeshRenderer>(EInclude::Inactive))
+            count += renderer->mesh->Data().indices.size() / 3;
+        return count;
+    };
     for (const std::string_view path :
          {"Props/Cabinet", "Props/HidingBox", "Props/CatFood", "Props/Coin", "Props/RescueKitty", "Props/Conveyor",
-          "Props/Museum/TippingPlant", "Props/Museum/Turntable", "Props/Museum/Screen"}) {
-        size_t triangles = 0;
-        for (const Ref<MeshRenderer>& renderer :
-             Instantiate(Content::LoadTemplate(path)).GetComponentsBelow<MeshRenderer>(EInclude::Inactive))
-            triangles += renderer->mesh->Data().indices.size() / 3;
-        EXPECT_LT(triangles, 600u) << path;
+          "Props/Museum/TippingPlant", "Props/Museum/Turntable", "Props/Museum/Screen"})
+        EXPECT_LT(triangles(Content::LoadTemplate(path)), 600u) << path;
+    for (const std::string_view path : {"Themes/Office", "Themes/Lab", "Themes/Store"}) {
+        const FloorTheme& theme = Content::Load<FloorTheme>(path);
+        for (const Legend* legend : {&theme.props, &theme.wallProps})
+            for (const auto& [symbol, prop] : *legend) EXPECT_LT(triangles(*prop), 600u) << path << " " << symbol;
+    }
+}
+
+// The decorations that move, in each theme, do what their letter says.
+TEST_F(PropsTest, EachThemesMovingDecorationsTipTurnAndFly) {
+    for (const std::string_view path : {"Themes/Office", "Themes/Lab", "Themes/Store"}) {
+        const FloorTheme& theme = Content::Load<FloorTheme>(path);
+        Entity& tipping = Instantiate(**theme.props.Find("p"));
+        EXPECT_TRUE(tipping.GetComponent<TipOverChecker>()) << path;
+        EXPECT_TRUE(tipping.GetComponent<DecorationBulletHit>()) << path;
+        EXPECT_FALSE(Instantiate(**theme.props.Find("t")).GetComponentsBelow<Turntable>().empty()) << path;
+        Entity& loose = Instantiate(**theme.props.Find("m"));
+        loose.GetTransform().SetPosition({20, 0, 0});
+        StepFrames();
+        loose.GetComponent<DecorationBulletHit>()->DecorationHitByBullet({0, 0, 1});
+        StepFrames();
+        EXPECT_GT(loose.GetComponent<RigidBody>()->Velocity().z, 0) << path;
     }
 }
 
