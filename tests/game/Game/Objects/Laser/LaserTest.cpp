@@ -1,3 +1,5 @@
+#include "engine/Content/Content.h"
+#include "engine/Render/Drawables/MeshRenderer.h"
 #include "framework/Core/Signals/API/ISignalListener.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "game/Core/Signals/QuestSignals.h"
@@ -105,6 +107,17 @@ TEST_F(LaserTest, OnlyTheCatPressesAndOnlyBulletsSwitchABulletOnlyButton) {
     }
 }
 
+}
+
+TEST_F(LaserTest, EveryPowerPropIsCheapToDraw) {
+    for (const std::string_view path :
+         {"Props/Power/Fence", "Props/Power/BlueButton", "Props/Power/LaserWall", "Props/Power/RedButton"}) {
+        size_t triangles = 0;
+        for (const Ref<MeshRenderer>& renderer :
+             Instantiate(Content::LoadTemplate(path)).GetComponentsBelow<MeshRenderer>(EInclude::Inactive))
+            triangles += renderer->mesh->Data().indices.size() / 3;
+        EXPECT_LT(triangles, 600u) << path;
+    }
 }
 
 }
