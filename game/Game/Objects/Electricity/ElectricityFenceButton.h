@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/Scene/Component.h"
+#include "engine/Render/Effects/ParticleSystem.h"
+#include "engine/Scene/Layer.h"
+#include "engine/Ui/Graphics/Image.h"
+#include "framework/Audio/AudioDefinitions.h"
 
 namespace Ostrand::Game {
 
@@ -21,8 +24,29 @@ public:
     /// A bullet's hit: toggles the power, then tells `Event_OnButtonSwitch`.
     void SwitchPower();
 
+    const std::vector<Engine::Ref<ElectricFence>>& Fences() const { return _sceneElectricities; }
+
 private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
+    void SetFencesActive(bool isActive) const;
+    void ShowPower(bool isOn) const;
+
+    Engine::LayerMask _layerMask;
+    Engine::Ref<Engine::Sprite> _iconOn;
+    Engine::Ref<Engine::Sprite> _iconOff;
+    Engine::Ref<Engine::Image> _iconSpriteRenderer;
+    /// The top, which sinks while something stands on it.
+    Engine::Ref<Engine::Transform> _buttonObj;
+    Engine::Ref<Engine::Entity> _buttonOnObj;
+    Engine::Ref<Engine::ParticleSystem> _pressParticle;
+    bool _isActiveAtStart = false;
     bool _isElectricityOn = false;
+    std::vector<Engine::Ref<ElectricFence>> _sceneElectricities;
+    Velmor::Audio::Sfx electricLoopSfxDefinition;
+    Velmor::Audio::Sfx buttonSfxDefinition;
 };
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/Scene/Component.h"
+#include "engine/Render/Effects/ParticleSystem.h"
+#include "framework/Audio/AudioDefinitions.h"
 
 namespace Ostrand::Game {
 
@@ -16,8 +17,22 @@ public:
     void TurnOn();
     void TurnOff();
 
+    bool IsLaserOn() const { return _isLaserOn; }
+    /// Only bullets switch it; the cat walks over it without effect.
+    bool CanOnlyBeTouchedByBullet() const { return _canOnlyTouchedByBullet; }
+
 private:
+    void OnFirstFrame() override { TurnOn(); }
+    void OnTriggerEnter(Engine::Collider& other) override;
+
+    bool _canOnlyTouchedByBullet = false;
+    /// The top, which stays down once pressed.
+    Engine::Ref<Engine::Transform> _buttonObj;
+    Engine::Ref<Engine::Entity> _buttonOnObj;
+    Engine::Ref<Engine::ParticleSystem> _pressParticle;
+    std::vector<Engine::Ref<LaserWall>> _relatedWalls;
     bool _isLaserOn = false;
+    Velmor::Audio::Sfx buttonSfxDefinition;
 };
 
 }
