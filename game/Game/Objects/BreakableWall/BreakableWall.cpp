@@ -56,10 +56,16 @@ void BreakableWallVisionBlockDeactivator::OnTriggerEnter(Collider& other) {
 void BreakableWall::Describe(TypeBuilder<BreakableWall>& type) {
     type.Field("_columns", &BreakableWall::_columns)
         .Field("_visionBlockDeactivators", &BreakableWall::_visionBlockDeactivators)
-        .Field("_catEntranceShields", &BreakableWall::_catEntranceShields);
+        .Field("_catEntranceShields", &BreakableWall::_catEntranceShields)
+        .Field("columnCount", &BreakableWall::columnCount)
+        .Field("rowCount", &BreakableWall::rowCount)
+        .Field("blockSize", &BreakableWall::blockSize)
+        .Field("blockTemplates", &BreakableWall::blockTemplates)
+        .Field("spans", &BreakableWall::spans);
 }
 
 void BreakableWall::OnCreate() {
+    LayOutColumns();
     for (const Ref<BreakableWallColumn>& column : _columns) {
         if (!column) continue;
         for (const Ref<BreakableWallPart>& block : column->Blocks()) {
@@ -67,6 +73,31 @@ void BreakableWall::OnCreate() {
             block->SetRelatedWall(*this);
             _blocks.push_back(block);
         }
+    }
+}
+
+void BreakableWall::LayOutColumns() {
+    if (columnCount <= 0 || blockTemplates.empty()) return;
+    const float width = blockSize.x * static_cast<float>(columnCount);
+    for (int c = 0; c < columnCount; ++c) {
+        Entity& columnEntity = Entity::Create(fmt::format("Column{}", c + 1));
+        columnEntity.SetParent(&GetEntity(), EKeep::Local);
+        columnEntity.GetTransform().SetLocalPosition({(static_cast<float>(c) + 0.5f) * blockSize.x - width / 2, 0, 0});
+        BreakableWallColumn& column = columnEntity.AddComponent<BreakableWallColumn>();
+        for (int r = 0; r < rowCount; ++r) {
+            const Ref<Entity>& original = blockTemplates[static_cast<size_t>(c * 2 + r) % blockTemplates.size()];
+            if (!original) continue;
+            Entity& block = Instantiate(*original, &columnEntity);
+            block.GetTransform().SetLocalPosition({0, (static_cast<float>(r) + 0.5f) * blockSize.y, 0});
+            if (const Ref<BreakableWallPart> part = block.GetComponent<BreakableWallPart>()) column.AddBlock(*part);
+        }
+        _columns.emplace_back(&column);
+    }
+    for (const Ref<Transform>& span : spans) {
+        if (!span) continue;
+        Vec3 scale = span->LocalScale();
+        scale.x = width;
+        span->SetLocalScale(scale);
     }
 }
 

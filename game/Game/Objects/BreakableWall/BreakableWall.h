@@ -41,6 +41,7 @@ public:
     static void Describe(Engine::TypeBuilder<BreakableWallColumn>& type);
 
     const std::vector<Engine::Ref<BreakableWallPart>>& Blocks() const { return _blocks; }
+    void AddBlock(BreakableWallPart& block) { _blocks.emplace_back(&block); }
 
 private:
     std::vector<Engine::Ref<BreakableWallPart>> _blocks;
@@ -81,7 +82,16 @@ public:
 
 private:
     void OnCreate() override;
+    void LayOutColumns();
     void Explode(Engine::Vec3 bulletDir);
+
+    // A wall laid out by itself, when `columnCount` is above 0: that many columns of `rowCount` blocks, centred on the
+    // wall along its x and taken in turn from `blockTemplates`. Each of `spans` is stretched along x to the wall's width.
+    int columnCount = 0;
+    int rowCount = 1;
+    Engine::Vec2 blockSize{0.5f, 0.5f};
+    std::vector<Engine::Ref<Engine::Entity>> blockTemplates;
+    std::vector<Engine::Ref<Engine::Transform>> spans;
 
     std::vector<Engine::Ref<BreakableWallColumn>> _columns;
     std::vector<Engine::Ref<BreakableWallVisionBlockDeactivator>> _visionBlockDeactivators;
