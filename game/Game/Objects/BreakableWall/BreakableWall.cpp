@@ -1,6 +1,7 @@
 #include "game/Game/Objects/BreakableWall/BreakableWall.h"
 
 #include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/Collider.h"
 #include "engine/Physics/RigidBody.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "game/Core/Signals/QuestSignals.h"
@@ -98,6 +99,8 @@ void BreakableWall::LayOutColumns() {
         Vec3 scale = span->LocalScale();
         scale.x = width;
         span->SetLocalScale(scale);
+        // A collider that is already running is not told of its entity's new scale.
+        for (const Ref<Collider>& collider : span->GetEntity().GetComponents<Collider>()) collider->OnFieldsChanged();
     }
 }
 

@@ -86,7 +86,8 @@ private:
     void Explode(Engine::Vec3 bulletDir);
 
     // A wall laid out by itself, when `columnCount` is above 0: that many columns of `rowCount` blocks, centred on the
-    // wall along its x and taken in turn from `blockTemplates`. Each of `spans` is stretched along x to the wall's width.
+    // wall along its x and taken in turn from `blockTemplates`. Each of `spans` is stretched along x to the wall's
+    // width.
     int columnCount = 0;
     int rowCount = 1;
     Engine::Vec2 blockSize{0.5f, 0.5f};

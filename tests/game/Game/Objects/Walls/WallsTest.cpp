@@ -1,4 +1,5 @@
 #include "engine/Animation/Animator.h"
+#include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
@@ -282,6 +283,22 @@ TEST_F(TeleportTest, AnEntranceOnlyTakesAFreeCatWhileTheLevelRuns) {
         for (const Ref<Entity>& root : Scenes::AllRoots()) root->Destroy();
         StepFrames();
     }
+}
+
+}
+
+namespace Ostrand::Game {
+
+TEST_F(WallsTest, TheShippedWallKeepsTheSmallCatOffAcrossItsWholeWidth) {
+    Entity& wall = Instantiate(Content::LoadTemplate("Props/Walls/BreakableWall"));
+    StepFrames();
+    for (const float x : {-0.9f, 0.f, 0.9f}) {
+        const std::optional<RaycastHit> hit =
+            Physics::Raycast({{x, 0.4f, -3}, {0, 0, 1}}, 5, LayerMask::Of({Layer::Named("Barrier")}));
+        ASSERT_TRUE(hit) << x;
+        EXPECT_NEAR(hit->point.z, -0.75f, 1e-3f) << x;
+    }
+    EXPECT_EQ(wall.GetComponent<BreakableWall>()->Blocks().size(), 8u);
 }
 
 }
