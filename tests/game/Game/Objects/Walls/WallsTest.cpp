@@ -1,6 +1,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
+#include "engine/Render/Drawables/MeshRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Notifiers/NotifierController.h"
@@ -299,6 +300,21 @@ TEST_F(WallsTest, TheShippedWallKeepsTheSmallCatOffAcrossItsWholeWidth) {
         EXPECT_NEAR(hit->point.z, -0.75f, 1e-3f) << x;
     }
     EXPECT_EQ(wall.GetComponent<BreakableWall>()->Blocks().size(), 8u);
+}
+
+}
+
+namespace Ostrand::Game {
+
+TEST_F(WallsTest, EveryWallPropIsCheapToDraw) {
+    for (const std::string_view path : {"Props/Walls/WallBlockGold", "Props/Walls/Crate", "Props/Walls/Rail",
+                                        "Props/Walls/TeleportIn", "Props/Walls/TeleportOut"}) {
+        size_t triangles = 0;
+        for (const Ref<MeshRenderer>& renderer :
+             Instantiate(Content::LoadTemplate(path)).GetComponentsBelow<MeshRenderer>(EInclude::Inactive))
+            triangles += renderer->mesh->Data().indices.size() / 3;
+        EXPECT_LT(triangles, 600u) << path;
+    }
 }
 
 }
