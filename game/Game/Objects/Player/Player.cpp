@@ -11,12 +11,14 @@
 #include "game/Core/Events/PlayerEvents.h"
 #include "game/Core/Signals/QuestSignals.h"
 #include "game/Game/LevelManagement/LevelLoop.h"
+#include "game/Game/Objects/BreakableWall/BreakableWall.h"
 #include "game/Game/Objects/Pickups/CatFood.h"
 #include "game/Game/Objects/Player/PlayerCosmeticsController.h"
 #include "game/Game/Objects/Player/PlayerMovementController.h"
 #include "game/Game/Objects/Player/PlayerSafeArea.h"
 #include "game/Game/Objects/Police/Police.h"
 #include "game/Game/Objects/Shooting/ShootingCannon.h"
+#include "game/Game/Objects/Teleport/Teleport.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
 
 namespace Ostrand::Game {
@@ -53,6 +55,10 @@ void Player::Describe(TypeBuilder<Player>& type) {
         .Field("_isTankRotationLinear", &Player::_isTankRotationLinear)
         .Field("_maxTankRotationCap", &Player::_maxTankRotationCap)
         .Field("_maxTankRotationLinearSpeed", &Player::_maxTankRotationLinearSpeed)
+        .Field("_teleportStartMaxTime", &Player::_teleportStartMaxTime)
+        .Field("_teleportGoingMaxTime", &Player::_teleportGoingMaxTime)
+        .Field("_teleportComingBackMaxTime", &Player::_teleportComingBackMaxTime)
+        .Field("_teleportPosLerpSpeed", &Player::_teleportPosLerpSpeed)
         .Field("playerMovement", &Player::playerMovement)
         .Field("cosmeticsController", &Player::cosmeticsController)
         .Field("_shootingCannon", &Player::_shootingCannon)
@@ -92,6 +98,8 @@ void Player::OnCreate() {
     _colliderOriginalRadius = _collider->Radius();
     _colliderOriginalCenterY = _collider->Center().y;
     Core::PlayerPositionProvider::Instance().RegisterProvider(this);
+    // Those not yet switched on too: a scene's entities may come to life after the cat.
+    _sceneWalls = Scenes::FindAll<BreakableWall>(EInclude::Inactive);
 }
 
 void Player::OnEnable() {
@@ -142,6 +150,12 @@ void Player::SetHitByBullet() {
     LevelLoop::Current().SetCurrentLevelFailed(Core::ELevelFailReason::HitByBullet, 1);
 }
 
+void Player::StartTeleporting(Teleport_Enter& enter, Teleport_Exit& exit) {
+    _teleportEnter = &enter;
+    _teleportExit = &exit;
+    StartState(EPlayerState::Teleporting);
+}
+
 void Player::SpawnCaptureEffect() {
     if (!captureEffect) return;
     SpawnEffect(*captureEffect, GetTransform().Position(), Math::FromEuler({-90, 0, 0}));
@@ -157,6 +171,7 @@ void Player::ResumePlayerMovement() {
 
 void Player::StartState(EPlayerState state) {
     if (_curState != EPlayerState::None) StopCurrentState();
+    if (state != EPlayerState::Teleporting) HoldBodyForTeleport(false);
     _curState = state;
     switch (state) {
     case EPlayerState::Normal:
@@ -176,6 +191,9 @@ void Player::StartState(EPlayerState state) {
     case EPlayerState::Teleporting:
         _isBusy = true;
         PlayAnim(EPlayerAnimationName::Teleport);
+        _teleportingSubstate = ETeleportingSubstate::Start;
+        _timeCounter = _teleportStartMaxTime;
+        HoldBodyForTeleport(true);
         break;
     case EPlayerState::HitByBullet:
         _isBusy = true;
@@ -207,6 +225,63 @@ void Player::HandlePlayerMove(Vec2 normalizedAxis) {
 // With the cannon the cat keeps facing where it stopped, so that the cannon fires that way.
 void Player::HandlePlayerMoveFinish() {
     if (_isShootingCannonActive) _targetLookRotation = Math::LookRotation(GetTransform().Forward(), Axis::Up);
+}
+
+void Player::OnFrame() {
+    if (_curState == EPlayerState::Teleporting) UpdateTeleporting();
+}
+
+// Drawn into the entrance, gone for a moment, and out of the exit, each phase timed by the frame clock.
+void Player::UpdateTeleporting() {
+    _timeCounter -= Time::Delta();
+    switch (_teleportingSubstate) {
+    case ETeleportingSubstate::Start: {
+        if (!_teleportEnter) break;
+        const Vec3 position = GetTransform().Position();
+        const Vec3 entrance = _teleportEnter->GetTransform().Position();
+        const Vec3 target(entrance.x, position.y, entrance.z);
+        GetTransform().SetPosition(
+            glm::mix(position, target, std::clamp(_teleportPosLerpSpeed * Time::Delta(), 0.f, 1.f)));
+        if (_timeCounter > 0) break;
+        PlaceAtFloorPointOf(_teleportEnter->GetTransform());
+        _teleportingSubstate = ETeleportingSubstate::Going;
+        _timeCounter = _teleportGoingMaxTime;
+        break;
+    }
+    case ETeleportingSubstate::Going:
+        if (_timeCounter > 0 || !_teleportExit) break;
+        PlaceAtFloorPointOf(_teleportExit->GetTransform());
+        _previousPos = GetTransform().Position();
+        _teleportingSubstate = ETeleportingSubstate::ComingBack;
+        _timeCounter = _teleportComingBackMaxTime;
+        break;
+    case ETeleportingSubstate::ComingBack:
+        if (_timeCounter > 0) break;
+        _teleportingSubstate = ETeleportingSubstate::None;
+        StartState(EPlayerState::Normal);
+        break;
+    case ETeleportingSubstate::None: break;
+    }
+}
+
+void Player::PlaceAtFloorPointOf(const Transform& target) {
+    const Vec3 point = target.Position();
+    GetTransform().SetPosition({point.x, GetTransform().Position().y, point.z});
+}
+
+// While it travels the cat is moved by its transform alone: no push of its last steps carries it off, and nothing it
+// passes can stop it on the way.
+void Player::HoldBodyForTeleport(bool isHeld) {
+    if (isHeld == _isBodyHeldForTeleport || !_rigid) return;
+    _isBodyHeldForTeleport = isHeld;
+    if (isHeld) {
+        _wasKinematicBeforeTeleport = _rigid->IsKinematic();
+        _rigid->SetVelocity(Vec3(0));
+        _rigid->SetKinematic(true);
+    } else {
+        _rigid->SetKinematic(_wasKinematicBeforeTeleport);
+        _rigid->SetVelocity(Vec3(0));
+    }
 }
 
 void Player::OnPhysicsStep() {
@@ -318,6 +393,8 @@ void Player::ResetScaleFromCabinet() {
 void Player::SetCatFoodIsEaten(bool isInstant) {
     _isBig = true;
     for (const Ref<CatFood>& food : Scenes::FindAll<CatFood>()) food->Disappear();
+    for (const Ref<BreakableWall>& wall : _sceneWalls)
+        if (wall) wall->RemoveCanEntranceShields();
     Core::PlayerEvents::OnCatEatFood();
     if (!_isCurrentlyHidingInBox) ChangeMeshSize(_bigSizeCoef, isInstant ? 0.01f : 0.5f, _catFoodGrowthCurve);
     // From the sizes it was made with, so that a second helping does not grow the collider again.

@@ -27,6 +27,10 @@ class PlayerSafeArea;
 enum class EPlayerState { None, Normal, Caught, Electrocuted, Teleporting, HitByBullet };
 ENGINE_ENUM(EPlayerState, None, Normal, Caught, Electrocuted, Teleporting, HitByBullet);
 
+/// The phases of a teleport: into the entrance, gone, and out of the exit.
+enum class ETeleportingSubstate { None, Start, Going, ComingBack };
+ENGINE_ENUM(ETeleportingSubstate, None, Start, Going, ComingBack);
+
 /// The states of the cat's animator, by name.
 enum class EPlayerAnimationName {
     IdleMove,
@@ -63,6 +67,7 @@ public:
     bool IsCurrentlyHidingInBox() const { return _isCurrentlyHidingInBox; }
     bool IsInsideCabinet() const { return _isInsideCabinet; }
     bool IsShootingCannonActive() const { return _isShootingCannonActive; }
+    ETeleportingSubstate TeleportingSubstate() const { return _teleportingSubstate; }
     Engine::Vec3 Position() const override;
     Engine::Vec3 Forward() const override;
 
@@ -98,6 +103,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnPhysicsStep() override;
     void OnCollision(const Engine::Collision& collision) override;
 
@@ -119,6 +125,9 @@ private:
     void HandleLevelSuccess();
     /// The cannon is worn over the plain coat.
     void OverrideCatSkinByDefaultSkin();
+    void UpdateTeleporting();
+    void PlaceAtFloorPointOf(const Engine::Transform& target);
+    void HoldBodyForTeleport(bool isHeld);
 
     // Tuning.
     float _maxMoveSpeed = 0.8f;
@@ -131,6 +140,10 @@ private:
     bool _isTankRotationLinear = true;
     float _maxTankRotationCap = 0.3f;
     float _maxTankRotationLinearSpeed = 300;
+    float _teleportStartMaxTime = 0.16f;
+    float _teleportGoingMaxTime = 0.12f;
+    float _teleportComingBackMaxTime = 0.12f;
+    float _teleportPosLerpSpeed = 12;
 
     // Filled in with the cat.
     Engine::Ref<PlayerMovementController> playerMovement;
@@ -174,6 +187,15 @@ private:
     Engine::Ref<Police> _catchingGuard;
     Engine::Tween _sizeTween;
     Engine::RoutineHandle _immunityRoutine;
+
+    // Teleporting.
+    ETeleportingSubstate _teleportingSubstate = ETeleportingSubstate::None;
+    float _timeCounter = 0;
+    Engine::Ref<Teleport_Enter> _teleportEnter;
+    Engine::Ref<Teleport_Exit> _teleportExit;
+    bool _isBodyHeldForTeleport = false;
+    bool _wasKinematicBeforeTeleport = false;
+    std::vector<Engine::Ref<BreakableWall>> _sceneWalls;
 
     static inline Engine::Global<Engine::Ref<Player>> instance;
 };

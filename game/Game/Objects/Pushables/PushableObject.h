@@ -14,7 +14,7 @@ public:
 
     Engine::Ref<Engine::RigidBody> Rigidbody() const { return _rigidbody; }
     float Width() const { return _width; }
-    void SetRelatedRail(Rail& rail) { _rail = &rail; }
+    void SetRelatedRail(Rail& rail);
     void SetHitByBullet(const Engine::RaycastHit& hit);
 
 private:

@@ -11,6 +11,7 @@
 #include "game/Game/Objects/Player/Player.h"
 #include "game/Game/Objects/Police/Police.h"
 #include "game/Game/Objects/Props/PropCues.h"
+#include "game/Game/Objects/Pushables/PushableObject.h"
 #include "game/Game/Objects/Shooting/BulletPortal.h"
 
 namespace Ostrand::Game {
@@ -127,7 +128,8 @@ bool CannonBullet::React(const RaycastHit& hit) {
         if (const Ref<BreakableWallPart> part = block ? block->Owner() : nullptr)
             return DoHitForABreakableWall(*part, hit), false;
     } else if (tag == GameController::Tag_PushableObject) {
-        // A pushable takes the bullet; its push comes with the pushables' own code.
+        if (const Ref<PushableObject> pushable = target.GetComponentAbove<PushableObject>())
+            pushable->SetHitByBullet(hit);
     } else if (tag == Tag_ShootableDecoration) {
         if (const Ref<DecorationBulletHit> decoration = target.GetComponentAbove<DecorationBulletHit>())
             decoration->DecorationHitByBullet(GetTransform().Forward());
