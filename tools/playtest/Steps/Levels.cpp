@@ -1,5 +1,7 @@
 #include "tools/playtest/Levels.h"
+#include "engine/Content/Loading/Yaml.h"
 #include "engine/Core/Storage/Files.h"
+#include "engine/Core/Storage/StoredSettings.h"
 #include "engine/Scene/Transform.h"
 #include "framework/LevelManagement/ILevelManager.h"
 #include "game/Game/LevelManagement/GameController.h"
@@ -105,14 +107,50 @@ const StepWord WalkWord("walk X Z [X Z …]", [](Arguments& arguments) -> Step {
     };
 });
 
+std::filesystem::path ProjectFolder() {
+    return std::filesystem::weakly_canonical(Files::ProgramFolder() / "content").parent_path();
+}
+
+/// The place of a scene among the main levels, as the game's list of levels has them.
+int MainLevelIndexOf(const std::string& scene) {
+    const std::filesystem::path file = ProjectFolder() / "content" / "Definitions" / "Levels.yaml";
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) throw DataError(fmt::format("{} cannot be read", file.string()));
+    const Json levels = ParseYaml(*text, file.string());
+    const Json* assets = levels.Find("assets");
+    if (!assets || !assets->IsMap()) throw DataError("the list of levels has no assets");
+    for (const Json::Member& member : assets->Members()) {
+        const Json* list = member.value.Find("levelDefinitions");
+        const Json* type = member.value.Find("type");
+        if (!list || !type || type->AsString() != "MainLevelCollection") continue;
+        int index = 0;
+        for (const Json& path : list->Items()) {
+            const std::string name = path.AsString().substr(path.AsString().rfind('/') + 1);
+            const Json* definition = assets->Find(name);
+            const Json* sceneReference = definition ? definition->Find("sceneReference") : nullptr;
+            if (sceneReference && sceneReference->AsString() == "Levels/" + scene) return index;
+            ++index;
+        }
+    }
+    throw DataError(fmt::format("{} is not a main level", scene));
+}
+
+const StepWord LevelWord("level SCENE", [](Arguments& arguments) -> Step {
+    const int index = MainLevelIndexOf(arguments.Word());
+    return [index](Playthrough& game) {
+        game.ChangeData([index] {
+            StoredSettings::SetInt("LastLevelIndex", index);
+            StoredSettings::SetInt("MaxUnlockedLevelIndex", index);
+        });
+    };
+});
+
 const StepWord SolveWord("solve", [](Arguments&) -> Step {
     return [](Playthrough& game) {
         ReadyCat(game);
         const auto level = GameController::Instance()->LevelManager().CurrentLevel();
         if (!level) throw StepFailure("no level is loaded");
-        const std::filesystem::path folder =
-            std::filesystem::weakly_canonical(Files::ProgramFolder() / "content").parent_path() / "tests" / "levels";
-        Script::Read(folder / (level->SceneName() + ".play"), 1).Run(game);
+        Script::Read(ProjectFolder() / "tests" / "levels" / (level->SceneName() + ".play"), 1).Run(game);
     };
 });
 
