@@ -12,6 +12,7 @@
 #include "game/Game/Objects/Pickups/CatFood.h"
 #include "game/Game/Objects/Pickups/CoinCollectable.h"
 #include "game/Game/Objects/Pickups/HidingBoxItem.h"
+#include "game/Game/Objects/Player/PlayerMovementController.h"
 #include "game/Systems/EconomySystem/EconomyRemoteConfig.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrency.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
@@ -277,6 +278,35 @@ TEST_F(PropsTest, APlantTippedOverTwiceTellsOnce) {
         StepFrames();
     }
     EXPECT_EQ(watcher.tips, 1);
+}
+
+// The cat walks into each theme's tipping decoration on a floor, as in a level, and knocks it over.
+TEST_F(PropsTest, TheCatWalkingIntoATippingDecorationKnocksItOver) {
+    PlantWatcher& watcher = Add<PlantWatcher>();
+    Velmor::Core::SignalBus<Core::TipPlantSignal>::Subscribe(&watcher);
+    Spawn("{layer: Wall, BoxCollider: {center: [0, -0.5, 0], size: [40, 1, 40]}}");
+    Player& cat = SpawnCat();
+    cat.GetComponent<RigidBody>()->SetKinematic(false);
+    std::vector<std::pair<std::string_view, Entity*>> props{
+        {"Themes/Museum", &Content::LoadTemplate("Props/Museum/TippingPlant")}};
+    for (const std::string_view theme : {"Themes/Office", "Themes/Lab", "Themes/Store"})
+        props.emplace_back(theme, &**Content::Load<FloorTheme>(theme).props.Find("p"));
+    float lane = -15;
+    for (const auto& [path, tipping] : props) {
+        Entity& prop = Instantiate(*tipping);
+        prop.GetTransform().SetPosition({0, 0, lane});
+        cat.GetTransform().SetPosition({-1.5f, 0, lane});
+        StepSeconds(0.5);
+        for (double end = Time::Now() + 1.5; Time::Now() < end;) {
+            cat.PlayerMovement().Event_OnMovement({1, 0});
+            StepSeconds(Time::PhysicsDelta);
+        }
+        StepSeconds(1);
+        EXPECT_TRUE(prop.GetComponent<TipOverChecker>()->IsTippedOver())
+            << path << " stands at " << prop.GetTransform().Position().x << " with up " << prop.GetTransform().Up().y;
+        lane += 5;
+    }
+    EXPECT_EQ(watcher.tips, 4);
 }
 
 TEST_F(PropsTest, AutoDisableCountsAgainEachTimeItIsSwitchedOn) {
