@@ -280,33 +280,32 @@ TEST_F(PropsTest, APlantTippedOverTwiceTellsOnce) {
     EXPECT_EQ(watcher.tips, 1);
 }
 
-// The cat walks into each theme's tipping decoration on a floor, as in a level, and knocks it over.
+// Walked into on a room's floor, each theme's tipping decoration falls over rather than sliding along upright.
 TEST_F(PropsTest, TheCatWalkingIntoATippingDecorationKnocksItOver) {
     PlantWatcher& watcher = Add<PlantWatcher>();
     Velmor::Core::SignalBus<Core::TipPlantSignal>::Subscribe(&watcher);
-    Spawn("{layer: Wall, BoxCollider: {center: [0, -0.5, 0], size: [40, 1, 40]}}");
     Player& cat = SpawnCat();
     cat.GetComponent<RigidBody>()->SetKinematic(false);
-    std::vector<std::pair<std::string_view, Entity*>> props{
-        {"Themes/Museum", &Content::LoadTemplate("Props/Museum/TippingPlant")}};
-    for (const std::string_view theme : {"Themes/Office", "Themes/Lab", "Themes/Store"})
-        props.emplace_back(theme, &**Content::Load<FloorTheme>(theme).props.Find("p"));
-    float lane = -15;
-    for (const auto& [path, tipping] : props) {
-        Entity& prop = Instantiate(*tipping);
-        prop.GetTransform().SetPosition({0, 0, lane});
-        cat.GetTransform().SetPosition({-1.5f, 0, lane});
-        StepSeconds(0.5);
-        for (double end = Time::Now() + 1.5; Time::Now() < end;) {
-            cat.PlayerMovement().Event_OnMovement({1, 0});
-            StepSeconds(Time::PhysicsDelta);
+    int tips = 0;
+    for (const std::string_view theme : {"Themes/Museum", "Themes/Office", "Themes/Lab", "Themes/Store"}) {
+        for (const float way : {-1.f, 1.f}) {
+            Entity& room = Spawn(fmt::format(
+                R"({{FloorPlan: {{theme: {}, plan: "#########\n#.......#\n#...p...#\n#.......#\n#########\n"}}}})",
+                theme));
+            cat.GetTransform().SetPosition({4 - 2.5f * way, 0, 2});
+            StepSeconds(0.3);
+            for (double end = Time::Now() + 2; Time::Now() < end;) {
+                cat.PlayerMovement().Event_OnMovement({way, 0});
+                StepSeconds(Time::PhysicsDelta);
+            }
+            const Ref<TipOverChecker> tipping = room.GetComponentsBelow<TipOverChecker>().at(0);
+            EXPECT_TRUE(tipping->IsTippedOver())
+                << theme << " pushed along " << way << " stands at " << tipping->GetTransform().Position().x;
+            EXPECT_EQ(watcher.tips, ++tips) << theme;
+            room.Destroy();
+            StepFrames();
         }
-        StepSeconds(1);
-        EXPECT_TRUE(prop.GetComponent<TipOverChecker>()->IsTippedOver())
-            << path << " stands at " << prop.GetTransform().Position().x << " with up " << prop.GetTransform().Up().y;
-        lane += 5;
     }
-    EXPECT_EQ(watcher.tips, 4);
 }
 
 TEST_F(PropsTest, AutoDisableCountsAgainEachTimeItIsSwitchedOn) {
