@@ -12,6 +12,7 @@
 #include "game/Game/Objects/Pickups/CatFood.h"
 #include "game/Game/Objects/Pickups/CoinCollectable.h"
 #include "game/Game/Objects/Pickups/HidingBoxItem.h"
+#include "game/Game/Objects/Player/PlayerMovementController.h"
 #include "game/Systems/EconomySystem/EconomyRemoteConfig.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrency.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
@@ -277,6 +278,34 @@ TEST_F(PropsTest, APlantTippedOverTwiceTellsOnce) {
         StepFrames();
     }
     EXPECT_EQ(watcher.tips, 1);
+}
+
+// Walked into on a room's floor, each theme's tipping decoration falls over rather than sliding along upright.
+TEST_F(PropsTest, TheCatWalkingIntoATippingDecorationKnocksItOver) {
+    PlantWatcher& watcher = Add<PlantWatcher>();
+    Velmor::Core::SignalBus<Core::TipPlantSignal>::Subscribe(&watcher);
+    Player& cat = SpawnCat();
+    cat.GetComponent<RigidBody>()->SetKinematic(false);
+    int tips = 0;
+    for (const std::string_view theme : {"Themes/Museum", "Themes/Office", "Themes/Lab", "Themes/Store"}) {
+        for (const float way : {-1.f, 1.f}) {
+            Entity& room = Spawn(fmt::format(
+                R"({{FloorPlan: {{theme: {}, plan: "#########\n#.......#\n#...p...#\n#.......#\n#########\n"}}}})",
+                theme));
+            cat.GetTransform().SetPosition({4 - 2.5f * way, 0, 2});
+            StepSeconds(0.3);
+            for (double end = Time::Now() + 2; Time::Now() < end;) {
+                cat.PlayerMovement().Event_OnMovement({way, 0});
+                StepSeconds(Time::PhysicsDelta);
+            }
+            const Ref<TipOverChecker> tipping = room.GetComponentsBelow<TipOverChecker>().at(0);
+            EXPECT_TRUE(tipping->IsTippedOver())
+                << theme << " pushed along " << way << " stands at " << tipping->GetTransform().Position().x;
+            EXPECT_EQ(watcher.tips, ++tips) << theme;
+            room.Destroy();
+            StepFrames();
+        }
+    }
 }
 
 TEST_F(PropsTest, AutoDisableCountsAgainEachTimeItIsSwitchedOn) {
