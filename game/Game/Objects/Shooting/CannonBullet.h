@@ -29,6 +29,7 @@ public:
 
     bool CanHitCat() const { return _canHitCat; }
     float GetWidth() const { return _bulletWidth; }
+    Engine::LayerMask LayerMask() const { return _layerMask; }
     bool IsDead() const { return _isDead; }
     Engine::Vec3 Direction() const { return _direction; }
     int BouncesLeft() const { return _curBounceCount; }

@@ -79,9 +79,18 @@ void ShootingCannon::OnFrame() {
     }
 }
 
+// The muzzle stands out in front of the cat, so a cat pressed against a wall holds it inside the wall: the shot then
+// starts short of the wall, where its first step meets it, rather than beyond it.
 void ShootingCannon::Shoot() {
-    const Transform& muzzle = _bulletCreationTr ? *_bulletCreationTr : GetTransform();
-    CreateBullet(muzzle.Position(), GetTransform().Forward());
+    const Vec3 base = GetTransform().Position();
+    const Vec3 forward = GetTransform().Forward();
+    Vec3 start = _bulletCreationTr ? _bulletCreationTr->Position() : base;
+    const float reach = glm::distance(base, start);
+    if (reach > 0.0001f)
+        if (const std::optional<RaycastHit> wall =
+                Physics::Raycast(Ray{base, (start - base) / reach}, reach, bullet->LayerMask()))
+            start = base + (start - base) / reach * std::max(0.0f, wall->distance - bullet->GetWidth());
+    CreateBullet(start, forward);
     if (_tankAnimator) _tankAnimator->SetTrigger(AnimTrigger_Shoot);
 }
 

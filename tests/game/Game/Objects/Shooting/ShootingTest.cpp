@@ -271,6 +271,22 @@ TEST_F(ShootingTest, TheCatTakesItsCannonOnceAndItFiresOnlyWhileTheCatStandsStil
     EXPECT_GE(level.bulletsMade, 1);
 }
 
+// The muzzle stands out in front of the cat; pressed against a wall, the cat must not shoot through it.
+TEST_F(ShootingTest, ACatPressedAgainstAWallShootsIntoItNotThroughIt) {
+    Player& cat = SpawnCat();
+    Spawn("{template: Props/Shooting/CannonPickup, at: [50, 50]}");
+    Block({50, 50.45f}, {4, 1, 0.2f});
+    Police& guard = Guard({50, 52});
+    StepSeconds(0.1);
+    ASSERT_TRUE(cat.IsShootingCannonActive());
+    cat.PlayerMovement().Event_OnMovementFinish();
+    StepSeconds(1.5);
+    EXPECT_GE(level.bulletsMade, 1);
+    EXPECT_FALSE(guard.IsDead());
+    for (const Ref<CannonBullet>& bullet : Scenes::FindAll<CannonBullet>())
+        EXPECT_LT(bullet->GetTransform().Position().z, 50.35f);
+}
+
 }
 
 }
