@@ -100,7 +100,6 @@ void BreakableWall::LayOutColumns() {
         scale.x = width;
         span->SetLocalScale(scale);
         // A collider that is already running is not told of its entity's new scale.
-        for (const Ref<Collider>& collider : span->GetEntity().GetComponents<Collider>()) collider->OnFieldsChanged();
     }
 }
 
