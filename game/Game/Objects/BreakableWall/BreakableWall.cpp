@@ -99,7 +99,6 @@ void BreakableWall::LayOutColumns() {
         Vec3 scale = span->LocalScale();
         scale.x = width;
         span->SetLocalScale(scale);
-        // A collider that is already running is not told of its entity's new scale.
     }
 }
 
