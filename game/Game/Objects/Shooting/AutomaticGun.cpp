@@ -32,27 +32,12 @@ void AutomaticGun::OnCreate() {
 }
 
 void AutomaticGun::SetState(AutomaticGunState state) {
-    _state = state;
-    if (state == AutomaticGunState::InsideBurst) {
-        _timeCounter = _delayBetweenShotsInABurst;
-    } else if (state == AutomaticGunState::BetweenBursts) {
-        _timeCounter = _delayBetweenBursts;
-        _bulletCounter = _numOfShotsInABurst;
-    }
+    Rhythm().Set(state);
 }
 
-// The overshoot of a wait is dropped rather than carried into the next one.
 void AutomaticGun::OnFrame() {
     if (!_isActive || !LevelLoop::Current().IsLevelRunningNormally()) return;
-    _timeCounter -= Time::Delta();
-    if (_timeCounter > WaitRounding) return;
-    if (_state == AutomaticGunState::BetweenBursts) {
-        SetState(AutomaticGunState::InsideBurst);
-    } else if (_state == AutomaticGunState::InsideBurst) {
-        _timeCounter = _delayBetweenShotsInABurst;
-        Shoot();
-        if (--_bulletCounter <= 0) SetState(AutomaticGunState::BetweenBursts);
-    }
+    if (Rhythm().Advance(Time::Delta())) Shoot();
 }
 
 void AutomaticGun::Shoot() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Animation/Animator.h"
+#include "game/Game/Objects/Shooting/BurstRhythm.h"
 
 namespace Ostrand::Game {
 
@@ -22,9 +23,10 @@ public:
     void CreateBullet(Engine::Vec3 pos, Engine::Vec3 dir);
 
 private:
-    /// Frames that add up to a wait end it, whatever the rounding of their sum.
-    static constexpr float WaitRounding = 1e-4f;
-
+    BurstRhythm<AutomaticGunState> Rhythm() {
+        return {
+            _state, _timeCounter, _bulletCounter, _delayBetweenShotsInABurst, _delayBetweenBursts, _numOfShotsInABurst};
+    }
     void OnCreate() override;
     void OnFrame() override;
 

@@ -48,13 +48,7 @@ void ShootingCannon::ActivateIt(Animator& tankAnimator) {
 }
 
 void ShootingCannon::SetState(ShootingCannonState state) {
-    _state = state;
-    if (state == ShootingCannonState::InsideBurst) {
-        _timeCounter = _delayBetweenShotsInABurst;
-    } else if (state == ShootingCannonState::BetweenBursts) {
-        _timeCounter = _delayBetweenBursts;
-        _bulletCounter = _numOfShotsInABurst;
-    }
+    Rhythm().Set(state);
 }
 
 void ShootingCannon::PlayerMovement(Vec2 /*normalizedAxis*/) {
@@ -65,18 +59,10 @@ void ShootingCannon::PlayerStopped() {
     SetState(ShootingCannonState::InsideBurst);
 }
 
-// As the gun's cycle, but steering holds it in `None`.
+// As the gun's rhythm, but steering holds it in `None`.
 void ShootingCannon::OnFrame() {
     if (!_isActivated || !LevelLoop::Current().IsLevelRunningNormally()) return;
-    _timeCounter -= Time::Delta();
-    if (_timeCounter > WaitRounding) return;
-    if (_state == ShootingCannonState::BetweenBursts) {
-        SetState(ShootingCannonState::InsideBurst);
-    } else if (_state == ShootingCannonState::InsideBurst) {
-        _timeCounter = _delayBetweenShotsInABurst;
-        Shoot();
-        if (--_bulletCounter <= 0) SetState(ShootingCannonState::BetweenBursts);
-    }
+    if (Rhythm().Advance(Time::Delta())) Shoot();
 }
 
 // The muzzle stands out in front of the cat, so a cat pressed against a wall holds it inside the wall: the shot then

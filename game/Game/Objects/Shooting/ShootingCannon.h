@@ -3,6 +3,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Render/Effects/LineRenderer.h"
 #include "engine/Scene/Layer.h"
+#include "game/Game/Objects/Shooting/BurstRhythm.h"
 
 namespace Ostrand::Game {
 
@@ -38,9 +39,10 @@ public:
     void PlayerStopped();
 
 private:
-    /// Frames that add up to a wait end it, whatever the rounding of their sum.
-    static constexpr float WaitRounding = 1e-4f;
-
+    BurstRhythm<ShootingCannonState> Rhythm() {
+        return {
+            _state, _timeCounter, _bulletCounter, _delayBetweenShotsInABurst, _delayBetweenBursts, _numOfShotsInABurst};
+    }
     void OnCreate() override;
     void OnFrame() override;
     void OnPhysicsStep() override { UpdateAimingLine(); }
