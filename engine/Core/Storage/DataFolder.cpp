@@ -21,6 +21,7 @@ struct HeldFolder {
     fs::path path;
     Descriptor lock;
     std::set<fs::path> damagedInPlace;
+    std::set<fs::path> failingWrites; ///< Logged once, and not at every try, until a write succeeds again.
 };
 
 Global<HeldFolder> heldFolder;
@@ -80,9 +81,10 @@ bool DataFolder::WriteJson(const fs::path& name, const Json& json) {
     if (!IsOpen()) return false;
     try {
         Files::Replace(PathToReplace(name), json.ToString(EJsonLayout::Indented) + "\n");
+        if (heldFolder->failingWrites.erase(name)) Log::Info("{} is written again.", name.string());
         return true;
     } catch (const FileError& error) {
-        Log::Warning("{}", error.what());
+        if (heldFolder->failingWrites.insert(name).second) Log::Warning("{}", error.what());
         return false;
     }
 }

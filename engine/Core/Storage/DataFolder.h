@@ -24,7 +24,8 @@ public:
     /// The map in a file of the folder. Nothing when there is no folder or no such file, or when the file holds no map:
     /// that is logged, and the file moved aside.
     static std::optional<Json> ReadJson(const std::filesystem::path& name);
-    /// Replaces a file of the folder. Answers false when there is no folder, or after logging why it failed.
+    /// Replaces a file of the folder, whole or not at all. Answers false when there is no folder, or when it failed;
+    /// why is logged at the first failure of that file, and not again until it has been written.
     static bool WriteJson(const std::filesystem::path& name, const Json& json);
     /// Moves a file of the folder aside and logs why. If it has to stay, `WriteJson` will not replace it.
     static void SetAside(const std::filesystem::path& name, std::string_view reason);

@@ -71,7 +71,14 @@ void Replace(const fs::path& path, std::string_view bytes) {
 void Append(const fs::path& path, std::string_view bytes) {
     MakeFolderFor(path);
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
-    if (!file || !WriteAll(file, bytes)) FailTo("write", path);
+    if (!file) FailTo("write", path);
+    // A write that stops part-way, on a full disk, is cut off again, so that no torn line is left for the next one.
+    const off_t end = lseek(file.Number(), 0, SEEK_END);
+    if (!WriteAll(file, bytes)) {
+        const int error = errno;
+        if (end >= 0 && ftruncate(file.Number(), end) != 0) FailTo("cut back", path);
+        FailTo("write", path, error);
+    }
 }
 
 bool Remove(const fs::path& path) {

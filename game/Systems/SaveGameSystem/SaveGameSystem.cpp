@@ -21,6 +21,9 @@ namespace {
 constexpr std::string_view BinFilePath = "Persistent/data.bin";
 constexpr std::string_view JsonFilePath = "Persistent/data.json";
 
+/// Whether the last save failed: on a full or read-only disk that is logged once, and not at every coin.
+Global<bool> isSaveFailing;
+
 SaveFileData ReadOrStartAnew() {
     try {
         return SaveGameSystem::GetReadOnlyData();
@@ -42,8 +45,9 @@ void SaveGameSystem::SaveEditorData(const SaveFileData& editorData) {
     if (!DataFolder::IsOpen()) return;
     try {
         Persistent::SaveFile(editorData, DataFolder::PathToReplace(FileName()));
+        if (std::exchange(*isSaveFailing, false)) Log::Info("The game is saved again.");
     } catch (const FileError& error) {
-        Log::Error("The game was not saved. {}", error.what());
+        if (!std::exchange(*isSaveFailing, true)) Log::Error("The game was not saved. {}", error.what());
     }
 }
 

@@ -31,7 +31,7 @@ public:
 
     /// Loads the record into the bound system, unless it is loaded. A damaged file is set aside for a new record.
     static void Load();
-    /// Writes the whole record. If that fails, an error is logged and the old file stays.
+    /// Writes the whole record. If that fails, the old file stays, and an error is logged unless the last save failed.
     static void Save() { SaveEditorData(Data()); }
     /// Writes that record in place of the one that is held.
     static void SaveEditorData(const SaveFileData& editorData);

@@ -120,8 +120,17 @@ TEST_F(SaveGameSystemTest, AWriteThatFailsIsReportedAndTheGameGoesOn) {
     Start();
     Files::Replace(data / "Persistent", "a file where the folder belongs");
     SaveGameSystem::AddFailCountForNormalLevel(0);
+    SaveGameSystem::AddFailCountForNormalLevel(0);
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("The game was not saved.")));
-    EXPECT_EQ(SaveGameSystem::GetFailCountForLevel(0), 1);
+    EXPECT_EQ(SaveGameSystem::GetFailCountForLevel(0), 2);
+
+    Files::Remove(data / "Persistent");
+    SaveGameSystem::Save();
+    EXPECT_THAT(Logged(), Contains("The game is saved again."));
+    std::filesystem::remove_all(data / "Persistent");
+    Files::Replace(data / "Persistent", "a file where the folder belongs");
+    SaveGameSystem::Save();
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("The game was not saved.")));
 }
 
 TEST_F(SaveGameSystemTest, ThoseWhoWaitForTheLoadFindTheRecord) {
