@@ -68,11 +68,18 @@ const fs::path& DataFolder::Path() {
 std::optional<Json> DataFolder::ReadJson(const fs::path& name) {
     if (!IsOpen()) return std::nullopt;
     try {
-        const std::optional<std::string> text = Files::Read(Path() / name);
-        if (!text) return std::nullopt;
-        return Json::Map(Json::Parse(*text).Members());
+        if (const std::optional<std::string> text = Files::Read(Path() / name))
+            return Json::Map(Json::Parse(*text).Members());
     } catch (const std::runtime_error& error) {
         SetAside(name, error.what());
+    }
+    try {
+        const std::optional<std::string> text = Files::Read(PreviousPath(name));
+        if (!text) return std::nullopt;
+        Json previous = Json::Map(Json::Parse(*text).Members());
+        Log::Warning("{} is read as it was before its last write.", name.string());
+        return previous;
+    } catch (const std::runtime_error&) {
         return std::nullopt;
     }
 }
@@ -100,9 +107,21 @@ void DataFolder::SetAside(const fs::path& name, std::string_view reason) {
 }
 
 fs::path DataFolder::PathToReplace(const fs::path& name) {
-    if (heldFolder->damagedInPlace.contains(name)) Files::MoveAside(Path() / name);
-    heldFolder->damagedInPlace.erase(name);
-    return Path() / name;
+    const fs::path path = Path() / name;
+    if (heldFolder->damagedInPlace.contains(name)) {
+        Files::MoveAside(path);
+        heldFolder->damagedInPlace.erase(name);
+    } else if (Files::Exists(path)) {
+        // A second name for the same bytes. Without it, the write that follows fails too, and the old file stays.
+        const fs::path previous = PreviousPath(name);
+        unlink(previous.c_str());
+        link(path.c_str(), previous.c_str());
+    }
+    return path;
+}
+
+fs::path DataFolder::PreviousPath(const fs::path& name) {
+    return Path() / name.parent_path() / (name.stem().string() + ".previous" + name.extension().string());
 }
 
 }

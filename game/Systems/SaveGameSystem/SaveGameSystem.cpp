@@ -25,10 +25,19 @@ constexpr std::string_view JsonFilePath = "Persistent/data.json";
 Global<bool> isSaveFailing;
 
 SaveFileData ReadOrStartAnew() {
+    if (!DataFolder::IsOpen()) return {};
+    const std::filesystem::path name = SaveGameSystem::FileName();
     try {
-        return SaveGameSystem::GetReadOnlyData();
+        if (Files::Exists(DataFolder::Path() / name)) return SaveGameSystem::GetReadOnlyData();
     } catch (const std::runtime_error& error) {
-        DataFolder::SetAside(SaveGameSystem::FileName(), error.what());
+        DataFolder::SetAside(name, error.what());
+    }
+    try {
+        if (!Files::Exists(DataFolder::PreviousPath(name))) return {};
+        SaveFileData previous = Persistent::LoadFile(DataFolder::PreviousPath(name));
+        Log::Warning("The game goes on from the save before the last one.");
+        return previous;
+    } catch (const std::runtime_error&) {
         return {};
     }
 }
@@ -57,8 +66,10 @@ SaveFileData SaveGameSystem::GetReadOnlyData() {
 
 void SaveGameSystem::DeleteSave() {
     if (!DataFolder::IsOpen()) return;
-    Files::Remove(DataFolder::Path() / JsonFilePath);
-    Files::Remove(DataFolder::Path() / BinFilePath);
+    for (const std::string_view name : {JsonFilePath, BinFilePath}) {
+        Files::Remove(DataFolder::Path() / name);
+        Files::Remove(DataFolder::PreviousPath(name));
+    }
 }
 
 std::filesystem::path SaveGameSystem::FileName() {

@@ -165,6 +165,18 @@ TEST_F(StorageTest, EveryDamagedSettingsFileIsKept) {
     EXPECT_EQ(Files::Read(data / "settings.json.2.damaged"), "[3]");
 }
 
+TEST_F(StorageTest, TornSettingsGiveWayToThoseBeforeTheLastWrite) {
+    for (const int level : {1, 2}) {
+        StoredSettings::SetInt("level", level);
+        StoredSettings::Flush();
+    }
+    Files::Replace(data / "settings.json", "{\"level\": 2,");
+    Restart();
+    EXPECT_EQ(StoredSettings::GetInt("level"), 1);
+    EXPECT_EQ(Files::Read(data / "settings.json.damaged"), "{\"level\": 2,");
+    EXPECT_THAT(Logged(), testing::Contains("settings.json is read as it was before its last write."));
+}
+
 TEST_F(StorageTest, SettingsThatCouldNotBeWrittenGoWithTheNextFlush) {
     std::filesystem::create_symlink("/dev/full", data / "settings.json.new");
     StoredSettings::SetInt("level", 3);

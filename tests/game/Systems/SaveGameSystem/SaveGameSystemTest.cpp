@@ -107,6 +107,33 @@ TEST_F(SaveGameSystemTest, ADamagedFileIsKeptAsideAndANewRecordStarts) {
     EXPECT_THAT(Logged(), Contains(HasSubstr("data.bin is damaged")));
 }
 
+TEST_F(SaveGameSystemTest, ATornOrMissingFileGivesWayToTheSaveBeforeIt) {
+    Start();
+    SaveGameSystem::Data().NextUnlockIndex = 1;
+    SaveGameSystem::Save();
+    SaveGameSystem::Data().NextUnlockIndex = 2;
+    SaveGameSystem::Save();
+    const std::string whole = *Files::Read(bin);
+
+    // Half a file, and none.
+    for (const bool isTorn : {true, false}) {
+        if (isTorn)
+            Files::Replace(bin, whole.substr(0, whole.size() / 2));
+        else
+            Files::Remove(bin);
+        Start();
+        EXPECT_EQ(SaveGameSystem::Data().NextUnlockIndex, 1);
+        EXPECT_EQ(TakeDamaged().size(), isTorn ? 1u : 0u);
+        SaveGameSystem::Data().NextUnlockIndex = 2;
+        SaveGameSystem::Save();
+        Start();
+        EXPECT_EQ(SaveGameSystem::Data().NextUnlockIndex, 2);
+    }
+    SaveGameSystem::DeleteSave();
+    Start();
+    EXPECT_EQ(SaveGameSystem::Data().NextUnlockIndex, 0);
+}
+
 TEST_F(SaveGameSystemTest, AnEmptyFileIsNoDamage) {
     for (const std::string& bytes : {""s, SaveStream::Wrap("")}) {
         Files::Replace(bin, bytes);
