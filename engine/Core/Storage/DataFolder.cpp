@@ -87,7 +87,7 @@ std::optional<Json> DataFolder::ReadJson(const fs::path& name) {
 bool DataFolder::WriteJson(const fs::path& name, const Json& json) {
     if (!IsOpen()) return false;
     try {
-        Files::Replace(PathToReplace(name), json.ToString(EJsonLayout::Indented) + "\n");
+        Files::Replace(PathToReplace(name), json.ToString(EJsonLayout::Indented) + "\n", PreviousPath(name));
         if (heldFolder->failingWrites.erase(name)) Log::Info("{} is written again.", name.string());
         return true;
     } catch (const FileError& error) {
@@ -107,17 +107,9 @@ void DataFolder::SetAside(const fs::path& name, std::string_view reason) {
 }
 
 fs::path DataFolder::PathToReplace(const fs::path& name) {
-    const fs::path path = Path() / name;
-    if (heldFolder->damagedInPlace.contains(name)) {
-        Files::MoveAside(path);
-        heldFolder->damagedInPlace.erase(name);
-    } else if (Files::Exists(path)) {
-        // A second name for the same bytes. Without it, the write that follows fails too, and the old file stays.
-        const fs::path previous = PreviousPath(name);
-        unlink(previous.c_str());
-        link(path.c_str(), previous.c_str());
-    }
-    return path;
+    if (heldFolder->damagedInPlace.contains(name)) Files::MoveAside(Path() / name);
+    heldFolder->damagedInPlace.erase(name);
+    return Path() / name;
 }
 
 fs::path DataFolder::PreviousPath(const fs::path& name) {

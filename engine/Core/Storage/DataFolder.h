@@ -29,10 +29,10 @@ public:
     static bool WriteJson(const std::filesystem::path& name, const Json& json);
     /// Moves a file of the folder aside and logs why. If it has to stay, `WriteJson` will not replace it.
     static void SetAside(const std::filesystem::path& name, std::string_view reason);
-    /// Where to write a file of the folder. Keeps the file that is there as the previous one, unless it is damaged.
-    /// Throws `FileError` while a damaged one that had to stay is in the way.
+    /// Where to write a file of the folder. Throws `FileError` while a damaged one that had to stay is in the way.
     static std::filesystem::path PathToReplace(const std::filesystem::path& name);
-    /// Where the file was before the last write through `PathToReplace`, to fall back on if it is lost or torn.
+    /// Where `Files::Replace` keeps what the last write of a file replaced, to fall back on if the file is lost or
+    /// torn.
     static std::filesystem::path PreviousPath(const std::filesystem::path& name);
 };
 

@@ -53,7 +53,7 @@ void SaveGameSystem::Load() {
 void SaveGameSystem::SaveEditorData(const SaveFileData& editorData) {
     if (!DataFolder::IsOpen()) return;
     try {
-        Persistent::SaveFile(editorData, DataFolder::PathToReplace(FileName()));
+        Persistent::SaveFile(editorData, DataFolder::PathToReplace(FileName()), DataFolder::PreviousPath(FileName()));
         if (std::exchange(*isSaveFailing, false)) Log::Info("The game is saved again.");
     } catch (const FileError& error) {
         if (!std::exchange(*isSaveFailing, true)) Log::Error("The game was not saved. {}", error.what());

@@ -84,11 +84,12 @@ TEST_F(StorageTest, AWriteThatStopsPartWayLeavesEveryFileWhole) {
     Files::Append(log, "line\n");
     {
         const FileSizeLimit limit(8);
-        EXPECT_THROW(Files::Replace(file, "a good deal longer than eight bytes"), FileError);
+        EXPECT_THROW(Files::Replace(file, "a good deal longer than eight bytes", data / "previous"), FileError);
         EXPECT_THROW(Files::Append(log, "a line that does not fit\n"), FileError);
     }
     EXPECT_EQ(Files::Read(file), "old");
     EXPECT_FALSE(Files::Exists(data / "save.new"));
+    EXPECT_FALSE(Files::Exists(data / "previous"));
     EXPECT_EQ(Files::Read(log), "line\n");
 }
 
