@@ -21,6 +21,7 @@ struct HeldFolder {
     fs::path path;
     Descriptor lock;
     std::set<fs::path> damagedInPlace;
+    std::set<fs::path> failingWrites; ///< Logged once, and not at every try, until a write succeeds again.
 };
 
 Global<HeldFolder> heldFolder;
@@ -67,11 +68,18 @@ const fs::path& DataFolder::Path() {
 std::optional<Json> DataFolder::ReadJson(const fs::path& name) {
     if (!IsOpen()) return std::nullopt;
     try {
-        const std::optional<std::string> text = Files::Read(Path() / name);
-        if (!text) return std::nullopt;
-        return Json::Map(Json::Parse(*text).Members());
+        if (const std::optional<std::string> text = Files::Read(Path() / name))
+            return Json::Map(Json::Parse(*text).Members());
     } catch (const std::runtime_error& error) {
         SetAside(name, error.what());
+    }
+    try {
+        const std::optional<std::string> text = Files::Read(PreviousPath(name));
+        if (!text) return std::nullopt;
+        Json previous = Json::Map(Json::Parse(*text).Members());
+        Log::Warning("{} is read as it was before its last write.", name.string());
+        return previous;
+    } catch (const std::runtime_error&) {
         return std::nullopt;
     }
 }
@@ -79,10 +87,11 @@ std::optional<Json> DataFolder::ReadJson(const fs::path& name) {
 bool DataFolder::WriteJson(const fs::path& name, const Json& json) {
     if (!IsOpen()) return false;
     try {
-        Files::Replace(PathToReplace(name), json.ToString(EJsonLayout::Indented) + "\n");
+        Files::Replace(PathToReplace(name), json.ToString(EJsonLayout::Indented) + "\n", PreviousPath(name));
+        if (heldFolder->failingWrites.erase(name)) Log::Info("{} is written again.", name.string());
         return true;
     } catch (const FileError& error) {
-        Log::Warning("{}", error.what());
+        if (heldFolder->failingWrites.insert(name).second) Log::Warning("{}", error.what());
         return false;
     }
 }
@@ -101,6 +110,10 @@ fs::path DataFolder::PathToReplace(const fs::path& name) {
     if (heldFolder->damagedInPlace.contains(name)) Files::MoveAside(Path() / name);
     heldFolder->damagedInPlace.erase(name);
     return Path() / name;
+}
+
+fs::path DataFolder::PreviousPath(const fs::path& name) {
+    return Path() / name.parent_path() / (name.stem().string() + ".previous" + name.extension().string());
 }
 
 }

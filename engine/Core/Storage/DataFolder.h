@@ -21,15 +21,19 @@ public:
     /// Throws `FileError` when none is open.
     static const std::filesystem::path& Path();
 
-    /// The map in a file of the folder. Nothing when there is no folder or no such file, or when the file holds no map:
-    /// that is logged, and the file moved aside.
+    /// The map in a file of the folder. When the file is missing, or holds no map (that is logged, and the file moved
+    /// aside), the map that the last write replaced. Nothing when there is no folder or neither map.
     static std::optional<Json> ReadJson(const std::filesystem::path& name);
-    /// Replaces a file of the folder. Answers false when there is no folder, or after logging why it failed.
+    /// Replaces a file of the folder, whole or not at all. Answers false when there is no folder, or when it failed;
+    /// why is logged at the first failure of that file, and not again until it has been written.
     static bool WriteJson(const std::filesystem::path& name, const Json& json);
     /// Moves a file of the folder aside and logs why. If it has to stay, `WriteJson` will not replace it.
     static void SetAside(const std::filesystem::path& name, std::string_view reason);
     /// Where to write a file of the folder. Throws `FileError` while a damaged one that had to stay is in the way.
     static std::filesystem::path PathToReplace(const std::filesystem::path& name);
+    /// Where `Files::Replace` keeps what the last write of a file replaced, to fall back on if the file is lost or
+    /// torn.
+    static std::filesystem::path PreviousPath(const std::filesystem::path& name);
 };
 
 }

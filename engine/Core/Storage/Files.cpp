@@ -53,13 +53,23 @@ std::optional<std::string> Read(const fs::path& path) {
     return bytes;
 }
 
-void Replace(const fs::path& path, std::string_view bytes) {
+void Replace(const fs::path& path, std::string_view bytes, const fs::path& previous) {
     MakeFolderFor(path);
     const fs::path beside = path.string() + ".new";
     const Descriptor file(beside, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file) FailTo("write", path);
 
-    if (!WriteAll(file, bytes) || fsync(file.Number()) != 0 || std::rename(beside.c_str(), path.c_str()) != 0) {
+    if (!WriteAll(file, bytes) || fsync(file.Number()) != 0) {
+        const int error = errno;
+        unlink(beside.c_str());
+        FailTo("write", path, error);
+    }
+    // A second name for the old bytes. Without it the rename still goes ahead: there is then no earlier file to lose.
+    if (!previous.empty() && Exists(path)) {
+        unlink(previous.c_str());
+        link(path.c_str(), previous.c_str());
+    }
+    if (std::rename(beside.c_str(), path.c_str()) != 0) {
         const int error = errno;
         unlink(beside.c_str());
         FailTo("write", path, error);
@@ -71,7 +81,14 @@ void Replace(const fs::path& path, std::string_view bytes) {
 void Append(const fs::path& path, std::string_view bytes) {
     MakeFolderFor(path);
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
-    if (!file || !WriteAll(file, bytes)) FailTo("write", path);
+    if (!file) FailTo("write", path);
+    // A write that stops part-way, on a full disk, is cut off again, so that no torn line is left for the next one.
+    const off_t end = lseek(file.Number(), 0, SEEK_END);
+    if (!WriteAll(file, bytes)) {
+        const int error = errno;
+        if (end >= 0 && ftruncate(file.Number(), end) != 0) FailTo("cut back", path);
+        FailTo("write", path, error);
+    }
 }
 
 bool Remove(const fs::path& path) {

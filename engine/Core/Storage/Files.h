@@ -18,7 +18,8 @@ namespace Files {
 /// The file's bytes, or nothing when there is no such file. Throws `FileError` when it is there but unreadable.
 std::optional<std::string> Read(const std::filesystem::path& path);
 /// Writes beside the file, syncs and renames, making its folder if need be. On `FileError` the old file is whole.
-void Replace(const std::filesystem::path& path, std::string_view bytes);
+/// Once the new bytes are written, the old file, if any, is also kept as `previous`.
+void Replace(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& previous = {});
 /// Adds to the end, making the file and its folder if need be. Throws `FileError`.
 void Append(const std::filesystem::path& path, std::string_view bytes);
 /// Answers false when there was no such file. Throws `FileError` when it is there and stays.

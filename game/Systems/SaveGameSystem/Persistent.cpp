@@ -17,9 +17,9 @@ bool IsBinary(const std::filesystem::path& filePath) {
 
 }
 
-void SaveFile(const SaveFileData& data, const std::filesystem::path& filePath) {
+void SaveFile(const SaveFileData& data, const std::filesystem::path& filePath, const std::filesystem::path& previous) {
     const std::string json = ToJson(data);
-    Files::Replace(filePath, IsBinary(filePath) ? SaveStream::Wrap(json) : json);
+    Files::Replace(filePath, IsBinary(filePath) ? SaveStream::Wrap(json) : json, previous);
 }
 
 std::string FileToJson(const std::filesystem::path& filePath) {

@@ -21,11 +21,23 @@ namespace {
 constexpr std::string_view BinFilePath = "Persistent/data.bin";
 constexpr std::string_view JsonFilePath = "Persistent/data.json";
 
+/// Whether the last save failed: on a full or read-only disk that is logged once, and not at every coin.
+Global<bool> isSaveFailing;
+
 SaveFileData ReadOrStartAnew() {
+    if (!DataFolder::IsOpen()) return {};
+    const std::filesystem::path name = SaveGameSystem::FileName();
     try {
-        return SaveGameSystem::GetReadOnlyData();
+        if (Files::Exists(DataFolder::Path() / name)) return SaveGameSystem::GetReadOnlyData();
     } catch (const std::runtime_error& error) {
-        DataFolder::SetAside(SaveGameSystem::FileName(), error.what());
+        DataFolder::SetAside(name, error.what());
+    }
+    try {
+        if (!Files::Exists(DataFolder::PreviousPath(name))) return {};
+        SaveFileData previous = Persistent::LoadFile(DataFolder::PreviousPath(name));
+        Log::Warning("The game goes on from the save before the last one.");
+        return previous;
+    } catch (const std::runtime_error&) {
         return {};
     }
 }
@@ -41,9 +53,10 @@ void SaveGameSystem::Load() {
 void SaveGameSystem::SaveEditorData(const SaveFileData& editorData) {
     if (!DataFolder::IsOpen()) return;
     try {
-        Persistent::SaveFile(editorData, DataFolder::PathToReplace(FileName()));
+        Persistent::SaveFile(editorData, DataFolder::PathToReplace(FileName()), DataFolder::PreviousPath(FileName()));
+        if (std::exchange(*isSaveFailing, false)) Log::Info("The game is saved again.");
     } catch (const FileError& error) {
-        Log::Error("The game was not saved. {}", error.what());
+        if (!std::exchange(*isSaveFailing, true)) Log::Error("The game was not saved. {}", error.what());
     }
 }
 
@@ -53,8 +66,10 @@ SaveFileData SaveGameSystem::GetReadOnlyData() {
 
 void SaveGameSystem::DeleteSave() {
     if (!DataFolder::IsOpen()) return;
-    Files::Remove(DataFolder::Path() / JsonFilePath);
-    Files::Remove(DataFolder::Path() / BinFilePath);
+    for (const std::string_view name : {JsonFilePath, BinFilePath}) {
+        Files::Remove(DataFolder::Path() / name);
+        Files::Remove(DataFolder::PreviousPath(name));
+    }
 }
 
 std::filesystem::path SaveGameSystem::FileName() {

@@ -29,15 +29,16 @@ public:
     /// Throws until the record is loaded.
     static SaveFileData& Data() { return (*loaded)->_data; }
 
-    /// Loads the record into the bound system, unless it is loaded. A damaged file is set aside for a new record.
+    /// Loads the record into the bound system, unless it is loaded. A damaged file is set aside, and a missing or
+    /// damaged one gives way to the save before it, or else to a new record.
     static void Load();
-    /// Writes the whole record. If that fails, an error is logged and the old file stays.
+    /// Writes the whole record. If that fails, the old file stays, and an error is logged unless the last save failed.
     static void Save() { SaveEditorData(Data()); }
     /// Writes that record in place of the one that is held.
     static void SaveEditorData(const SaveFileData& editorData);
     /// What the file holds now. Throws for a damaged one, and changes nothing.
     static SaveFileData GetReadOnlyData();
-    /// Deletes the files of both kinds of build.
+    /// Deletes the files of both kinds of build, and the saves before them.
     static void DeleteSave();
     /// The file of this kind of build, within the data folder.
     static std::filesystem::path FileName();

@@ -3,7 +3,54 @@
 #include "engine/Core/Storage/StoredSettings.h"
 #include "tests/Support/EngineTest.h"
 
+#include <csignal>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+
 namespace Engine {
+
+namespace {
+
+/// Files grow no larger than this while it lasts: a write that goes beyond stops part-way, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_old);
+        const rlimit limit{bytes, _old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_old);
+        std::signal(SIGXFSZ, _oldHandler);
+    }
+
+private:
+    rlimit _old{};
+    void (*_oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// While it lasts, this thread keeps to the rights of files even when run by root, as a player's game does.
+class WithoutOverride {
+public:
+    WithoutOverride() { Change(~Override); }
+    ~WithoutOverride() { Change(~0u); }
+
+private:
+    static constexpr __u32 Override = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER;
+
+    static void Change(__u32 keep) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        syscall(SYS_capget, &header, data);
+        data[0].effective = keep == ~0u ? data[0].permitted : data[0].effective & keep;
+        syscall(SYS_capset, &header, data);
+    }
+};
+
+}
 
 class StorageTest : public EngineTest {
 protected:
@@ -28,6 +75,60 @@ TEST_F(StorageTest, AFailedReplacementLeavesTheOldFile) {
     Files::Replace(file, "new");
     Files::Append(file, "er");
     EXPECT_EQ(Files::Read(file), "newer");
+}
+
+TEST_F(StorageTest, AWriteThatStopsPartWayLeavesEveryFileWhole) {
+    const std::filesystem::path file = data / "save";
+    const std::filesystem::path log = data / "log";
+    Files::Replace(file, "old");
+    Files::Append(log, "line\n");
+    {
+        const FileSizeLimit limit(8);
+        EXPECT_THROW(Files::Replace(file, "a good deal longer than eight bytes", data / "previous"), FileError);
+        EXPECT_THROW(Files::Append(log, "a line that does not fit\n"), FileError);
+    }
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_FALSE(Files::Exists(data / "save.new"));
+    EXPECT_FALSE(Files::Exists(data / "previous"));
+    EXPECT_EQ(Files::Read(log), "line\n");
+}
+
+TEST_F(StorageTest, AReadOnlyFolderKeepsItsFilesAndLogsOnceUntilAWriteSucceeds) {
+    StoredSettings::SetInt("level", 3);
+    StoredSettings::Flush();
+    const std::optional<std::string> old = Files::Read(data / "settings.json");
+    const auto warnings = [&] {
+        return std::ranges::count_if(
+            Logged(), [](const std::string& line) { return line.find("Cannot write") != std::string::npos; });
+    };
+
+    std::filesystem::permissions(data.Path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    {
+        const WithoutOverride asAPlayer;
+        for (int level = 4; level < 7; ++level) {
+            StoredSettings::SetInt("level", level);
+            StoredSettings::Flush();
+        }
+    }
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_EQ(StoredSettings::GetInt("level"), 6);
+    EXPECT_EQ(Files::Read(data / "settings.json"), old);
+
+    std::filesystem::permissions(data.Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    StoredSettings::Flush();
+    EXPECT_THAT(Logged(), testing::Contains("settings.json is written again."));
+    StoredSettings::SetInt("level", 7);
+    std::filesystem::permissions(data.Path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    {
+        const WithoutOverride asAPlayer;
+        StoredSettings::Flush();
+    }
+    std::filesystem::permissions(data.Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_EQ(warnings(), 2);
+    Restart();
+    EXPECT_EQ(StoredSettings::GetInt("level"), 6);
 }
 
 TEST_F(StorageTest, AnUnreadableFileIsNotTakenForAMissingOne) {
@@ -63,6 +164,18 @@ TEST_F(StorageTest, EveryDamagedSettingsFileIsKept) {
     }
     EXPECT_EQ(Files::Read(data / "settings.json.damaged"), "{\"level\": 3");
     EXPECT_EQ(Files::Read(data / "settings.json.2.damaged"), "[3]");
+}
+
+TEST_F(StorageTest, TornSettingsGiveWayToThoseBeforeTheLastWrite) {
+    for (const int level : {1, 2}) {
+        StoredSettings::SetInt("level", level);
+        StoredSettings::Flush();
+    }
+    Files::Replace(data / "settings.json", "{\"level\": 2,");
+    Restart();
+    EXPECT_EQ(StoredSettings::GetInt("level"), 1);
+    EXPECT_EQ(Files::Read(data / "settings.json.damaged"), "{\"level\": 2,");
+    EXPECT_THAT(Logged(), testing::Contains("settings.json is read as it was before its last write."));
 }
 
 TEST_F(StorageTest, SettingsThatCouldNotBeWrittenGoWithTheNextFlush) {

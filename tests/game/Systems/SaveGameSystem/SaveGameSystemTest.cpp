@@ -107,6 +107,33 @@ TEST_F(SaveGameSystemTest, ADamagedFileIsKeptAsideAndANewRecordStarts) {
     EXPECT_THAT(Logged(), Contains(HasSubstr("data.bin is damaged")));
 }
 
+TEST_F(SaveGameSystemTest, ATornOrMissingFileGivesWayToTheSaveBeforeIt) {
+    Start();
+    SaveGameSystem::Data().NextUnlockIndex = 1;
+    SaveGameSystem::Save();
+    SaveGameSystem::Data().NextUnlockIndex = 2;
+    SaveGameSystem::Save();
+    const std::string whole = *Files::Read(bin);
+
+    // Half a file, and none.
+    for (const bool isTorn : {true, false}) {
+        if (isTorn)
+            Files::Replace(bin, whole.substr(0, whole.size() / 2));
+        else
+            Files::Remove(bin);
+        Start();
+        EXPECT_EQ(SaveGameSystem::Data().NextUnlockIndex, 1);
+        EXPECT_EQ(TakeDamaged().size(), isTorn ? 1u : 0u);
+        SaveGameSystem::Data().NextUnlockIndex = 2;
+        SaveGameSystem::Save();
+        Start();
+        EXPECT_EQ(SaveGameSystem::Data().NextUnlockIndex, 2);
+    }
+    SaveGameSystem::DeleteSave();
+    Start();
+    EXPECT_EQ(SaveGameSystem::Data().NextUnlockIndex, 0);
+}
+
 TEST_F(SaveGameSystemTest, AnEmptyFileIsNoDamage) {
     for (const std::string& bytes : {""s, SaveStream::Wrap("")}) {
         Files::Replace(bin, bytes);
@@ -120,8 +147,17 @@ TEST_F(SaveGameSystemTest, AWriteThatFailsIsReportedAndTheGameGoesOn) {
     Start();
     Files::Replace(data / "Persistent", "a file where the folder belongs");
     SaveGameSystem::AddFailCountForNormalLevel(0);
+    SaveGameSystem::AddFailCountForNormalLevel(0);
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("The game was not saved.")));
-    EXPECT_EQ(SaveGameSystem::GetFailCountForLevel(0), 1);
+    EXPECT_EQ(SaveGameSystem::GetFailCountForLevel(0), 2);
+
+    Files::Remove(data / "Persistent");
+    SaveGameSystem::Save();
+    EXPECT_THAT(Logged(), Contains("The game is saved again."));
+    std::filesystem::remove_all(data / "Persistent");
+    Files::Replace(data / "Persistent", "a file where the folder belongs");
+    SaveGameSystem::Save();
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("The game was not saved.")));
 }
 
 TEST_F(SaveGameSystemTest, ThoseWhoWaitForTheLoadFindTheRecord) {
