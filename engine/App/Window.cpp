@@ -20,6 +20,10 @@ constexpr int UsualRefreshRate = 60;
 constexpr glm::ivec2 SmallestWindow{180, 320};
 /// Leaves room for the title bar, which the desktop does not tell of.
 constexpr double ShareOfDesktop = 0.9;
+/// Mesa's software renderer starts a drawing thread for every core and waits for the slowest at the end of each
+/// frame. On a busy processor that wait is what makes a frame late, and beyond two threads a portrait window of the
+/// game draws no faster while it costs more processor time in all.
+constexpr const char* SoftwareDrawingThreads = "2";
 
 const char* VideoDrivers(bool isOffscreen) {
     if (isOffscreen) return "offscreen";
@@ -42,6 +46,8 @@ std::string_view RendererName() {
 }
 
 Window::Video::Video(bool isOffscreen) {
+    // Read when the driver is loaded; a value that the user set stands.
+    setenv("LP_NUM_THREADS", SoftwareDrawingThreads, 0);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VideoDrivers(isOffscreen),
                             isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

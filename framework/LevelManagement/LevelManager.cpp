@@ -4,6 +4,8 @@
 #include "framework/Core/Database/DatabaseProvider.h"
 #include "framework/Core/Definitions/DefinitionResolver.h"
 
+#include <chrono>
+
 namespace Velmor::LevelManagement {
 
 using namespace Engine;
@@ -77,6 +79,7 @@ Ref<LevelDefinition> LevelManager::RequestLevel(const Type& collection, std::opt
 
 Task<> LevelManager::EnterScene(Ref<LevelDefinition> level) {
     SetState(LoadingLevel);
+    const auto start = std::chrono::steady_clock::now();
     try {
         _scene = co_await LoadSceneAsync(level->SceneName());
     } catch (...) {
@@ -84,6 +87,9 @@ Task<> LevelManager::EnterScene(Ref<LevelDefinition> level) {
         throw;
     }
     _currentLevel = level;
+    // Real time, frames included, for tools/bench.
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    Log::Info("Loaded {} in {:.1f} ms", level->SceneName(), took.count());
 }
 
 Task<Ref<Scene>> LevelManager::LoadSceneAsync(std::string sceneName) {

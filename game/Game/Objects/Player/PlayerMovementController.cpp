@@ -1,6 +1,7 @@
 #include "game/Game/Objects/Player/PlayerMovementController.h"
 
 #include "engine/Core/Async/Wait.h"
+#include "engine/Core/Log.h"
 #include "game/Game/LevelManagement/LevelLoop.h"
 #include "game/Game/Objects/Shooting/ShootingCannon.h"
 #include "game/Game/TouchManager.h"
@@ -20,7 +21,10 @@ void PlayerMovementController::Describe(TypeBuilder<PlayerMovementController>& t
 
 void PlayerMovementController::OnCreate() {
     ShootingCannon::Event_OnShootingActive.Subscribe(this, &PlayerMovementController::OnShootingCannonActivate);
-    CallAfterReal(*this, initialMoveDelaySeconds, [this] { _isMoveDelayPassed = true; });
+    CallAfterReal(*this, initialMoveDelaySeconds, [this] {
+        _isMoveDelayPassed = true;
+        Log::Info("The cat's move delay has passed");
+    });
 }
 
 void PlayerMovementController::OnEnable() {
