@@ -73,20 +73,12 @@ Tween Tween::MoveTo(Transform& transform, Vec3 position, float seconds) {
     return To(transform, &Transform::Position, &Transform::SetPosition, position, seconds);
 }
 
-Tween Tween::LocalMoveTo(Transform& transform, Vec3 position, float seconds) {
-    return To(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, position, seconds);
-}
-
 Tween Tween::ScaleTo(Transform& transform, Vec3 scale, float seconds) {
     return To(transform, &Transform::LocalScale, &Transform::SetLocalScale, scale, seconds);
 }
 
 Tween Tween::ScaleTo(Transform& transform, float scale, float seconds) {
     return ScaleTo(transform, Vec3(scale), seconds);
-}
-
-Tween Tween::RotateTo(Transform& transform, Quat rotation, float seconds) {
-    return To(transform, &Transform::Rotation, &Transform::SetRotation, rotation, seconds);
 }
 
 Tween Tween::LocalRotateTo(Transform& transform, Quat rotation, float seconds) {
@@ -107,17 +99,6 @@ Tween Tween::LookAt(Transform& transform, Vec3 point, float seconds) {
         const Vec3 direction = Math::Normalized(point - transform.Position());
         const Quat to = direction == Vec3(0) ? from : Math::LookRotation(direction);
         return [=, &transform](float t) { transform.SetRotation(Mix(from, to, t)); };
-    });
-}
-
-Tween Tween::PunchScale(Transform& transform, Vec3 amount, float seconds, int vibrations, float elasticity) {
-    const float swings = std::max(2.0f, std::floor(static_cast<float>(vibrations) * seconds));
-    return Custom(transform, seconds, [=, &transform] {
-        return [=, &transform, rest = transform.LocalScale()](float t) {
-            const float strength = std::min(1.0f, (1 - t) / (1 - 0.5f / swings));
-            const float swing = std::sin(t * swings * Math::Pi) * strength;
-            transform.SetLocalScale(rest + amount * (swing < 0 ? swing * elasticity : swing));
-        };
     });
 }
 

@@ -19,18 +19,13 @@ public:
 
     // These belong to the transform.
     static Tween MoveTo(Transform& transform, Vec3 position, float seconds);
-    static Tween LocalMoveTo(Transform& transform, Vec3 position, float seconds);
     static Tween ScaleTo(Transform& transform, Vec3 scale, float seconds);
     static Tween ScaleTo(Transform& transform, float scale, float seconds);
     /// The short way round.
-    static Tween RotateTo(Transform& transform, Quat rotation, float seconds);
     static Tween LocalRotateTo(Transform& transform, Quat rotation, float seconds);
     /// About its own axes, and by more than a full turn if need be.
     static Tween RotateBy(Transform& transform, Vec3 degrees, float seconds);
     static Tween LookAt(Transform& transform, Vec3 point, float seconds);
-    /// Swells by `amount` and swings back to rest, `vibrations` times a second; `elasticity` scales the back swings.
-    static Tween PunchScale(Transform& transform, Vec3 amount, float seconds, int vibrations = 10,
-                            float elasticity = 1);
 
     /// Moves a property of its owner: `Tween::To(*image, &Image::Fill, &Image::SetFill, 1, 0.2f)`.
     template <class Owner, class Getter, class Setter, class T = std::decay_t<std::invoke_result_t<Getter, Owner&>>>

@@ -84,10 +84,6 @@ float Repeat(float value, float length) {
     return wrapped < length ? wrapped : 0;
 }
 
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, 2 * length) - length);
-}
-
 float MoveTowards(float current, float target, float maxStep) {
     return StepTowards(current, target, maxStep);
 }
@@ -142,22 +138,9 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
-float MoveTowardsAngle(float current, float target, float maxDegrees) {
-    const float turn = DeltaAngle(current, target);
-    return std::abs(turn) <= maxDegrees ? target : current + Sign(turn) * maxDegrees;
-}
-
 float Angle(Vec3 from, Vec3 to) {
     if (from == Vec3(0) || to == Vec3(0)) return 0;
     return glm::degrees(std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to)));
-}
-
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));
 }
 
 Quat FromEuler(Vec3 degrees) {

@@ -63,8 +63,6 @@ float InverseLerp(float from, float to, float value);
 float SmoothStep(float from, float to, float t);
 /// Wraps `value` into the range from 0 up to `length`.
 float Repeat(float value, float length);
-/// Goes from 0 to `length` and back as `value` grows.
-float PingPong(float value, float length);
 
 /// A step of at most `maxStep`, which never passes the target.
 float MoveTowards(float current, float target, float maxStep);
@@ -89,12 +87,8 @@ constexpr Vec3 Flat(Vec3 vector) {
 
 /// The shortest turn from one angle to the other: above -180, up to 180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxDegrees);
 /// From 0 to 180; 0 when either vector is zero.
 float Angle(Vec3 from, Vec3 to);
-/// Positive when the turn is the way that `AngleAxis` turns about `axis`: clockwise from above, for up.
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 /// A rotation about z, then x, then y.
 Quat FromEuler(Vec3 degrees);

@@ -151,7 +151,7 @@ void GameController::InitEventHandlers() {
     LevelEvents::OnLevelFail.Subscribe(this, &GameController::HideMenuButtons);
     Velmor::VelmorSDKBehaviour::OnTestGroupFound.Subscribe(this, &GameController::OnTargetTestGroupFound);
     PetCare::PetCareEvents::OnPetCarePanelShow.Subscribe(this, &GameController::HideInGameUIAndMenuButtons);
-    PetCare::PetCareEvents::OnPetcarePanelHide.Subscribe(this, &GameController::ShowInGameUIAndMenuButtons);
+    PetCare::PetCareEvents::OnPetCarePanelHide.Subscribe(this, &GameController::ShowInGameUIAndMenuButtons);
     PetCare::PetCareEvents::OnFeedingOnboardingStart.Subscribe(this, &GameController::HideInGameUIAndMenuButtons);
 
     LevelManagerEvents::OnCurrentSceneLoaded.Subscribe(this, &GameController::HandleSceneLoaded);

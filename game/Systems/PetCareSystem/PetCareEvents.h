@@ -13,7 +13,7 @@ enum class EPetState;
 struct PetCareEvents {
     // Panels.
     static inline Engine::GlobalEvent<> OnPetCarePanelShow;
-    static inline Engine::GlobalEvent<> OnPetcarePanelHide;
+    static inline Engine::GlobalEvent<> OnPetCarePanelHide;
     static inline Engine::GlobalEvent<> OnIntroductionStart;
     static inline Engine::GlobalEvent<> OnTrappedPetPanelOpen;
     static inline Engine::GlobalEvent<> OnTrappedPetPanelClose;

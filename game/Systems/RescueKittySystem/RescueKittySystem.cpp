@@ -16,7 +16,7 @@ void RescueKittyConfigData::Describe(TypeBuilder<RescueKittyConfigData>& type) {
 
 void RescueKittySystem::Setup() {
     Core::LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, &RescueKittySystem::OnSceneLoaded);
-    Core::LevelEvents::OnLevelSuccess.Subscribe(this, &RescueKittySystem::OnlevelSuccess);
+    Core::LevelEvents::OnLevelSuccess.Subscribe(this, &RescueKittySystem::OnLevelSuccess);
 }
 
 void RescueKittySystem::Dispose() {
@@ -48,7 +48,7 @@ void RescueKittySystem::OnSceneLoaded(int levelIndex) {
     IsCollectableInCurrentLevel = false;
 }
 
-void RescueKittySystem::OnlevelSuccess(Core::ELevelType /*levelType*/, int /*levelIndex*/) {
+void RescueKittySystem::OnLevelSuccess(Core::ELevelType /*levelType*/, int /*levelIndex*/) {
     _kittyIsRescued = false;
 }
 

@@ -44,7 +44,7 @@ public:
     /// Takes the remote value afresh.
     void Initialize();
     void OnSceneLoaded(int levelIndex);
-    void OnlevelSuccess(Core::ELevelType levelType, int levelIndex);
+    void OnLevelSuccess(Core::ELevelType levelType, int levelIndex);
 
 private:
     std::vector<int> _rescueKittyLevels;

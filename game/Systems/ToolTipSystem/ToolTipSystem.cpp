@@ -4,7 +4,7 @@
 #include "framework/UI/UIUtility.h"
 #include "game/UI/Shell/BottomSafeAreas.h"
 
-namespace Ostrand::TooltipSystem {
+namespace Ostrand::ToolTipSystem {
 
 using namespace Engine;
 using namespace Velmor::UI;

@@ -8,7 +8,7 @@
 #include "engine/Ui/UiRect.h"
 #include "framework/Core/Providers/SingletonBehaviour.h"
 
-namespace Ostrand::TooltipSystem {
+namespace Ostrand::ToolTipSystem {
 
 /// A bubble that points at something, and is moved sideways to stay on the screen. A tap on it hides it.
 class ToolTip final : public Engine::Component, public Engine::IPointerClickHandler {

@@ -17,7 +17,7 @@ void PreGameView::OnCreate() {
     for (auto* event : {&UIEvents::OnPreGameViewHideRequest, &PetCareEvents::OnPetCarePanelShow,
                         &PetCareEvents::OnIntroductionStart, &PetCareEvents::OnTrappedPetPanelOpen})
         event->Subscribe(this, &PreGameView::Hide);
-    for (auto* event : {&UIEvents::OnPreGameViewShowRequest, &PetCareEvents::OnPetcarePanelHide,
+    for (auto* event : {&UIEvents::OnPreGameViewShowRequest, &PetCareEvents::OnPetCarePanelHide,
                         &PetCareEvents::OnTrappedPetPanelClose})
         event->Subscribe(this, &PreGameView::Show);
 }

@@ -83,7 +83,7 @@ void BaseNavBarButton::UpdateEnabled() {
 void BaseNavBarButton::OnButtonClickedEnabled() {
     if (isButtonEnabledOverride) {
         AudioManager::Instance()->PlaySfx(popSound);
-        TooltipSystem::ToolTipSystem::Instance()->HideTooltip();
+        ToolTipSystem::ToolTipSystem::Instance()->HideTooltip();
         TabButton::OnButtonClickedEnabled();
     } else {
         OnButtonClickedDisabled();
@@ -95,7 +95,7 @@ void BaseNavBarButton::OnButtonClickedEnabled() {
 void BaseNavBarButton::OnButtonClickedDisabled() {
     Track::Automatic(EventIds::QM00075);
     AudioManager::Instance()->PlaySfx(popSound);
-    TooltipSystem::ToolTipSystem::Instance()->ShowTooltip(GetTransform(),
+    ToolTipSystem::ToolTipSystem::Instance()->ShowTooltip(GetTransform(),
                                                           disabledMessage.Get({{"level", UnlockLevel()}}));
 }
 

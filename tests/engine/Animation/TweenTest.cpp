@@ -131,18 +131,15 @@ TEST_F(TweenTest, AnAwaiterGoesOnAfterTheEndOrAKillAndEndsWithTheOwner) {
     EXPECT_EQ(orphan.Status(), ETaskStatus::Cancelled);
 }
 
-TEST_F(TweenTest, TurnsPunchesAndLooks) {
+TEST_F(TweenTest, TurnsAndLooks) {
     Transform& spun = Entity::Create("Spun").GetTransform();
     Transform& guard = Entity::Create("Guard").GetTransform();
     Tween::RotateBy(spun, {0, 540, 0}, 0.2f).Ease(EEase::Linear);
-    Tween::PunchScale(spun, Vec3(0.2f), 0.2f).Ease(EEase::Linear);
     Tween::LookAt(guard, {-5, 0, 0}, 0.2f);
 
     StepFrames(3);
     EXPECT_NEAR(spun.Euler().y, 135, 0.01);
-    EXPECT_NEAR(spun.LocalScale().x, 1.2f, 1e-3);
     StepFrames(9);
-    EXPECT_EQ(spun.LocalScale(), Vec3(1));
     EXPECT_NEAR(guard.Forward().x, -1, 1e-4);
 }
 

@@ -32,7 +32,7 @@ void LevelCam::OnCreate() {
 
 void LevelCam::OnEnable() {
     PetCare::PetCareEvents::OnPetCarePanelShow.SubscribeWhileEnabled(this, &LevelCam::HideForPanel);
-    PetCare::PetCareEvents::OnPetcarePanelHide.SubscribeWhileEnabled(this, &LevelCam::MoveToInitialPosition);
+    PetCare::PetCareEvents::OnPetCarePanelHide.SubscribeWhileEnabled(this, &LevelCam::MoveToInitialPosition);
 }
 
 void LevelCam::OnDestroy() {

@@ -29,7 +29,7 @@ void PlayerMovementController::OnCreate() {
 
 void PlayerMovementController::OnEnable() {
     PetCare::PetCareEvents::OnPetCarePanelShow.SubscribeWhileEnabled(this, [this] { SetIsMovementAllowed(false); });
-    PetCare::PetCareEvents::OnPetcarePanelHide.SubscribeWhileEnabled(this, [this] { SetIsMovementAllowed(true); });
+    PetCare::PetCareEvents::OnPetCarePanelHide.SubscribeWhileEnabled(this, [this] { SetIsMovementAllowed(true); });
 }
 
 void PlayerMovementController::OnFirstFrame() {

@@ -20,7 +20,6 @@ TEST(Math, TurnsLeftHandedAboutZThenXThenY) {
     EXPECT_THAT(Math::FromEuler({0, 90, 0}) * Axis::Forward, IsCloseTo(Axis::Right));
     EXPECT_THAT(Math::FromEuler({90, 0, 0}) * Axis::Forward, IsCloseTo(-Axis::Up));
     EXPECT_THAT(Math::FromEuler({90, 90, 90}) * Axis::Right, IsCloseTo(Axis::Right));
-    EXPECT_NEAR(Math::SignedAngle(Axis::Forward, Axis::Right, Axis::Up), 90, 1e-3);
 }
 
 TEST(Math, EulerAnglesComeBackAlsoWhenLookingStraightDown) {
@@ -44,7 +43,6 @@ TEST(Math, LooksAndTurnsInEveryDirection) {
 
 TEST(Math, AnglesTakeTheShortWayRound) {
     EXPECT_EQ(Math::DeltaAngle(350, 10), 20);
-    EXPECT_EQ(Math::MoveTowardsAngle(10, 350, 5), 5);
     const Quat turned = Math::RotateTowards(Math::FromEuler({0, 10, 0}), Math::FromEuler({0, 300, 0}), 30);
     EXPECT_NEAR(Math::ToEuler(turned).y, 340, 1e-2);
 }
