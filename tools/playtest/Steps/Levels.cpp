@@ -191,6 +191,7 @@ const StepWord BackWord("back", [](Arguments&) -> Step {
         TakePlainestWay(game, WayBack, [] { return IsLevelRunning() && IsFieldClear(); });
     };
 });
+
 }
 
 bool IsLevelRunning() {
