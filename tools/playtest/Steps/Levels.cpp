@@ -154,25 +154,41 @@ const StepWord SolveWord("solve", [](Arguments&) -> Step {
     };
 });
 
+/// Taps the first of `buttons` that can be reached, or lets a frame pass, until `isThere`.
+void TakePlainestWay(Playthrough& game, std::span<const std::string_view> buttons, bool (*isThere)()) {
+    game.Start();
+    for (int frame = FramesIn(NextSeconds); !isThere(); --frame) {
+        if (frame <= 0) throw StepFailure("no level took input within {} s; {}", NextSeconds, DescribeScreen());
+        const std::vector<VisibleElement> controls = ReachableControls();
+        const auto rank = [&](const VisibleElement& control) {
+            return std::ranges::find(buttons, std::string_view(control.entity->Name())) - buttons.begin();
+        };
+        const auto plainest = std::ranges::min_element(controls, {}, rank);
+        if (plainest != controls.end() && rank(*plainest) < std::ssize(buttons))
+            Finger::Tap(game, plainest->rect.Center());
+        else
+            game.StepFrame();
+    }
+}
+
+/// Whether a touch where a thumb rests would reach the level, with nothing open over it.
+bool IsFieldClear() {
+    const std::vector<VisibleElement> fields = FindTargets("InputView");
+    return !fields.empty() && UiQuery::Reaches(Finger::ToPixels(ThumbPoint), *fields.front().entity);
+}
+
 const StepWord NextWord("next", [](Arguments&) -> Step {
+    return [](Playthrough& game) { TakePlainestWay(game, PlainWayOut, [] { return IsLevelRunning(); }); };
+});
+
+const StepWord BackWord("back", [](Arguments&) -> Step {
     return [](Playthrough& game) {
-        game.Start();
-        for (int frame = FramesIn(NextSeconds); !IsLevelRunning(); --frame) {
-            if (frame <= 0) throw StepFailure("no level took input within {} s; {}", NextSeconds, DescribeScreen());
-            const std::vector<VisibleElement> controls = ReachableControls();
-            const auto isPlain = [&](const VisibleElement& control) {
-                return std::ranges::count(PlainWayOut, std::string_view(control.entity->Name())) != 0;
-            };
-            const auto plainest = std::ranges::min_element(controls, {}, [&](const VisibleElement& control) {
-                return isPlain(control) ? std::ranges::find(PlainWayOut, std::string_view(control.entity->Name())) -
-                                              PlainWayOut.begin()
-                                        : std::ssize(PlainWayOut);
-            });
-            if (plainest != controls.end() && isPlain(*plainest))
-                Finger::Tap(game, plainest->rect.Center());
-            else
-                game.StepFrame();
-        }
+        static const std::vector<std::string_view> WayBack = [] {
+            std::vector<std::string_view> buttons(PlainWayOut.begin(), PlainWayOut.end());
+            buttons.insert(buttons.end(), {"CloseButton", "HomeTab"});
+            return buttons;
+        }();
+        TakePlainestWay(game, WayBack, [] { return IsLevelRunning() && IsFieldClear(); });
     };
 });
 
