@@ -12,11 +12,22 @@ using namespace Engine;
 
 ENGINE_TYPE(InputView, Component);
 
-void InputView::Describe(TypeBuilder<InputView>& /*type*/) {}
+void InputView::Describe(TypeBuilder<InputView>& type) {
+    type.Field("homeTab", &InputView::homeTab);
+}
 
 void InputView::OnFirstFrame() {
     _touchManager = TouchManager::Instance();
     Core::LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, [this](int) { _isOn = false; });
+    Velmor::UI::TabBarEvents::OnTabSelected.Subscribe(
+        this, [this](const Velmor::UI::TabBarRef&, const Velmor::UI::TabViewRef& tab) { HandleTabSelected(tab); });
+}
+
+// A finger that steered on the field before another tab came up would otherwise go on steering, and start the level,
+// under that tab's page.
+void InputView::HandleTabSelected(Velmor::UI::TabViewRef tab) {
+    _isFieldShown = !homeTab.IsValid() || tab == homeTab;
+    if (!_isFieldShown) LetGo();
 }
 
 Ref<Player> InputView::CurrentPlayer() {
@@ -25,7 +36,7 @@ Ref<Player> InputView::CurrentPlayer() {
 }
 
 void InputView::OnPointerDown(const PointerEvent& event) {
-    if (!_touchManager || !CurrentPlayer() || _isOn) return;
+    if (!_touchManager || !CurrentPlayer() || _isOn || !_isFieldShown) return;
     if (event.isDragging && event.dragged != &GetEntity()) return;
     // The press counts only where nothing above the field takes it.
     if (UiQuery::HitTest(event.position) != &GetEntity()) return;
@@ -34,7 +45,12 @@ void InputView::OnPointerDown(const PointerEvent& event) {
 }
 
 void InputView::OnPointerUp(const PointerEvent& /*event*/) {
-    if (!CurrentPlayer() || !_touchManager || !_isOn) return;
+    if (!_touchManager) return;
+    LetGo();
+}
+
+void InputView::LetGo() {
+    if (!CurrentPlayer() || !_isOn) return;
     _isOn = false;
     _player->PlayerMovement().SetIsInputActive(false);
 }

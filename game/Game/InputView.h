@@ -2,6 +2,7 @@
 
 #include "engine/Scene/Component.h"
 #include "engine/Ui/Pointer/PointerHandlers.h"
+#include "framework/UI/TabView/TabBar.h"
 
 namespace Ostrand::Game {
 
@@ -9,7 +10,7 @@ class Player;
 class TouchManager;
 
 /// The game field behind the screens: a press that lands on it, and not on a button above it, steers the cat until the
-/// finger lifts.
+/// finger lifts. The field is there only while the home tab is: another tab lets go of the cat at once.
 class InputView final : public Engine::Component,
                         public Engine::IPointerDownHandler,
                         public Engine::IPointerUpHandler,
@@ -28,8 +29,12 @@ private:
     void OnFirstFrame() override;
 
     Engine::Ref<Player> CurrentPlayer();
+    void HandleTabSelected(Velmor::UI::TabViewRef tab);
+    void LetGo();
 
+    Velmor::UI::TabViewRef homeTab;
     bool _isOn = false;
+    bool _isFieldShown = true;
     Engine::Ref<TouchManager> _touchManager;
     Engine::Ref<Player> _player;
 };
