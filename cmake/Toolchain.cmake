@@ -13,7 +13,9 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(-Wall -Wextra -Wshadow -Wno-missing-field-initializers -ffp-contract=off -fcolor-diagnostics
                     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
-if(CMAKE_BUILD_TYPE STREQUAL "Checked")
+# A fuzzing build compiles as a checked one, so that the two share what ccache holds; CMakeLists.txt adds coverage for
+# the fuzzers to the code that reads outside input.
+if(CMAKE_BUILD_TYPE MATCHES "^(Checked|Fuzz)$")
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -Werror -gline-tables-only -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
