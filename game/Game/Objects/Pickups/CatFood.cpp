@@ -37,12 +37,7 @@ void CatFood::Disappear() {
     if (_isDisappearing) return;
     _isDisappearing = true;
     if (_animator) _animator->SetTrigger("GetEaten");
-    if (GetEntity().IsActive()) Run(DestroyLater());
-}
-
-Routine CatFood::DestroyLater() {
-    co_await Seconds(1);
-    GetEntity().Destroy();
+    CallAfter(*this, 1, [this] { GetEntity().Destroy(); });
 }
 
 }

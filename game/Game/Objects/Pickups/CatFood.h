@@ -17,7 +17,6 @@ public:
 
 private:
     void OnTriggerEnter(Engine::Collider& other) override;
-    Engine::Routine DestroyLater();
 
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::ParticleSystem> _flareParticle;

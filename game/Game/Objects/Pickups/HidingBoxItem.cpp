@@ -28,12 +28,7 @@ void HidingBoxItem::OnTriggerEnter(Collider& other) {
     if (_cloudFXObj) _cloudFXObj->SetActive(true);
     if (_animator) _animator->SetTrigger("Take");
     PlayPropSound(sfx);
-    Run(DestroyLater());
-}
-
-Routine HidingBoxItem::DestroyLater() {
-    co_await Seconds(1);
-    GetEntity().Destroy();
+    CallAfter(*this, 1, [this] { GetEntity().Destroy(); });
 }
 
 }

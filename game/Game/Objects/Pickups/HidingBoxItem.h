@@ -12,7 +12,6 @@ public:
 
 private:
     void OnTriggerEnter(Engine::Collider& other) override;
-    Engine::Routine DestroyLater();
 
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::Entity> _invisFXObj;

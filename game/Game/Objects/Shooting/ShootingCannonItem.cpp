@@ -27,12 +27,7 @@ void ShootingCannonItem::OnTriggerEnter(Collider& other) {
     if (!sfxDefinitions.empty())
         if (const Ref<Velmor::Audio::AudioManager> audio = Velmor::Audio::AudioManager::Instance())
             audio->PlaySfxAtRandom(sfxDefinitions);
-    Run(DestroyLater());
-}
-
-Routine ShootingCannonItem::DestroyLater() {
-    co_await Seconds(1);
-    GetEntity().Destroy();
+    CallAfter(*this, 1, [this] { GetEntity().Destroy(); });
 }
 
 }

@@ -14,7 +14,6 @@ public:
 
 private:
     void OnTriggerEnter(Engine::Collider& other) override;
-    Engine::Routine DestroyLater();
 
     Engine::Ref<Engine::Animator> _animator;
     std::vector<Velmor::Audio::Sfx> sfxDefinitions;
