@@ -100,6 +100,10 @@ int& SaveGameSystem::FailCount(int levelIndex) {
     return fails[levelIndex];
 }
 
+Velmor::Core::ISaveData* SaveGameSystem::Provider::GetSaveDataOfType(const std::type_info& type) {
+    return type == typeid(Velmor::Purchasing::PurchaseSaveData) ? &Data().storePurchases : nullptr;
+}
+
 void SaveGameSystem::ResetInstance() {
     DeleteSave();
     Hold({});

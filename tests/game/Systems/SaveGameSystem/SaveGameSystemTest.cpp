@@ -51,12 +51,13 @@ TEST_F(SaveGameSystemTest, ProgressIsThereAgainAfterARestart) {
     EXPECT_THAT(bytes, HasSubstr(R"("currencyIds":[717462808],"currencyAmounts":[250])"));
     EXPECT_THAT(bytes,
                 EndsWith(R"("followerData":{"unlockedFollowers":[],"currentFollower":{"id":0},"buddyName":"Buddy"},)"
-                         R"("NoAdsUnlocked":false,"lastShownAppLaunchOfferIndex":0,"shownOffers":[],"Coins":0})"
+                         R"("NoAdsUnlocked":false,"lastShownAppLaunchOfferIndex":0,"shownOffers":[],"Coins":0,)"
+                         R"("storePurchases":{"grantedProducts":[],"grantedReceipts":[]}})"
                          "\x0B"));
     Start();
     EXPECT_EQ(SaveUtility::GetCurrencyAmount(SaveGameSystem::Data(), 717462808), 250);
     EXPECT_EQ(SaveGameSystem::Data().lastOffer, 134'000'000'000'000'001);
-    EXPECT_EQ(WriteValue(SaveGameSystem::Data()).Members().size(), 102u);
+    EXPECT_EQ(WriteValue(SaveGameSystem::Data()).Members().size(), 103u);
 }
 
 TEST_F(SaveGameSystemTest, EachKindOfBuildKeepsToItsOwnFile) {
