@@ -135,12 +135,30 @@ TEST_F(SaveGameSystemTest, ATornOrMissingFileGivesWayToTheSaveBeforeIt) {
     EXPECT_EQ(SaveGameSystem::Data().NextUnlockIndex, 0);
 }
 
-TEST_F(SaveGameSystemTest, AnEmptyFileIsNoDamage) {
-    for (const std::string& bytes : {""s, SaveStream::Wrap("")}) {
+TEST_F(SaveGameSystemTest, AnEmptyFileIsANewGameUnlessTheSaveBeforeItHoldsOne) {
+    const std::filesystem::path previous = data / "Persistent/data.previous.bin";
+    for (const std::string& bytes :
+         {""s, SaveStream::Wrap(""), SaveStream::Wrap("null"), SaveStream::Wrap(" null\n")}) {
+        SCOPED_TRACE(PrintToString(bytes));
+        Files::Remove(previous);
         Files::Replace(bin, bytes);
         Start();
         EXPECT_TRUE(SaveGameSystem::IsLoaded());
         EXPECT_THAT(TakeDamaged(), IsEmpty());
+        // What holds nothing never becomes the copy to fall back on.
+        SaveGameSystem::Save();
+        EXPECT_FALSE(Files::Exists(previous));
+
+        Files::Replace(previous, SaveStream::Wrap(R"({"NextUnlockIndex":4})"));
+        Files::Replace(bin, bytes);
+        Start();
+        EXPECT_EQ(SaveGameSystem::Data().NextUnlockIndex, 4);
+        EXPECT_THAT(TakeDamaged(), ElementsAre(bytes));
+        SaveGameSystem::Data().NextUnlockIndex = 5;
+        SaveGameSystem::Save();
+        EXPECT_EQ(Persistent::LoadFile(previous).NextUnlockIndex, 4);
+        SaveGameSystem::Save();
+        EXPECT_EQ(Persistent::LoadFile(previous).NextUnlockIndex, 5);
     }
 }
 
