@@ -45,6 +45,8 @@ public:
     void TryUnlockWithRv();
     /// Without selecting it.
     void UnlockNext();
+    /// Pays for the mystery box and unlocks the next skin, in one save. False when the coins or the skin are lacking.
+    bool TryPurchaseNext();
 
 private:
     void OnCreate() override;
