@@ -11,6 +11,7 @@ struct MysteryBoxConfigData {
     static constexpr bool DefaultLoadingBarEnabled = true;
 
     static void Describe(Engine::TypeBuilder<MysteryBoxConfigData>& type);
+    std::string OutOfRange() const { return RemoteUtility::Outside("BoxOpenInterval", BoxOpenInterval, 1, 1000); }
 
     int BoxOpenInterval = DefaultBoxOpenInterval; ///< The wins that fill the bar.
     bool IsProgressBarEnabled = DefaultLoadingBarEnabled;
