@@ -65,11 +65,21 @@ void LevelController::Init() {
 }
 
 void LevelController::IO_LoadLastNormalLevelIndex() {
-    _curNormalLevelIndex = StoredSettings::GetInt(IOKey_LastNormalLevelIndex, 0);
+    _curNormalLevelIndex = StoredLevelIndex(IOKey_LastNormalLevelIndex);
 }
 
 void LevelController::IO_LoadMaxUnlockedNormalLevelIndex() {
-    _maxUnlockedNormalLevelIndex = StoredSettings::GetInt(IOKey_MaxUnlockedNormalLevelIndex, 0);
+    _maxUnlockedNormalLevelIndex = StoredLevelIndex(IOKey_MaxUnlockedNormalLevelIndex);
+}
+
+int LevelController::StoredLevelIndex(std::string_view key) {
+    const int stored = StoredSettings::GetInt(key, 0);
+    const int index = std::clamp(stored, 0, LastLevelIndex);
+    if (index == stored) return index;
+    // A broken or tampered file: the next level's number must not overflow, and there is no level before the first.
+    Log::Warning("The stored {} {} is out of range, and {} is taken.", key, stored, index);
+    StoredSettings::SetInt(key, index);
+    return index;
 }
 
 void LevelController::IO_SaveLastNormalLevelIndex() const {
