@@ -122,10 +122,35 @@ void LevelController::LoadLevel(int levelIndex) {
     if (!std::exchange(_isWaitingForLoad, true))
         LevelManagerEvents::OnCurrentSceneLoaded.Subscribe(this, &LevelController::OnCurrentLevelSceneLoaded);
     LevelEvents::OnNormalLevelSceneLoadRequested(levelIndex);
-    _gameControllerInstance->LevelManager().LoadLevel<MainLevelCollection>(levelIndex);
+    _gameControllerInstance->LevelManager()
+        .LoadLevel<MainLevelCollection>(levelIndex)
+        .WhenDone(this, [this, levelIndex](const Task<>& load) {
+            if (IsBrokenContent(load.Error())) SkipBrokenLevel(levelIndex);
+        });
+}
+
+bool LevelController::IsBrokenContent(std::exception_ptr error) {
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const DataError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void LevelController::SkipBrokenLevel(int levelIndex) {
+    // The level manager has logged what is wrong, with the file and line. A pack that did not arrive is no such fault:
+    // that level is tried again.
+    if (++_brokenLevelsInARow > MostBrokenLevelsInARow) return Log::Error("No level can be played.");
+    Log::Error("Level {} cannot be played, and is skipped.", levelIndex + 1);
+    SaveLevelIndex(levelIndex + 1);
+    LoadLevel(levelIndex + 1);
 }
 
 void LevelController::OnCurrentLevelSceneLoaded() {
+    _brokenLevelsInARow = 0;
     RestorePlayerToLastCheckpoint();
     _isWaitingForLoad = false;
     LevelManagerEvents::OnCurrentSceneLoaded.Unsubscribe(this, &LevelController::OnCurrentLevelSceneLoaded);

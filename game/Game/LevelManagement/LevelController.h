@@ -91,6 +91,10 @@ public:
 
 private:
     void LoadLevel(int levelIndex);
+    static bool IsBrokenContent(std::exception_ptr error);
+    /// Goes on to the next level past one whose content cannot be loaded, so that the player is never stuck.
+    void SkipBrokenLevel(int levelIndex);
+    static constexpr int MostBrokenLevelsInARow = 100;
     bool IsLevelManagerBusy() const;
     void UpdateLevelIndexAfterLevelFinish();
     void IO_SaveLastNormalLevelIndex() const;
@@ -113,6 +117,7 @@ private:
     std::optional<CheckpointData> _lastReachedCheckpointNumber;
     bool _wasSkippedByWatchingAd = false;
     bool _isWaitingForLoad = false;
+    int _brokenLevelsInARow = 0;
 };
 
 }
