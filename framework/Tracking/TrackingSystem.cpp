@@ -30,6 +30,9 @@ void TrackingSystem::CreateAdapters(const AdapterCreators& adapterCreators) {
         if (std::unique_ptr<ITrackingAdapter> adapter = creator.TryCreateAdapter(*this, *_config)) {
             Log::Info("[Tracking] ({}/{}) Adapter creation success: {}", i + 1, count, creator.AdapterName());
             _eventTracker.Add(std::move(adapter));
+        } else if (!creator.IsWanted()) {
+            // Switched off for this kind of build, as the QA recorder is outside development builds.
+            Log::Info("[Tracking] ({}/{}) Adapter not wanted in this build: {}", i + 1, count, creator.AdapterName());
         } else {
             Log::Warning("[Tracking] ({}/{}) Adapter creation failure: {}", i + 1, count, creator.AdapterName());
         }

@@ -5,6 +5,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <dlfcn.h>
+#include <stdlib.h>
 
 #include <future>
 
@@ -42,6 +43,8 @@ struct DeviceConnection {
     DeviceConnection() {
         QuietAlsa();
         device = alcOpenDevice(nullptr);
+        // Without a sound card the library's null device keeps the mixing going, without a word.
+        if (!device) device = alcOpenDevice("No Output");
         if (device) context = alcCreateContext(device, nullptr);
         if (context) alcMakeContextCurrent(context);
     }
@@ -152,6 +155,9 @@ ALint SoundDevice::StateOf(const Channel& channel) {
 }
 
 std::unique_ptr<AudioOutput> OpenSoundDevice() {
+    // The sound library would print its own error where there is no device, which is nothing wrong for the player: the
+    // log says so in one line. Set here, before the library first reads it and before the thread that opens the device.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     return std::make_unique<SoundDevice>();
 }
 

@@ -36,6 +36,8 @@ public:
     virtual ~ITrackingAdapterCreator() = default;
 
     virtual std::string AdapterName() const = 0;
+    /// False when its settings leave it out of this kind of build, which is no failure.
+    virtual bool IsWanted() const { return true; }
     /// Null when it declines.
     virtual std::unique_ptr<ITrackingAdapter> TryCreateAdapter(ITrackingSystem& system,
                                                                const TrackingConfig& config) = 0;

@@ -26,6 +26,7 @@ public:
     static void Describe(Engine::TypeBuilder<LogAdapterCreator>& type);
 
     std::string AdapterName() const override { return "LogAdapter"; }
+    bool IsWanted() const override { return activeInReleaseBuild; }
     std::unique_ptr<ITrackingAdapter> TryCreateAdapter(ITrackingSystem&, const TrackingConfig&) override;
 
 private:

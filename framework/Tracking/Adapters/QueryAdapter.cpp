@@ -37,10 +37,14 @@ void QueryAdapterCreator::Describe(TypeBuilder<QueryAdapterCreator>& type) {
         .Field("suspendOnFocusLoss", &QueryAdapterCreator::suspendOnFocusLoss);
 }
 
+bool QueryAdapterCreator::IsWanted() const {
+    return activeInReleaseBuild || (activeInDevelopmentBuild && Application::Info().isDevelopmentBuild);
+}
+
 std::unique_ptr<ITrackingAdapter> QueryAdapterCreator::TryCreateAdapter(ITrackingSystem& system,
                                                                         const TrackingConfig& config) {
+    if (!IsWanted()) return nullptr;
     const AppInfo& app = Application::Info();
-    if (!activeInReleaseBuild && !(activeInDevelopmentBuild && app.isDevelopmentBuild)) return nullptr;
 
     const std::string name = fmt::format("V{}_({}_v{})_{}", CustomGameEvent::Version, config.GameId(), app.version,
                                          WallClock::Now().ToString("MM-dd"));

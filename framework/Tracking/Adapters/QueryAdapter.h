@@ -29,6 +29,7 @@ public:
     static void Describe(Engine::TypeBuilder<QueryAdapterCreator>& type);
 
     std::string AdapterName() const override { return "QueryAdapter"; }
+    bool IsWanted() const override;
     std::unique_ptr<ITrackingAdapter> TryCreateAdapter(ITrackingSystem& system, const TrackingConfig& config) override;
 
 private:

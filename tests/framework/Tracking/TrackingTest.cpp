@@ -75,7 +75,8 @@ TEST_F(TrackingTest, AnEventIsFilledInFromItsRowAndTheStubUnlessTheCallerSaysOth
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("EventTracker not present in Track.")));
 
     Start();
-    EXPECT_THAT(Logged(), Contains("[Tracking] (1/3) Adapter creation failure: LogAdapter"));
+    // Switched off for a release build, which is no failure.
+    EXPECT_THAT(Logged(), Contains("[Tracking] (1/3) Adapter not wanted in this build: LogAdapter"));
     Track::Automatic(42);
     EXPECT_EQ(Logged().back(), "[TRACK] QM00042: | Name: <game_event> | Action: <click> <> | Feature: <settings> | "
                                "Location: <> | Scene: <MOCK Data> | Level: <> | Main Progression: <-1> | ItemId: <> | "
