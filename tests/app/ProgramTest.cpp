@@ -1,8 +1,10 @@
 #include "engine/Core/Storage/Files.h"
 #include "engine/Core/Text/Text.h"
+#include "tests/Support/ScopedVariable.h"
 #include "tests/app/VirtualDisplay.h"
 
 #include <csignal>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -45,6 +47,21 @@ TEST_F(ProgramTest, QuitsCleanlyWhenClosedInterruptedOrTerminated) {
         EXPECT_EQ(game.Errors(), "");
         EXPECT_THAT(LogFile(), testing::AllOf(HasSubstr("a window of 405x720"), HasSubstr("Quit after")));
     }
+}
+
+TEST_F(ProgramTest, AMachineWithoutASoundCardIsNothingToSayOnTheTerminal) {
+    // The only way out that the sound library is given leads to no card.
+    const ScopedVariable drivers{"ALSOFT_DRIVERS", "alsa"};
+    const ScopedVariable card{"ALSA_CONFIG_PATH", (data / "no-card.conf").string()};
+    Files::Replace(data / "no-card.conf", "");
+    VirtualDisplay display;
+    Process game = Start({});
+    ASSERT_TRUE(display.AwaitWindow()) << game.Errors();
+    // Time for the sound library to look for a card and give up.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    display.Close();
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(game.Errors(), "");
 }
 
 TEST_F(ProgramTest, PausesWhileMinimisedAndCanQuitFromThere) {

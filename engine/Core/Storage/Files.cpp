@@ -1,5 +1,6 @@
 #include "engine/Core/Storage/Files.h"
 
+#include "engine/Core/Objects/Global.h"
 #include "engine/Core/Storage/Descriptor.h"
 
 #include <algorithm>
@@ -13,6 +14,12 @@ namespace Engine::Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+Global<std::function<void(const fs::path&)>> writeWatcher;
+
+void Written(const fs::path& path) {
+    if (*writeWatcher) (*writeWatcher)(path);
+}
 
 [[noreturn]] void FailTo(std::string_view verb, const fs::path& path, int error = errno) {
     throw FileError(fmt::format("Cannot {} {}: {}.", verb, path.string(), std::generic_category().message(error)));
@@ -76,6 +83,7 @@ void Replace(const fs::path& path, std::string_view bytes, const fs::path& previ
     }
     // The rename itself survives a power cut only once the folder is synced.
     if (const Descriptor folder{FolderOf(path), O_RDONLY | O_DIRECTORY}) fsync(folder.Number());
+    Written(path);
 }
 
 void Append(const fs::path& path, std::string_view bytes) {
@@ -89,6 +97,7 @@ void Append(const fs::path& path, std::string_view bytes) {
         if (end >= 0 && ftruncate(file.Number(), end) != 0) FailTo("cut back", path);
         FailTo("write", path, error);
     }
+    Written(path);
 }
 
 bool Remove(const fs::path& path) {
@@ -113,6 +122,10 @@ fs::path MoveAside(const fs::path& path) {
     for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.{}.damaged", path.string(), number);
     if (std::rename(path.c_str(), aside.c_str()) != 0) FailTo("move aside", path);
     return aside;
+}
+
+void SetWriteWatcher(std::function<void(const fs::path&)> watcher) {
+    *writeWatcher = std::move(watcher);
 }
 
 fs::path ProgramFolder() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,10 @@ std::filesystem::path MoveAside(const std::filesystem::path& path);
 
 /// The folder that holds the running program.
 std::filesystem::path ProgramFolder();
+
+/// Called with its path after each file that `Replace` or `Append` has written whole. For tools that stop the game
+/// between two writes, as a power cut would; the game itself sets none. Shutdown clears it.
+void SetWriteWatcher(std::function<void(const std::filesystem::path&)> watcher);
 
 }
 

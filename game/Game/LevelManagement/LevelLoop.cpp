@@ -1,6 +1,7 @@
 #include "game/Game/LevelManagement/LevelLoop.h"
 
 #include "engine/Core/Objects/Global.h"
+#include "engine/Core/Objects/Ref.h"
 
 namespace Ostrand::Game {
 

@@ -1,6 +1,7 @@
 #include "game/Game/Objects/Pickups/CoinCollectable.h"
 
 #include "engine/Core/Storage/StoredSettings.h"
+#include "engine/Physics/Collider.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Systems/EconomySystem/EconomyRemoteConfig.h"

@@ -1,5 +1,6 @@
 #include "game/Game/Objects/Pickups/RescueKittyCollectable.h"
 
+#include "engine/Physics/Collider.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Game/Objects/Props/PropCues.h"
