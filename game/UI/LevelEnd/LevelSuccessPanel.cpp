@@ -116,6 +116,8 @@ void LevelSuccessPanel::OnEnable() {
     _isBoxPendingOpen = false;
     _isSkinClaimed = false;
     _isFinished = false;
+    // A box claimed on an earlier win switched these off; the price decides the purchase button once the box shows.
+    for (const Ref<Button>& button : BoxButtons()) button->SetInteractable(true);
 
     if (_economySystem->IsFeatureEnabled()) {
         const int amount = _economySystem->GetLevelEndReward().amount;
@@ -277,8 +279,7 @@ void LevelSuccessPanel::HandleDontEquip() {
 
 void LevelSuccessPanel::HandleSkinUnlock() {
     _isSkinClaimed = true;
-    for (const Ref<Button>& button : {unlockButton, mysteryBoxPurchaseButton, refuseButton})
-        button->SetInteractable(false);
+    for (const Ref<Button>& button : BoxButtons()) button->SetInteractable(false);
     const Ref<CosmeticsSystem> cosmetics = SystemProvider::Get<CosmeticsSystem>();
     UIPreviewPlayerEvents::OnShowPreview(UICosmeticShowArgs::Instant(
         _skinToUnlock ? _skinToUnlock->Id() : cosmetics->DefaultSkin()->Id(), Velmor::Core::DefinitionId::Invalid));
