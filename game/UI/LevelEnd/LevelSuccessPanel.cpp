@@ -15,6 +15,7 @@
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/UI/Economy/FlyingBonusUI.h"
+#include "game/UI/LevelEnd/LevelFailPanel.h"
 #include "sdk/VelmorSDKBehaviour.h"
 
 namespace Ostrand::UI {
@@ -143,9 +144,7 @@ void LevelSuccessPanel::OnEnable() {
     const Ref<CosmeticsSystem> cosmetics = SystemProvider::Get<CosmeticsSystem>();
     _skinToUnlock = cosmetics->GetSkinWithIndex(SaveGameSystem::Data().NextUnlockIndex);
     // The cat that escaped stands on the card in the skin it wears, until a full bar's box takes its place.
-    const SkinRef worn = cosmetics->GetCurrentlySelectedSkin();
-    UIPreviewPlayerEvents::OnShowPreview(UICosmeticShowArgs::Instant(worn ? worn->Id() : cosmetics->DefaultSkin()->Id(),
-                                                                     Velmor::Core::DefinitionId::Invalid));
+    PreviewWornSkin();
     SkinProgressionSystem::Instance()->AddProgress();
 }
 
