@@ -69,6 +69,7 @@ void LevelSuccessPanel::Describe(TypeBuilder<LevelSuccessPanel>& type) {
         .Field("tutorialCompletedText", &LevelSuccessPanel::tutorialCompletedText)
         .Field("coinSound", &LevelSuccessPanel::coinSound)
         .Field("flyingCoinTemplate", &LevelSuccessPanel::flyingCoinTemplate)
+        .Field("flyingCoinStart", &LevelSuccessPanel::flyingCoinStart)
         .Field("flyingCoinTarget", &LevelSuccessPanel::flyingCoinTarget)
         .Field("progressBarLerpDuration", &LevelSuccessPanel::progressBarLerpDuration)
         .Field("delayAfterBoxOpen", &LevelSuccessPanel::delayAfterBoxOpen)
@@ -170,7 +171,7 @@ void LevelSuccessPanel::FlyCoins(int amount) {
     coins.GetComponent<Label>()->SetText(fmt::format("+{}{}", CoinSprite, amount));
     const UiRect& panel = UiRect::Of(GetEntity());
     const UiRect& amountRect = UiRect::Of(gainedCoinText->GetEntity());
-    const Vec2 start = panel.ScreenToLocal(amountRect.LocalToScreen(amountRect.LocalRect().Center()));
+    const Vec2 start = panel.ScreenToLocal(amountRect.LocalToScreen(amountRect.LocalRect().Center())) + flyingCoinStart;
     const Vec2 end = panel.LocalRect().Max() + flyingCoinTarget;
     coins.GetComponent<FlyingBonusUI>()->StartIt(start, end, 0.9f);
 }

@@ -90,6 +90,7 @@ private:
     Engine::Ref<Engine::Entity> tutorialCompletedText;
     Engine::Ref<Engine::AudioSource> coinSound; ///< As the level's coins arrive.
     Engine::Ref<Engine::Entity> flyingCoinTemplate;
+    Engine::Vec2 flyingCoinStart{280, 0};      ///< From the middle of the amount: clear of the captions above it.
     Engine::Vec2 flyingCoinTarget{-190, -100}; ///< From the panel's top right corner.
     float progressBarLerpDuration = 1;
     float delayAfterBoxOpen = 1;
