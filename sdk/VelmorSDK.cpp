@@ -143,6 +143,10 @@ void VelmorSDK::Monetization::SetNoAdsPurchased(bool hasNoAdsPurchased) {
     if (Sdk()) Sdk()->Ads().SetNoAdsPurchased(hasNoAdsPurchased);
 }
 
+bool VelmorSDK::Monetization::IsShowingAd() {
+    return Sdk() && Sdk()->Ads().IsShowingAd();
+}
+
 bool VelmorSDK::Monetization::HasPurchasedNoAds() {
     return Sdk() && Sdk()->Ads().HasPurchasedNoAds();
 }
