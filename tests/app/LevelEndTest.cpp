@@ -13,6 +13,7 @@
 #include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/Systems/SaveGameSystem/SaveUtility.h"
 #include "game/UI/LevelEnd/InstantReviveOverlay.h"
 #include "game/UI/LevelEnd/LevelFailPanel.h"
 #include "game/UI/LevelEnd/LevelSuccessPanel.h"
@@ -120,9 +121,19 @@ TEST_F(LevelEndTest, AFullBarOffersItsBoxWhichIsPaidForOnlyOnce) {
     ASSERT_TRUE(Shows(panel, "Unlock") && Shows(panel, "Purchase") && Shows(panel, "Refuse"));
     EXPECT_EQ(Text(panel, "Purchase/Caption"), "<sprite index=0> 240");
 
+    // Whatever stops the game as the skin is granted finds the coins unpaid on disk: both are saved at once.
+    std::optional<int> coinsOnDisk;
+    Core::CosmeticEvents::OnCosmeticUnlock.Subscribe(this, [&] {
+        coinsOnDisk = Core::SaveUtility::GetCurrencyAmount(Core::SaveGameSystem::GetReadOnlyData(),
+                                                           Economy::Currencies::Coins.Id());
+    });
     Part(panel, "Purchase").GetComponent<Button>()->Click();
     Part(panel, "Purchase").GetComponent<Button>()->Click();
     StepSeconds(2);
+    EXPECT_EQ(coinsOnDisk, 632);
+    EXPECT_EQ(
+        Core::SaveUtility::GetCurrencyAmount(Core::SaveGameSystem::GetReadOnlyData(), Economy::Currencies::Coins.Id()),
+        632 - 240);
     EXPECT_EQ(Coins(), 632 - 240);
     EXPECT_EQ(System<Economy::EconomySystem>().GetMysteryBoxCost().amount, 400);
     EXPECT_TRUE(System<Core::CosmeticsSystem>().IsUnlocked(offered));

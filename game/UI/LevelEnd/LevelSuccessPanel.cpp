@@ -256,7 +256,7 @@ void LevelSuccessPanel::HandleUnlockWithRv() {
 
 void LevelSuccessPanel::HandlePurchase() {
     if (!CanClaimBox()) return;
-    if (_economySystem->TryPurchaseMysteryBox()) SkinProgressionSystem::Instance()->UnlockNext();
+    SkinProgressionSystem::Instance()->TryPurchaseNext();
 }
 
 void LevelSuccessPanel::HandleRefuse() {
