@@ -49,6 +49,14 @@ PetCareSystem::PetCareSystem(const PetCareSystemConfig& config)
     Log::Info("[SystemCreator] pet care system 1");
 }
 
+Ref<PetCareSystem> PetCareSystem::Find() {
+    Ref<PetCareSystem> found;
+    Velmor::Systems::SystemProvider::ForEach<PetCareSystem>([&](PetCareSystem& system) {
+        if (!found) found = system;
+    });
+    return found;
+}
+
 void PetCareSystem::StartIt() {
     if (std::exchange(_isActive, true)) return;
     _pettingManager = std::make_unique<PettingManager>(*this, *_pettingDataBase);

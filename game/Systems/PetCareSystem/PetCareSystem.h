@@ -32,6 +32,9 @@ public:
 
     explicit PetCareSystem(const PetCareSystemConfig& config);
 
+    /// Quietly empty where the feature is not in the game, as in a level shown on its own.
+    static Engine::Ref<PetCareSystem> Find();
+
     /// Once: makes the activities, subscribes and starts the clocks.
     void StartIt();
     void Shutdown();
