@@ -116,6 +116,7 @@ void RoomPetParent::Describe(TypeBuilder<RoomPetParent>& type) {
         .Field("petTransform", &RoomPetParent::petTransform)
         .Field("lookAtSpeed", &RoomPetParent::lookAtSpeed)
         .Field("dirtParents", &RoomPetParent::dirtParents)
+        .Field("dirtSpots", &RoomPetParent::dirtSpots)
         .Field("cleanSuccessParticleSystem", &RoomPetParent::cleanSuccessParticleSystem)
         .Field("stankParticleSystem", &RoomPetParent::stankParticleSystem)
         .Field("bubbleSfxDefinition", &RoomPetParent::bubbleSfxDefinition)
@@ -233,8 +234,10 @@ void RoomPetParent::HandleOnPlayEnd() {
 void RoomPetParent::HandleDirtynessChanged(float value, float) {
     if (stankParticleSystem) stankParticleSystem->SetActive(value > 0.95f);
     const std::vector<bool> shown = DirtPilesShown(value, dirtParents.size());
-    for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t i = 0; i < shown.size(); ++i) {
         if (dirtParents[i]) dirtParents[i]->SetActive(shown[i]);
+        if (i < dirtSpots.size() && dirtSpots[i]) dirtSpots[i]->SetActive(shown[i]);
+    }
 }
 
 void RoomPetParent::HandleBrushingComplete(const PettingResult&) {

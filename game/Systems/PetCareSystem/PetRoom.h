@@ -75,6 +75,8 @@ private:
     Engine::Ref<Engine::Transform> petTransform;
     float lookAtSpeed = 5;
     std::vector<Engine::Ref<Engine::Entity>> dirtParents;
+    /// Where the brush meets each pile, shown with it.
+    std::vector<Engine::Ref<Engine::Entity>> dirtSpots;
     Engine::Ref<Engine::ParticleSystem> cleanSuccessParticleSystem;
     Engine::Ref<Engine::Entity> stankParticleSystem;
     Velmor::Audio::Sfx bubbleSfxDefinition;

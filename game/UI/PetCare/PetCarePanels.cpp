@@ -147,7 +147,8 @@ void PetCareHomeScreenButton::SetIsOnboardingFingerVisible(bool visible) {
 
 void PetCareHomeScreenButton::UpdateUnlockTipText() {
     if (!_txtUnlockHint) return;
-    _txtUnlockHint->SetText(localizedUnlockHint.Get({{"_LVL_", System().KittyRescueLevelNum()}}));
+    _txtUnlockHint->SetText(
+        Text::Replace(localizedUnlockHint.Get(), "_LVL_", std::to_string(System().KittyRescueLevelNum())));
 }
 
 void PetCareHomeScreenButton::OnBtnFeedClick() {

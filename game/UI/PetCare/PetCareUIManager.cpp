@@ -35,9 +35,14 @@ PetCareSystem& PetCareUIManager::System() const {
     return *SystemProvider::Get<PetCareSystem>();
 }
 
+void PetCareUIManager::OnCreate() {
+    SingletonBehaviour::OnCreate();
+    // At once, so that the level that loads at the start already finds the pages.
+    if (IsInstance()) System().SetUIManager(this);
+}
+
 void PetCareUIManager::OnFirstFrame() {
     if (!IsInstance()) return;
-    System().SetUIManager(this);
     Core::LevelEvents::OnCatMadeTheFirstMove.Subscribe(this, &PetCareUIManager::HandleCatMadeTheFirstMove);
 }
 

@@ -52,6 +52,7 @@ public:
     void UpdateNewKittyRescueLeveText();
 
 private:
+    void OnCreate() override;
     void OnFirstFrame() override;
     void GainCoinRewards();
     void HandleCatMadeTheFirstMove(int levelNumber);
