@@ -330,10 +330,14 @@ void DirtSpot::Describe(TypeBuilder<DirtSpot>& type) {
 
 void DirtSpot::OnFirstFrame() {
     PetCareEvents::OnBrushStop.Subscribe(this, &DirtSpot::StopBubbles);
+    StopBubbles();
 }
 
 void DirtSpot::OnTriggerEnter(Collider& other) {
-    if (other.GetEntity().HasTag("Brush") && bubblesParticle) bubblesParticle->Play();
+    if (!other.GetEntity().HasTag("Brush") || !bubblesParticle) return;
+    // The bubbles' entity is out only while they rise.
+    bubblesParticle->GetEntity().SetActive(true);
+    bubblesParticle->Play();
 }
 
 void DirtSpot::OnDisable() {
@@ -344,6 +348,7 @@ void DirtSpot::StopBubbles() {
     if (!bubblesParticle) return;
     bubblesParticle->Clear();
     bubblesParticle->Stop();
+    bubblesParticle->GetEntity().SetActive(false);
 }
 
 // --- The laser toy.

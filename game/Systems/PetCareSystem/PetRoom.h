@@ -115,7 +115,7 @@ class DirtSpot final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<DirtSpot>& type);
 
-    bool IsFoaming() const { return bubblesParticle && bubblesParticle->IsPlaying(); }
+    bool IsFoaming() const { return bubblesParticle && bubblesParticle->GetEntity().IsActive(); }
 
 private:
     void OnFirstFrame() override;
