@@ -218,7 +218,8 @@ void MainPetCarePanel::SetFeedButtons() {
     _btnFeed->SetInteractable(happiness < FullHappiness && bags > 0);
     _btnFeedRv->GetEntity().SetActive(isRewarded);
     _btnFeed->GetEntity().SetActive(!isRewarded);
-    _btnNext->GetEntity().SetActive(true);
+    // The first meal is the one way on from its lesson, when there is a bag for it.
+    _btnNext->GetEntity().SetActive(!system.IsShowingFeedingTutorial() || bags == 0);
     if (_goTxtTitle) _goTxtTitle->SetActive(system.GetAvatarStateFromRatio(_barValue) != EPetState::VeryHappy);
 }
 

@@ -345,9 +345,10 @@ void PetCareIntroductionPanel::StartAction() {
 }
 
 void PetCareIntroductionPanel::HandleHelp() {
+    // The level's start queue ends first and lets the cat go; the care page then holds it again while it is open.
+    CloseNow();
     ThePetCareSystem().StartFeedingButtonOnboarding();
     if (const Ref<PetCareUIManager> screens = PetCareUIManager::Instance()) screens->HomeButton().OnBtnFeedClick();
-    CloseNow();
 }
 
 void PetCareIntroductionPanel::CloseNow() {

@@ -53,6 +53,8 @@ void PetCareUIManager::SetFoodCollected(Transform& bagTransform) {
 void PetCareUIManager::StartOnboarding_Feeding_Button() {
     Layout::Update();
     Tween::Timer(*this, 0.2f).RealTime().OnComplete(this, [this] {
+        // Without a bag there is nothing to point at, and the page must stay free to close.
+        if (!uiPage_Feeding->GetEntity().IsActive() || System().CurrentFoodBagCount() == 0) return;
         PetCareEvents::OnFeedingOnboardingStart();
         const Ref<Core::IOnboardingView> view = Core::OnboardingViewProvider::Instance().ProvidedValue();
         if (!view) return;
