@@ -27,6 +27,7 @@ ENGINE_TYPE(PetBrush, Component);
 ENGINE_TYPE(DirtSpot, Component);
 ENGINE_TYPE(LaserPointer, Component);
 ENGINE_TYPE(PettingInputHandler, Component);
+ENGINE_TYPE(PetFoodBowl, Component);
 
 namespace {
 
@@ -71,9 +72,8 @@ void PetRoomController::SetActive(const Ref<Entity>& entity, bool isActive) {
 
 void PetRoomController::OnEnable() {
     PetCareEvents::OnBrushButtonClicked.SubscribeWhileEnabled(this, &PetRoomController::EnableBrush);
-    PetCareEvents::OnBrushComplete.SubscribeWhileEnabled(this, [this](const PettingResult&) {
-        SetActive(brushObject, false);
-    });
+    PetCareEvents::OnBrushComplete.SubscribeWhileEnabled(
+        this, [this](const PettingResult&) { SetActive(brushObject, false); });
     PetCareEvents::OnBrushStop.SubscribeWhileEnabled(this, [this] { SetActive(brushObject, false); });
     PetCareEvents::OnLaserPointerSpawn.SubscribeWhileEnabled(this, [this] { SetActive(laserPointerObject, true); });
     PetCareEvents::OnPetCarePanelShow.SubscribeWhileEnabled(this, &PetRoomController::ApplyLighting);
@@ -83,9 +83,8 @@ void PetRoomController::OnEnable() {
         SetActive(brushObject, false);
     });
     PetCareEvents::OnPlayEnd.SubscribeWhileEnabled(this, [this] { SetActive(laserPointerObject, false); });
-    PetCareEvents::OnPlaytimeComplete.SubscribeWhileEnabled(this, [this](const PlaytimeResult&) {
-        SetActive(laserPointerObject, false);
-    });
+    PetCareEvents::OnPlaytimeComplete.SubscribeWhileEnabled(
+        this, [this](const PlaytimeResult&) { SetActive(laserPointerObject, false); });
     ApplyLighting();
     Velmor::VelmorSDK::Monetization::HideBanners();
 }
@@ -97,11 +96,13 @@ void PetRoomController::OnDisable() {
 
 void PetRoomController::ApplyLighting() {
     Log::Info("Enabling ZUZ Lighting from: {}", GetEntity().Name());
-    if (const auto lighting = SystemProvider::Get<Core::LightingSystem>()) lighting->OverrideLighting(lightingSettings);
+    SystemProvider::ForEach<Core::LightingSystem>(
+        [this](Core::LightingSystem& lighting) { lighting.OverrideLighting(lightingSettings); });
 }
 
 void PetRoomController::ClearLighting() {
-    if (const auto lighting = SystemProvider::Get<Core::LightingSystem>()) lighting->ClearOverride(lightingSettings);
+    SystemProvider::ForEach<Core::LightingSystem>(
+        [this](Core::LightingSystem& lighting) { lighting.ClearOverride(lightingSettings); });
 }
 
 void PetRoomController::EnableBrush() {
@@ -169,7 +170,8 @@ void RoomPetParent::OnEnable() {
     PetCareEvents::OnDirtinessValueChanged.SubscribeWhileEnabled(this, &RoomPetParent::HandleDirtynessChanged);
     PetCareEvents::OnBrushComplete.SubscribeWhileEnabled(this, &RoomPetParent::HandleBrushingComplete);
     PetCareEvents::OnCustomizationSelected.SubscribeWhileEnabled(this, [this] {
-        if (kittyAnimator) kittyAnimator->SetFloat("DressUpVariation", static_cast<float>(Random::Shared().Range(1, 3)));
+        if (kittyAnimator)
+            kittyAnimator->SetFloat("DressUpVariation", static_cast<float>(Random::Shared().Range(1, 3)));
     });
     if (const Ref<PetCareSystem> system = PetCareSystem::Find()) {
         HandleDirtynessChanged(system->GetPetDirtinessValue(), 0);
@@ -218,7 +220,8 @@ void RoomPetParent::HandleOnLaserPositionUpdate(Vec3 position) {
     const Vec3 direction{position.x - here.x, 0, position.z - here.z};
     if (glm::dot(direction, direction) < 9.9999994e-11f) return;
     const Quat towards = Math::LookRotation(direction);
-    petTransform->SetRotation(glm::slerp(petTransform->Rotation(), towards, Math::Clamp01(Time::Delta() * lookAtSpeed)));
+    petTransform->SetRotation(
+        glm::slerp(petTransform->Rotation(), towards, Math::Clamp01(Time::Delta() * lookAtSpeed)));
 }
 
 void RoomPetParent::FaceTheCamera() {
@@ -427,6 +430,53 @@ void LaserPointer::ResetLaserPointer() {
     GetTransform().SetPosition(_startPosition);
     if (pointer) pointer->SetRotation(_pointerStartRotation);
     if (target) target->SetPosition(_targetStartPosition);
+}
+
+// --- The bowl.
+
+void PetFoodBowl::Describe(TypeBuilder<PetFoodBowl>& type) {
+    type.Field("pelletTemplate", &PetFoodBowl::pelletTemplate)
+        .Field("spawnPoint", &PetFoodBowl::spawnPoint)
+        .Field("food", &PetFoodBowl::food)
+        .Field("pourSfx", &PetFoodBowl::pourSfx)
+        .Field("spawnInterval", &PetFoodBowl::spawnInterval);
+}
+
+int PetFoodBowl::PelletsFor(const FeedingData& meal) {
+    constexpr int PelletsPerTenth = 6;
+    constexpr int MaxPellets = 40;
+    const float gain = std::max(meal.FinalHappiness - meal.StartingHappiness, 0.0f);
+    return std::clamp(static_cast<int>(std::ceil(gain * 10 * PelletsPerTenth)), 4, MaxPellets);
+}
+
+void PetFoodBowl::OnEnable() {
+    PetCareEvents::OnFeedingStart.SubscribeWhileEnabled(this, [this](const FeedingData& meal) {
+        Clear();
+        _pour = Run(Pour(PelletsFor(meal)));
+    });
+    PetCareEvents::OnFeedingEnd.SubscribeWhileEnabled(this, &PetFoodBowl::Clear);
+    PetCareEvents::OnPetCarePanelHide.SubscribeWhileEnabled(this, &PetFoodBowl::Clear);
+}
+
+Routine PetFoodBowl::Pour(int count) {
+    if (!pelletTemplate || !spawnPoint) co_return;
+    if (const auto audio = Velmor::Audio::AudioManager::Instance(); audio && pourSfx.IsValid()) audio->PlaySfx(pourSfx);
+    Random& random = Random::Shared();
+    for (int i = 0; i < count; ++i) {
+        const Vec3 jitter{random.Range(-0.05f, 0.05f), 0, random.Range(-0.05f, 0.05f)};
+        const Quat turn = Math::FromEuler({random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), 0});
+        _pellets.push_back(Instantiate(*pelletTemplate, spawnPoint->Position() + jitter, turn, GetEntity()));
+        co_await Seconds(spawnInterval);
+    }
+    if (food) food->SetActive(true);
+}
+
+void PetFoodBowl::Clear() {
+    _pour.Stop();
+    for (const Ref<Entity>& pellet : _pellets)
+        if (pellet) pellet->Destroy();
+    _pellets.clear();
+    if (food) food->SetActive(false);
 }
 
 void PettingInputHandler::OnPointerDown(const PointerEvent&) {

@@ -158,6 +158,31 @@ private:
     Engine::RoutineHandle _sway;
 };
 
+/// The kitten's bowl: a meal pours kibble into it, which falls and settles by the engine's physics, and the heap
+/// is eaten when the meal ends.
+class PetFoodBowl final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<PetFoodBowl>& type);
+
+    /// Pellets for a meal that brings this much happiness.
+    static int PelletsFor(const FeedingData& meal);
+    int PelletCount() const { return static_cast<int>(_pellets.size()); }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { Clear(); }
+    Engine::Routine Pour(int count);
+    void Clear();
+
+    Engine::Ref<Engine::Entity> pelletTemplate;
+    Engine::Ref<Engine::Transform> spawnPoint;
+    Engine::Ref<Engine::Entity> food;
+    Velmor::Audio::Sfx pourSfx;
+    float spawnInterval = 0.03f;
+    std::vector<Engine::Ref<Engine::Entity>> _pellets;
+    Engine::RoutineHandle _pour;
+};
+
 /// The touch area over the kitten on the care page.
 class PettingInputHandler final : public Engine::Component,
                                   public Engine::IPointerDownHandler,

@@ -2,9 +2,11 @@
 #include "engine/Core/Storage/DataFolder.h"
 #include "engine/Core/Time/Time.h"
 #include "engine/Localization/Localization.h"
+#include "engine/Physics/RigidBody.h"
 #include "engine/Scene/Entity.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Systems/CustomizationSystem/CustomizationSystem.h"
+#include "game/Systems/PetCareSystem/PetCareEvents.h"
 #include "game/Systems/PetCareSystem/PetCareLevelPieces.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
 #include "game/Systems/PetCareSystem/PetRoom.h"
@@ -155,6 +157,36 @@ TEST_F(PetPiecesTest, AnUntouchedLaserDotSwaysAThirdOfAUnitEachWayWithAPeriodOfP
     }
     EXPECT_NEAR(least, -0.3f, 0.01f);
     EXPECT_NEAR(most, 0.3f, 0.01f);
+}
+
+}
+
+}
+
+namespace Ostrand::PetCare {
+
+namespace {
+
+TEST_F(PetPiecesTest, AMealsKibbleFallsIntoTheBowlAndIsEatenWithIt) {
+    Entity& bowl = Instantiate(Content::LoadTemplate("Pets/Room"));
+    bowl.FindBelow("Room")->SetActive(true);
+    StepFrames();
+    const Ref<PetFoodBowl> pour = bowl.FindBelow("Bowl")->GetComponent<PetFoodBowl>();
+    const Vec3 middle = bowl.FindBelow("Bowl")->GetTransform().Position();
+
+    PetCareEvents::OnFeedingStart(FeedingData(6, false, 0.5f, 0.8f));
+    StepSeconds(3);
+    EXPECT_EQ(pour->PelletCount(), PetFoodBowl::PelletsFor(FeedingData(6, false, 0.5f, 0.8f)));
+    int inside = 0;
+    for (const Ref<Entity>& pellet : pour->GetEntity().Children())
+        if (pellet->GetComponent<RigidBody>()) {
+            const Vec3 offset = pellet->GetTransform().Position() - middle;
+            inside += std::abs(offset.x) < 0.2f && std::abs(offset.z) < 0.2f && offset.y > 0 && offset.y < 0.3f;
+        }
+    EXPECT_EQ(inside, pour->PelletCount()) << "every piece rests in the bowl";
+
+    PetCareEvents::OnFeedingEnd();
+    EXPECT_EQ(pour->PelletCount(), 0);
 }
 
 }
