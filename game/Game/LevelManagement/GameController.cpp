@@ -37,8 +37,6 @@
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
 #include "game/Systems/PetCareSystem/PetCareLevelPieces.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
-#include "game/UI/PetCare/PetCarePanels.h"
-#include "game/UI/PetCare/PetCareUIManager.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/UI/Hud/HUDView.h"
 #include "game/UI/Hud/PreGameView.h"
@@ -47,6 +45,8 @@
 #include "game/UI/LevelEnd/SimpleLevelFailPanel.h"
 #include "game/UI/LevelEnd/SimpleLevelSuccessPanel.h"
 #include "game/UI/LevelEnd/TrailClaimPanel.h"
+#include "game/UI/PetCare/PetCarePanels.h"
+#include "game/UI/PetCare/PetCareUIManager.h"
 #include "sdk/VelmorSDK.h"
 #include "sdk/VelmorSDKBehaviour.h"
 

@@ -173,7 +173,8 @@ void LevelController::SetCurrentLevelFinishedSuccessfully() {
             trails->GetTrailUnlockSystem().Discard();
 
     GameController& game = *_gameControllerInstance;
-    if (const Ref<PetCare::PetCareSystem> pets = game.ActivePetCareSystem(); pets && game.IsKittyRescuedInCurrentLevel()) {
+    if (const Ref<PetCare::PetCareSystem> pets = game.ActivePetCareSystem();
+        pets && game.IsKittyRescuedInCurrentLevel()) {
         pets->SetPetRescued();
         game.SetIsCurrentLevelTheKittyRescueLevel(false);
         game.ShowKittyRescuedUI();

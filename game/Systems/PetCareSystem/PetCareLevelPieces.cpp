@@ -25,13 +25,12 @@ ENGINE_TYPE(PetFoodBag, Component);
 ENGINE_TYPE(PetBagPlusOne, Component);
 ENGINE_TYPE(PetFoodBagUI, Component);
 ENGINE_TYPE(PetRescueLevelLogic, Component);
+ENGINE_TYPE(PetTrappedLevelLogic, Component);
 ENGINE_TYPE(PetCage, Component);
 ENGINE_TYPE(Pet, Component);
 ENGINE_TYPE(PetUnlockLogic, Component);
 
-namespace {
-
-}
+namespace {}
 
 // --- The food bag.
 
@@ -104,8 +103,25 @@ void PetRescueLevelLogic::OnCreate() {
 
 void PetRescueLevelLogic::OnFirstFrame() {
     const Ref<PetCareSystem> system = PetCareSystem::Find();
-    const bool isRescueLevel = system && system->StateProvider() && system->StateProvider()->IsFeedTheKittyRescueLevelActive();
+    const bool isRescueLevel =
+        system && system->StateProvider() && system->StateProvider()->IsFeedTheKittyRescueLevelActive();
     if (KittyRescuePart) KittyRescuePart->SetActive(isRescueLevel);
+}
+
+void PetTrappedLevelLogic::Describe(TypeBuilder<PetTrappedLevelLogic>& type) {
+    type.Field("trappedPart", &PetTrappedLevelLogic::trappedPart)
+        .Field("kittyAnimator", &PetTrappedLevelLogic::kittyAnimator);
+}
+
+void PetTrappedLevelLogic::OnCreate() {
+    if (trappedPart) trappedPart->SetActive(false);
+}
+
+void PetTrappedLevelLogic::OnFirstFrame() {
+    const Ref<PetCareSystem> system = PetCareSystem::Find();
+    const bool isWaiting = system && system->PetOnboardingFlowState() == EPetOnboardingFlowState::TrappedKittyShown;
+    if (trappedPart) trappedPart->SetActive(isWaiting);
+    if (isWaiting && kittyAnimator) kittyAnimator->SetTrigger("Sad");
 }
 
 void PetCage::Describe(TypeBuilder<PetCage>& type) {
@@ -217,7 +233,8 @@ public:
                 break;
             }
             if (const float h = Heuristic(cell, goal); h < best) best = h, reached = current;
-            for (const auto [dx, dz] : {std::pair(1, 0), {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+            for (const auto [dx, dz] :
+                 {std::pair(1, 0), {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
                 const Key next{cell.first + dx, cell.second + dz};
                 if (IsBlocked(next)) continue;
                 // No cutting a wall's corner.
@@ -232,7 +249,8 @@ public:
             }
         }
         std::vector<Vec3> path;
-        for (int64_t at = reached; at != Pack(start); at = cameFrom[at].second) path.push_back(PointOf(Unpack(at), from.y));
+        for (int64_t at = reached; at != Pack(start); at = cameFrom[at].second)
+            path.push_back(PointOf(Unpack(at), from.y));
         std::ranges::reverse(path);
         if (!path.empty() && reached == Pack(goal)) path.back() = {to.x, from.y, to.z};
         return path;
@@ -249,7 +267,8 @@ private:
         return {static_cast<int>(std::floor(point.x / CellSize)), static_cast<int>(std::floor(point.z / CellSize))};
     }
     static Vec3 PointOf(Key key, float y) {
-        return {(static_cast<float>(key.first) + 0.5f) * CellSize, y, (static_cast<float>(key.second) + 0.5f) * CellSize};
+        return {(static_cast<float>(key.first) + 0.5f) * CellSize, y,
+                (static_cast<float>(key.second) + 0.5f) * CellSize};
     }
     static float Heuristic(Key a, Key b) {
         return glm::length(Vec2(static_cast<float>(a.first - b.first), static_cast<float>(a.second - b.second)));
@@ -258,9 +277,9 @@ private:
         const auto [found, isNew] = _blocked.try_emplace(Pack(key), false);
         if (isNew) {
             const Vec3 centre = PointOf(key, 0.5f);
-            found->second =
-                !Physics::OverlapBox(Bounds::FromCenter(centre, Vec3(CellSize * 0.8f, 0.6f, CellSize * 0.8f)), _obstacles)
-                     .empty();
+            found->second = !Physics::OverlapBox(
+                                 Bounds::FromCenter(centre, Vec3(CellSize * 0.8f, 0.6f, CellSize * 0.8f)), _obstacles)
+                                 .empty();
         }
         return found->second;
     }

@@ -74,6 +74,19 @@ private:
     Engine::Ref<Engine::Entity> KittyRescuePart;
 };
 
+/// Shows its part of the level only while the kitten waits to be rescued, as a foretaste of the rescue level.
+class PetTrappedLevelLogic final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<PetTrappedLevelLogic>& type);
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+    Engine::Ref<Engine::Entity> trappedPart;
+    Engine::Ref<Engine::Animator> kittyAnimator;
+};
+
 /// The kitten's cage, which opens once when the cat touches it.
 class PetCage final : public Engine::Component {
 public:

@@ -246,7 +246,9 @@ void MainPetCarePanel::SetActionButtonsInteractable(bool isInteractable) {
 void MainPetCarePanel::UpdateCounts() {
     const PetCareSystem& system = System();
     if (_kittyFoodBagUI) _kittyFoodBagUI->UpdateNum();
-    const auto price = [&](int count, int coins) { return count > 0 ? fmt::format("x{}", count) : fmt::format("<sprite name=\"Coin\"> {}", coins); };
+    const auto price = [&](int count, int coins) {
+        return count > 0 ? fmt::format("x{}", count) : fmt::format("<sprite name=\"Coin\"> {}", coins);
+    };
     const auto& remote = system.RemoteConfigDataProvider();
     if (_txtBrushCount) _txtBrushCount->SetText(price(system.CurrentBrushCount(), remote.BrushPrice()));
     if (_txtLaserCount) _txtLaserCount->SetText(price(system.CurrentLaserCount(), remote.LaserPointerPrice()));
@@ -343,7 +345,8 @@ void MainPetCarePanel::HandleConsumableEmpty(Consumable type) {
     case Consumable::Brush:
     case Consumable::Laser:
         if (economy && economy->CanPurchaseWithoutCurrency(price)) {
-            type == Consumable::Brush ? system.GainBrushWithoutCollecting(1) : system.GainKittyLaserWithoutCollecting(1);
+            type == Consumable::Brush ? system.GainBrushWithoutCollecting(1)
+                                      : system.GainKittyLaserWithoutCollecting(1);
             economy->TryPurchaseItemWithoutCurrency(price);
             return;
         }
@@ -402,7 +405,7 @@ void MainPetCarePanel::RunBar(float initial, float final, float timeToFill, floa
 }
 
 Routine MainPetCarePanel::UpdateHappinessBarContinuous(float initial, float final, float timeToFill,
-                                                        float initialDelay) {
+                                                       float initialDelay) {
     const float finalClamped = Math::Clamp01(final);
     co_await Seconds(initialDelay);
     for (float elapsed = 0; elapsed < timeToFill;) {

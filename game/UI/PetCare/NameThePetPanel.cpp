@@ -24,12 +24,11 @@ ENGINE_TYPE(NameThePetPanel, Component);
 
 const std::vector<std::string>& PetNameGenerator::Names(std::string_view languageKey) {
     static const std::map<std::string, std::vector<std::string>, std::less<>> kittyNames{
-        {"English",
-         {"Snowball", "Happy",   "Sunshine", "Pumpkin",   "Oreo",    "Marshmallow", "Pipsqueak", "Smudge",
-          "Boo",      "Bubbles", "Fudge",    "Fluffy",    "Fuzzy",   "Patches",     "Tabby",     "Socks",
-          "Marbles",  "Lucky",   "Inky",     "Spot",      "Brownie", "Fliss",       "Snickers",  "Cupcake",
-          "Pudding",  "Peanut",  "Jellybean", "Mushy",    "Waffles", "Muffin",      "Poppy",     "Cuddlebug",
-          "Twinkle",  "Nibbles", "Biscuit",  "Doodle",    "Sweetie"}},
+        {"English", {"Snowball", "Happy",   "Sunshine",  "Pumpkin", "Oreo",    "Marshmallow", "Pipsqueak", "Smudge",
+                     "Boo",      "Bubbles", "Fudge",     "Fluffy",  "Fuzzy",   "Patches",     "Tabby",     "Socks",
+                     "Marbles",  "Lucky",   "Inky",      "Spot",    "Brownie", "Fliss",       "Snickers",  "Cupcake",
+                     "Pudding",  "Peanut",  "Jellybean", "Mushy",   "Waffles", "Muffin",      "Poppy",     "Cuddlebug",
+                     "Twinkle",  "Nibbles", "Biscuit",   "Doodle",  "Sweetie"}},
         {"Spanish", {"Pelusa", "Gato", "Chispa", "Luna", "Tigre", "Michi", "Canela", "Nube", "Sombra", "Botas"}},
         {"German",
          {"Flauschi", "Findus", "Luna", "Tiger", "Mausi", "Schatten", "Felix", "Blitz", "Wuschel", "Schmusi",
@@ -46,9 +45,9 @@ const std::vector<std::string>& PetNameGenerator::Names(std::string_view languag
 }
 
 std::string_view PetNameGenerator::LanguageKeyOf(std::string_view code) {
-    static constexpr std::pair<std::string_view, std::string_view> keys[] = {
-        {"fr", "French"}, {"de", "German"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"es", "Spanish"},
-        {"tr", "Turkish"}};
+    static constexpr std::pair<std::string_view, std::string_view> keys[] = {{"fr", "French"},     {"de", "German"},
+                                                                             {"pt", "Portuguese"}, {"ru", "Russian"},
+                                                                             {"es", "Spanish"},    {"tr", "Turkish"}};
     const std::string_view language = code.substr(0, code.find_first_of("-_"));
     for (const auto& [prefix, key] : keys)
         if (language == prefix) return key;
@@ -91,9 +90,8 @@ void NameThePetPanel::OnEnable() {
     rvButton->OnClick.Subscribe(this, [this] { HandleConfirm(true); });
     closeButton->OnClick.Subscribe(this, &NameThePetPanel::Hide);
     if (closeOnboardingButton) closeOnboardingButton->OnClick.Subscribe(this, &NameThePetPanel::CloseOnboardingPanel);
-    randomNameButton->OnClick.Subscribe(this, [this] {
-        inputField->SetText(PetNameGenerator::GetKittyNameByDeviceLanguage());
-    });
+    randomNameButton->OnClick.Subscribe(
+        this, [this] { inputField->SetText(PetNameGenerator::GetKittyNameByDeviceLanguage()); });
     inputField->OnValueChanged.Subscribe(this, &NameThePetPanel::HandleInputFieldValueChanged);
     inputField->SetCharacterLimit(MaxKittyNameLength);
     const Core::SaveFileData& data = SaveGameSystem::Data();
@@ -103,9 +101,8 @@ void NameThePetPanel::OnEnable() {
 }
 
 void NameThePetPanel::OnDisable() {
-    for (const Ref<Button>& button :
-         {petNameChangeButton, showButton, doneButton, freeRenameButton, rvButton, closeButton, closeOnboardingButton,
-          randomNameButton})
+    for (const Ref<Button>& button : {petNameChangeButton, showButton, doneButton, freeRenameButton, rvButton,
+                                      closeButton, closeOnboardingButton, randomNameButton})
         if (button) button->OnClick.Unsubscribe(this);
     inputField->OnValueChanged.Unsubscribe(this);
 }
@@ -159,8 +156,7 @@ bool NameThePetPanel::IsTextSafe(std::string_view text) const {
 void NameThePetPanel::HandleInputFieldValueChanged(const std::string& value) {
     const bool canConfirm = !Text::IsBlank(value) && value != _savedKittyName;
     for (const Ref<Button>& button : {doneButton, rvButton, freeRenameButton}) button->SetInteractable(canConfirm);
-    if (characterLimitText)
-        characterLimitText->SetText(fmt::format("{}/{}", Text::Length(value), MaxKittyNameLength));
+    if (characterLimitText) characterLimitText->SetText(fmt::format("{}/{}", Text::Length(value), MaxKittyNameLength));
 }
 
 void NameThePetPanel::HandleConfirm(bool isAdvert) {
@@ -187,7 +183,9 @@ void NameThePetPanel::SetKittyNameAndClosePanel() {
     if (announcementText) {
         announcementText->SetText(announcement.Get({{"name", name}}));
         announcementText->GetEntity().SetActive(true);
-        Tween::Timer(*this, 2.5f).RealTime().OnComplete(this, [this] { announcementText->GetEntity().SetActive(false); });
+        Tween::Timer(*this, 2.5f).RealTime().OnComplete(this, [this] {
+            announcementText->GetEntity().SetActive(false);
+        });
     }
 }
 

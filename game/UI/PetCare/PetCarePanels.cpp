@@ -5,12 +5,12 @@
 #include "engine/Core/Text/Text.h"
 #include "framework/Audio/AudioManager.h"
 #include "framework/Systems/SystemProvider.h"
-#include "game/UI/Hud/PreGameView.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/UI/Hud/PreGameView.h"
 #include "game/UI/PetCare/PetAvatar.h"
 #include "game/UI/PetCare/PetCareUIManager.h"
 
@@ -174,7 +174,7 @@ void PetCareHomeScreenButton::UpdateAvatar() {
     if (!_avatar || !_avatar->GetEntity().IsActive()) return;
     const PetCareSystem& system = System();
     _avatar->SetState(system.PetOnboardingFlowState() <= Flow::TrappedKittyShown ? EPetState::Sad
-                                                                                  : system.GetCurrentAvatarState());
+                                                                                 : system.GetCurrentAvatarState());
 }
 
 void PetCareHomeScreenButton::UpdateHappinessBar() {
@@ -185,8 +185,8 @@ void PetCareHomeScreenButton::UpdateHappinessBar() {
 void PetCareHomeScreenButton::UpdateFeedButtonAnimState() {
     if (_isFirstTimeButtonAnimActive) return;
     const PetCareSystem& system = System();
-    const bool isStarving = system.PetOnboardingFlowState() >= Flow::KittyRescued &&
-                            system.CurrentFoodBagCount() > 0 && system.HappinessValue() <= 0;
+    const bool isStarving = system.PetOnboardingFlowState() >= Flow::KittyRescued && system.CurrentFoodBagCount() > 0 &&
+                            system.HappinessValue() <= 0;
     if (!_isShakeAnimActive && _animator_BtnFeedRoot) _animator_BtnFeedRoot->SetTrigger(isStarving ? "Shake" : "Idle");
     _isShakeAnimActive = isStarving;
 }
@@ -288,8 +288,8 @@ void TrappedPetPanel::OnEnable() {
     UIGroup::OnEnable();
     for (const Ref<Entity>& part : {_go_TxtTitle, _go_CatAvatarRoot, _go_BtnOKRoot}) SetActive(part, false);
     if (_txtTitle)
-        _txtTitle->SetText(Text::Replace(_localizedTitle.Get(), "_LVL_",
-                                            std::to_string(ThePetCareSystem().KittyRescueLevelNum())));
+        _txtTitle->SetText(
+            Text::Replace(_localizedTitle.Get(), "_LVL_", std::to_string(ThePetCareSystem().KittyRescueLevelNum())));
     After(*this, 0.01f, [this] { SetActive(_go_TxtTitle, true); });
     After(*this, 0.04f, [this] {
         SetActive(_go_CatAvatarRoot, true);

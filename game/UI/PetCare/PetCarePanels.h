@@ -2,10 +2,10 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Localization/LocalizedString.h"
-#include "engine/Ui/UiRect.h"
 #include "engine/Ui/Controls/Button.h"
 #include "engine/Ui/Graphics/Image.h"
 #include "engine/Ui/Text/Label.h"
+#include "engine/Ui/UiRect.h"
 #include "framework/Audio/AudioDefinitions.h"
 #include "game/Systems/LevelActionQueue/IActionQueueable.h"
 #include "game/Systems/PetCareSystem/PetCareTypes.h"
