@@ -130,11 +130,11 @@ void LevelController::LoadLevel(int levelIndex) {
     if (!std::exchange(_isWaitingForLoad, true))
         LevelManagerEvents::OnCurrentSceneLoaded.Subscribe(this, &LevelController::OnCurrentLevelSceneLoaded);
     LevelEvents::OnNormalLevelSceneLoadRequested(levelIndex);
-    game.LevelManager()
-        .LoadLevel<MainLevelCollection>(listIndex)
-        .WhenDone(this, [this, levelIndex](const Task<>& load) {
-            if (IsBrokenContent(load.Error())) SkipBrokenLevel(levelIndex);
-        });
+    game.LevelManager().LoadLevel<MainLevelCollection>(listIndex).WhenDone(this,
+                                                                           [this, levelIndex](const Task<>& load) {
+                                                                               if (IsBrokenContent(load.Error()))
+                                                                                   SkipBrokenLevel(levelIndex);
+                                                                           });
 }
 
 bool LevelController::IsBrokenContent(std::exception_ptr error) {
