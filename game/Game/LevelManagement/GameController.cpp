@@ -35,6 +35,8 @@
 #include "game/Systems/CosmeticsSystem/SkinProgressionSystem.h"
 #include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
+#include "game/Systems/PetCareSystem/PetCareLevelPieces.h"
+#include "game/Systems/PetCareSystem/PetCareSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/UI/Hud/HUDView.h"
 #include "game/UI/Hud/PreGameView.h"
@@ -43,6 +45,8 @@
 #include "game/UI/LevelEnd/SimpleLevelFailPanel.h"
 #include "game/UI/LevelEnd/SimpleLevelSuccessPanel.h"
 #include "game/UI/LevelEnd/TrailClaimPanel.h"
+#include "game/UI/PetCare/PetCarePanels.h"
+#include "game/UI/PetCare/PetCareUIManager.h"
 #include "sdk/VelmorSDK.h"
 #include "sdk/VelmorSDKBehaviour.h"
 
@@ -92,7 +96,8 @@ Core::ActionQueueSystem& ActionQueues() {
 }
 
 void GameController::Describe(TypeBuilder<GameController>& type) {
-    type.Field("feedbackHelper", &GameController::feedbackHelper)
+    type.Field("petFoodBagPrefab", &GameController::petFoodBagPrefab)
+        .Field("feedbackHelper", &GameController::feedbackHelper)
         .Field("_policeVisionLayerMask", &GameController::_policeVisionLayerMask)
         .Field("_policeDetectionLayerMask", &GameController::_policeDetectionLayerMask)
         .Field("navBar", &GameController::navBar)
@@ -133,6 +138,7 @@ void GameController::FindReferences() {
     if (!Scenes::Find<Core::BackCompatibilityController>(EInclude::Inactive))
         Log::Error("BackCompatibilityController is not found in the base scene!");
 
+    _petCareSystem = SystemProvider::Get<PetCare::PetCareSystem>();
     _normalLevelController = std::make_unique<LevelController>(*this);
     _levelManager = Velmor::LevelManagement::LevelManagerUtility::LevelManager();
     ApplySelectedLevelCollections();
@@ -171,6 +177,7 @@ void GameController::StartGame() {
     AdsHelper::Init();
     if (Velmor::VelmorSDK::ActiveTestGroupIndex() > 0)
         OnTargetTestGroupFound(Velmor::VelmorSDK::ActiveTestGroupIndex());
+    TryStartFeedTheKittySystem();
 
     if (!SaveGameSystem::Data().isSaveMigratedFromOldCosmeticsSystem)
         if (const Ref<Core::BackCompatibilityController> migration =
@@ -179,12 +186,22 @@ void GameController::StartGame() {
 
     CurrentLevelController().StartCurrentLevel();
     *SaveGameSystem::LevelFlowController = *this;
+    if (_petCareSystem) _petCareSystem->SetProviders(this);
 }
 
 void GameController::OnTargetTestGroupFound(int) {
-    // Challenge levels and the pet feature, which start here once the group is known, are not in this game yet.
+    // Challenge levels, which also start here once the group is known, are not in this game yet.
     _isTargetTestGroupFound = true;
+    TryStartFeedTheKittySystem();
     Velmor::VelmorSDKBehaviour::OnTestGroupFound.Unsubscribe(this, &GameController::OnTargetTestGroupFound);
+}
+
+void GameController::TryStartFeedTheKittySystem() {
+    if (_isTargetTestGroupFound && _isInitialized && _petCareSystem) _petCareSystem->StartIt();
+}
+
+Ref<PetCare::PetCareSystem> GameController::ActivePetCareSystem() const {
+    return _petCareSystem && _petCareSystem->IsActive() ? _petCareSystem : nullptr;
 }
 
 void GameController::FinishChallengeLevelModeAndStartNextNormalLevel() {
@@ -281,8 +298,11 @@ void GameController::HideOnboardingMovingFinger() {
 }
 
 void GameController::SpawnKittyFoodBag() {
-    // The food bag belongs to the pet feature, which is not in this game yet.
     _kittyFoodState = EKittyFoodState::KittyFoodBagCreated;
+    const Ref<PetCare::PetFoodBagPlaceHolder> spot = Scenes::Find<PetCare::PetFoodBagPlaceHolder>();
+    if (!spot || !petFoodBagPrefab) return;
+    Transform& place = spot->GetTransform();
+    Instantiate(*petFoodBagPrefab, place.Position(), {1, 0, 0, 0}, spot->GetEntity());
 }
 
 // --- The end of a level.
@@ -349,11 +369,28 @@ void GameController::OnLevelSuccessButtonInterstitialSuccess() {
 }
 
 bool GameController::IsKittyRescuedInCurrentLevel() const {
-    // The pet's rescue level is part of the pet feature, which is not in this game yet.
-    return false;
+    return _petCareSystem && _isCurrentLevelTheKittyRescueLevel &&
+           _petCareSystem->PetOnboardingFlowState() < PetCare::EPetOnboardingFlowState::KittyRescued;
 }
 
-void GameController::ShowKittyRescuedUI() {}
+void GameController::ShowKittyRescuedUI() {
+    if (!_petCareSystem) return;
+    _petCareSystem->ShowPetRescuedPanel();
+    const Ref<PetCare::PetCareUIManager> screens = PetCare::PetCareUIManager::Instance();
+    if (!screens) return;
+    auto& next = screens->RescuedPanel().Event_OnKittyRescuedPageBtnNextClicked;
+    next.Subscribe(this, [this, &next] {
+        next.Unsubscribe(this);
+        FeedTheKitty_StartNextLevelWithoutShowingSkinProgressUI();
+    });
+}
+
+void GameController::FeedTheKitty_StartNextLevelWithoutShowingSkinProgressUI() {
+    _normalLevelController->SetWasSkippedByWatchingAd(false);
+    if (const Ref<Core::SkinProgressionSystem> skins = Core::SkinProgressionSystem::Instance()) skins->AddProgress();
+    _kittyFoodState = EKittyFoodState::None;
+    CurrentLevelController().StartCurrentLevel();
+}
 
 void GameController::NormalLevelSuccess_ContinueToTrailSkinPages() {
     const auto cosmetics = SystemProvider::Get<Core::CosmeticsSystem>();

@@ -9,6 +9,7 @@
 #include "game/Core/Levels/LevelType.h"
 #include "game/Core/Settings/RenderScaleAdjuster.h"
 #include "game/Game/LevelManagement/LevelLoop.h"
+#include "game/Systems/PetCareSystem/PetCareTypes.h"
 
 namespace Velmor::LevelManagement {
 
@@ -20,6 +21,12 @@ namespace Velmor::UI {
 
 class TabBarDefinition;
 class TabViewDefinition;
+
+}
+
+namespace Ostrand::PetCare {
+
+class PetCareSystem;
 
 }
 
@@ -37,7 +44,8 @@ ENGINE_ENUM(EKittyFoodState, None, KittyFoodBagCreated, KittyFoodBagCaptured);
 /// screens, and moves on when the player asks for the next level. It is the level that the cat, guards and props see.
 class GameController final : public Core::SceneLookupSingleton<GameController>,
                              public Core::ILevelFlowController,
-                             public ILevelLoop {
+                             public ILevelLoop,
+                             public PetCare::IPetCareStateProvider {
 public:
     static void Describe(Engine::TypeBuilder<GameController>& type);
 
@@ -89,6 +97,13 @@ public:
     void NormalLevelSuccess_ContinueToTrailSkinPages();
     void ShowSkinProgressUIAndAddProgress();
     void SpawnKittyFoodBag();
+    void FeedTheKitty_StartNextLevelWithoutShowingSkinProgressUI();
+    /// The pet feature, once it has started; empty before.
+    Engine::Ref<PetCare::PetCareSystem> ActivePetCareSystem() const;
+
+    // What the pet feature asks of the running level.
+    void SetKittyFoodBagCapturedInCurrentLevel() override { _kittyFoodState = EKittyFoodState::KittyFoodBagCaptured; }
+    bool IsFeedTheKittyRescueLevelActive() const override { return _isCurrentLevelTheKittyRescueLevel; }
 
     // The sounds and shakes that the level's things ask for.
     void PlayWinFeedback();
@@ -111,6 +126,7 @@ private:
     void InitEventHandlers();
     void StartGame();
     void OnTargetTestGroupFound(int group);
+    void TryStartFeedTheKittySystem();
 
     void HandleSceneLoadRequested(const std::string& sceneName, int levelIndex);
     void HandleSceneLoaded();
@@ -130,6 +146,7 @@ private:
     void ShowTrailClaimUI();
     void OnTrailClaimPanelFinish(bool isUnlocked);
 
+    Engine::Ref<Engine::Entity> petFoodBagPrefab;
     Engine::Ref<FeedbackHelper> feedbackHelper;
     Engine::LayerMask _policeVisionLayerMask;
     Engine::LayerMask _policeDetectionLayerMask;
@@ -143,6 +160,7 @@ private:
     Engine::Ref<Core::ILevelController> _currentLevelController;
     Engine::Ref<Velmor::LevelManagement::ILevelManager> _levelManager;
     Engine::Ref<UIManager> _uiManager;
+    Engine::Ref<PetCare::PetCareSystem> _petCareSystem;
     Core::ELevelType _currentLevelType = Core::ELevelType::None;
     EKittyFoodState _kittyFoodState = EKittyFoodState::None;
     float _lastSuccessScreenNextButtonPressTime = 0;

@@ -20,6 +20,7 @@
 #include "game/Game/Objects/Player/PlayerMovementController.h"
 #include "game/Generated/Tracking/EventIds.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
+#include "game/Systems/PetCareSystem/PetCareSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/Systems/TrailSystem/TrailPickupSystem.h"
 #include "game/Systems/TrailSystem/TrailUnlockSystem.h"
@@ -115,18 +116,25 @@ void LevelController::StartLevel(int levelIndex) {
 
 void LevelController::LoadLevel(int levelIndex) {
     if (IsLevelManagerBusy()) return;
-    // The pet's rescue level is part of the pet feature, which is not in this game yet.
-    _gameControllerInstance->SetIsCurrentLevelTheKittyRescueLevel(false);
+    // The kitten's rescue level plays in place of the level that the remote value names.
+    GameController& game = *_gameControllerInstance;
+    const Ref<PetCare::PetCareSystem> pets = game.ActivePetCareSystem();
+    const bool isRescueLevel = pets && pets->ApplyOnboardingRuleAndCheckRescueLevel(levelIndex);
+    game.SetIsCurrentLevelTheKittyRescueLevel(isRescueLevel);
+    int listIndex = levelIndex;
+    if (isRescueLevel)
+        if (const auto collection = game.LevelManager().GetSelectedLevelCollection<MainLevelCollection>())
+            listIndex = collection->GetLevelListIndexFromId(PetCare::PetCareSystem::KittyRescueLevelId);
 
     // A load that failed left its subscription behind; one is enough.
     if (!std::exchange(_isWaitingForLoad, true))
         LevelManagerEvents::OnCurrentSceneLoaded.Subscribe(this, &LevelController::OnCurrentLevelSceneLoaded);
     LevelEvents::OnNormalLevelSceneLoadRequested(levelIndex);
-    _gameControllerInstance->LevelManager()
-        .LoadLevel<MainLevelCollection>(levelIndex)
-        .WhenDone(this, [this, levelIndex](const Task<>& load) {
-            if (IsBrokenContent(load.Error())) SkipBrokenLevel(levelIndex);
-        });
+    game.LevelManager().LoadLevel<MainLevelCollection>(listIndex).WhenDone(this,
+                                                                           [this, levelIndex](const Task<>& load) {
+                                                                               if (IsBrokenContent(load.Error()))
+                                                                                   SkipBrokenLevel(levelIndex);
+                                                                           });
 }
 
 bool LevelController::IsBrokenContent(std::exception_ptr error) {
@@ -165,7 +173,11 @@ void LevelController::OnCurrentLevelSceneLoaded() {
 
     Track::Automatic(EventIds::QM00047);
     Velmor::Core::SignalBus<Core::LevelLoadedSignal>::Dispatch({.LevelNumber = _curNormalLevelIndex + 1});
-    // The pet's food bag would be placed here; the pet feature is not in this game yet.
+    if (const Ref<PetCare::PetCareSystem> pets = game.ActivePetCareSystem();
+        pets && pets->PetOnboardingFlowState() > PetCare::EPetOnboardingFlowState::TrappedKittyShown &&
+        pets->ShouldSpawnCatFoodInCurrentLevel(_curNormalLevelIndex + 1) &&
+        game.KittyFoodState() != EKittyFoodState::KittyFoodBagCaptured)
+        game.SpawnKittyFoodBag();
     LevelEvents::OnNormalLevelSceneLoaded(_curNormalLevelIndex);
 
     hud.Show();
@@ -195,7 +207,15 @@ void LevelController::SetCurrentLevelFinishedSuccessfully() {
         if (const Ref<TrailPickupSystem> trails = TrailPickupSystem::Instance())
             trails->GetTrailUnlockSystem().Discard();
 
-    _gameControllerInstance->NormalLevelSuccess_ContinueToTrailSkinPages();
+    GameController& game = *_gameControllerInstance;
+    if (const Ref<PetCare::PetCareSystem> pets = game.ActivePetCareSystem();
+        pets && game.IsKittyRescuedInCurrentLevel()) {
+        pets->SetPetRescued();
+        game.SetIsCurrentLevelTheKittyRescueLevel(false);
+        game.ShowKittyRescuedUI();
+    } else {
+        game.NormalLevelSuccess_ContinueToTrailSkinPages();
+    }
     UnloadCurrentLevelScene(false);
     _gameControllerInstance->Feedback().PlayWinFeedback();
 }
@@ -228,7 +248,11 @@ void LevelController::SetCurrentLevelFailed(ELevelFailReason reason, int catLeve
 }
 
 void LevelController::ValidateAndCompletePreviousProgress() {
-    // Finishes the pet's feeding lesson for a player past its levels; the pet feature is not in this game yet.
+    // A player who jumped past the kitten's levels finds its feeding lesson done.
+    constexpr int LastLessonLevel = 11;
+    const Ref<PetCare::PetCareSystem> pets = _gameControllerInstance->ActivePetCareSystem();
+    if (pets && _curNormalLevelIndex >= std::max(pets->KittyRescueLevelNum(), LastLessonLevel))
+        pets->ForceFinishOnboarding_Feeding();
 }
 
 void LevelController::HandleLevelCheckpointReached(Transform& checkpoint, int roomIndex) {

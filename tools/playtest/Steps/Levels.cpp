@@ -31,9 +31,10 @@ constexpr float LevelStartSeconds = 20;
 constexpr float NextSeconds = 60;
 constexpr float AnchorSeconds = 0.05f;
 
-/// The buttons that `next` takes, plainest first: those that move on without spending or watching anything.
-constexpr std::array<std::string_view, 8> PlainWayOut{"Continue", "NoThanks", "DontEquip",     "Refuse",
-                                                      "LetGo",    "TryAgain", "TryAgainSmall", "TryAgainCoins"};
+/// The buttons that `next` takes, plainest first: those that move on without spending or watching anything, and last
+/// the kitten's first meal, which its lesson leaves as the one way on.
+constexpr std::array<std::string_view, 9> PlainWayOut{"Continue", "NoThanks",      "DontEquip",     "Refuse", "LetGo",
+                                                      "TryAgain", "TryAgainSmall", "TryAgainCoins", "Feed"};
 
 Vec2 JoystickPixels(Vec2 direction) {
     const float length = glm::length(direction);

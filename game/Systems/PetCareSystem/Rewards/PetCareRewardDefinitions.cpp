@@ -1,0 +1,44 @@
+#include "game/Systems/PetCareSystem/Rewards/PetCareRewardDefinitions.h"
+
+#include "framework/Systems/SystemProvider.h"
+#include "game/Systems/PetCareSystem/PetCareSystem.h"
+
+namespace Ostrand::PetCare {
+
+using namespace Engine;
+using Velmor::Rewards::ARewardDefinition;
+
+ENGINE_TYPE(KittyFoodRewardDefinition, ARewardDefinition);
+ENGINE_TYPE(PetCareFoodRewardDefinition, ARewardDefinition);
+ENGINE_TYPE(PetCareBrushRewardDefinition, ARewardDefinition);
+ENGINE_TYPE(PetCareLaserRewardDefinition, ARewardDefinition);
+
+namespace {
+
+PetCareSystem& Pets() {
+    return *Velmor::Systems::SystemProvider::Get<PetCareSystem>();
+}
+
+}
+
+void KittyFoodRewardDefinition::Describe(TypeBuilder<KittyFoodRewardDefinition>& type) {
+    type.Field("amount", &KittyFoodRewardDefinition::amount);
+}
+
+void KittyFoodRewardDefinition::ProcessReward(int rewardAmount) {
+    Pets().GainFoodWithoutCollecting(rewardAmount > 0 ? rewardAmount : amount);
+}
+
+void PetCareFoodRewardDefinition::ProcessReward(int rewardAmount) {
+    Pets().GainFoodWithoutCollecting(rewardAmount);
+}
+
+void PetCareBrushRewardDefinition::ProcessReward(int rewardAmount) {
+    Pets().GainBrushWithoutCollecting(rewardAmount);
+}
+
+void PetCareLaserRewardDefinition::ProcessReward(int rewardAmount) {
+    Pets().GainKittyLaserWithoutCollecting(rewardAmount);
+}
+
+}

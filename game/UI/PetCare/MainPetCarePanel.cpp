@@ -1,0 +1,428 @@
+#include "game/UI/PetCare/MainPetCarePanel.h"
+
+#include "engine/Animation/Tween.h"
+#include "engine/Core/Log.h"
+#include "framework/Core/Signals/Core/SignalBus.h"
+#include "framework/Systems/SystemProvider.h"
+#include "framework/Tracking/Track.h"
+#include "game/Ads/AdsHelper.h"
+#include "game/Core/Events/UIEvents.h"
+#include "game/Core/Progress/ProgressProviderUtility.h"
+#include "game/Core/Signals/ScreenSignals.h"
+#include "game/Generated/Tracking/EventIds.h"
+#include "game/Systems/EconomySystem/EconomySystem.h"
+#include "game/Systems/PetCareSystem/PetCareEvents.h"
+#include "game/Systems/PetCareSystem/PetCareLevelPieces.h"
+#include "game/Systems/PetCareSystem/PetCareSystem.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+
+namespace Ostrand::PetCare {
+
+using namespace Engine;
+using Consumable = PetCareDataBase::EConsumable;
+using Core::SaveGameSystem;
+using Velmor::Core::SignalBus;
+using Velmor::Systems::SystemProvider;
+
+ENGINE_TYPE(MainPetCarePanel, UI::UIGroup);
+
+namespace {
+
+void SetShown(const Ref<Entity>& entity, bool isActive) {
+    if (entity) entity->SetActive(isActive);
+}
+
+}
+
+void MainPetCarePanel::Describe(TypeBuilder<MainPetCarePanel>& type) {
+    type.Base<UIGroup>()
+        .Field("_btnNext", &MainPetCarePanel::_btnNext)
+        .Field("_goTxtTitle", &MainPetCarePanel::_goTxtTitle)
+        .Field("happinessBarParent", &MainPetCarePanel::happinessBarParent)
+        .Field("happinessBarFill", &MainPetCarePanel::happinessBarFill)
+        .Field("happinessBarLock", &MainPetCarePanel::happinessBarLock)
+        .Field("_btnFeed", &MainPetCarePanel::_btnFeed)
+        .Field("_btnFeedRv", &MainPetCarePanel::_btnFeedRv)
+        .Field("_btnBrush", &MainPetCarePanel::_btnBrush)
+        .Field("_txtBrushCount", &MainPetCarePanel::_txtBrushCount)
+        .Field("_btnPlay", &MainPetCarePanel::_btnPlay)
+        .Field("_txtLaserCount", &MainPetCarePanel::_txtLaserCount)
+        .Field("_goBrushOnboardingMark", &MainPetCarePanel::_goBrushOnboardingMark)
+        .Field("_goPlayOnboardingMark", &MainPetCarePanel::_goPlayOnboardingMark)
+        .Field("_btnCustomize", &MainPetCarePanel::_btnCustomize)
+        .Field("_kittyFoodBagUI", &MainPetCarePanel::_kittyFoodBagUI)
+        .Field("kittyCareCleanCatFloatingText", &MainPetCarePanel::kittyCareCleanCatFloatingText)
+        .Field("brushingTutorial", &MainPetCarePanel::brushingTutorial)
+        .Field("playTimeTutorial", &MainPetCarePanel::playTimeTutorial)
+        .Field("pettingHandGo", &MainPetCarePanel::pettingHandGo)
+        .Field("petMeTextGo", &MainPetCarePanel::petMeTextGo)
+        .Field("pettingHeartGo", &MainPetCarePanel::pettingHeartGo)
+        .Field("pettingHeartFillImage", &MainPetCarePanel::pettingHeartFillImage)
+        .Field("pettingInputZone", &MainPetCarePanel::pettingInputZone)
+        .Field("notEnoughCoins", &MainPetCarePanel::notEnoughCoins)
+        .Field("_kittyEatingDuration", &MainPetCarePanel::_kittyEatingDuration);
+}
+
+PetCareSystem& MainPetCarePanel::System() const {
+    return *SystemProvider::Get<PetCareSystem>();
+}
+
+void MainPetCarePanel::After(float seconds, std::function<void()> action) {
+    Tween::Timer(*this, seconds).RealTime().OnComplete(this, std::move(action));
+}
+
+void MainPetCarePanel::OnCreate() {
+    UIGroup::OnCreate();
+    _btnNext->OnClick.Subscribe(this, &MainPetCarePanel::HandleClose);
+    _btnFeedRv->OnClick.Subscribe(this, &MainPetCarePanel::HandleRewardedFeed);
+    _btnFeed->OnClick.Subscribe(this, &MainPetCarePanel::HandleFeed);
+    _btnPlay->OnClick.Subscribe(this, &MainPetCarePanel::HandlePlay);
+    _btnBrush->OnClick.Subscribe(this, &MainPetCarePanel::HandleBrush);
+}
+
+void MainPetCarePanel::OnFirstFrame() {
+    PetCareEvents::OnFoodBagCountChange.Subscribe(this, [this](int) {
+        SetFeedButtons();
+        UpdateCounts();
+    });
+    PetCareEvents::OnBrushCountChange.Subscribe(this, [this](int) { UpdateCounts(); });
+    PetCareEvents::OnLaserPointerCountChange.Subscribe(this, [this](int) { UpdateCounts(); });
+    PetCareEvents::OnHappinessValueChange.Subscribe(this, [this](float, float) { SetBar(System().HappinessValue()); });
+    PetCareEvents::OnFeedingStart.Subscribe(this, &MainPetCarePanel::StartFeedingUI);
+    PetCareEvents::OnFeedingEnd.Subscribe(this, &MainPetCarePanel::HandleEatingFinished);
+    PetCareEvents::OnPetInputPress.Subscribe(this, [this] {
+        if (_isPettingCompletionInProgress) return;
+        _isPetting = true;
+        SetMeter(true, 0);
+        if (_isPettingTutorialInProgress) SetPettingHint(false);
+    });
+    PetCareEvents::OnPetInputRelease.Subscribe(this, [this] {
+        if (_isPettingCompletionInProgress) return;
+        _isPetting = false;
+        if (_isPettingTutorialInProgress) SetPettingHint(true);
+        SetMeter(false);
+    });
+    PetCareEvents::OnPettingComplete.Subscribe(this, &MainPetCarePanel::HandlePettingComplete);
+    PetCareEvents::OnUpdatePettingHeartFill.Subscribe(this, [this](float fill) {
+        if (pettingHeartFillImage) pettingHeartFillImage->SetFillAmount(fill);
+    });
+    PetCareEvents::OnLerpIncreasePettingHeartFill.Subscribe(this, [this](float amount, float delay) {
+        if (amount < 0) return Log::Error("Cannot increase fill by a negative amount: {}", amount);
+        After(delay, [this, amount] {
+            if (!pettingHeartFillImage) return;
+            const float to = Math::Clamp01(pettingHeartFillImage->FillAmount() + amount);
+            _meterTween.Kill();
+            _meterTween = Tween::To(*pettingHeartFillImage, &Image::FillAmount, &Image::SetFillAmount, to, 0.2f);
+        });
+    });
+    PetCareEvents::OnKittyNameSet.Subscribe(this, [this](const std::string&) {
+        SetShown(happinessBarLock, false);
+        SetFeedButtons();
+    });
+    PetCareEvents::OnFeedingOnboardingStart.Subscribe(this, [this] { SetPettingZone(false); });
+    PetCareEvents::OnFeedingOnboardingEnd.Subscribe(this, [this] { SetPettingZone(true); });
+    PetCareEvents::OnKittyNamingPanelOpen.Subscribe(this, [this] { SetPettingZone(false); });
+    PetCareEvents::OnKittyNamingPanelClose.Subscribe(this, [this] { SetPettingZone(true); });
+    PetCareEvents::OnPettingOnboardingStart.Subscribe(this, [this] {
+        _isPettingTutorialInProgress = true;
+        SetPettingHint(true);
+    });
+    PetCareEvents::OnBrushComplete.Subscribe(this, [this](const PettingResult& result) {
+        SetMeter(false);
+        RunBar(System().HappinessValue(), result.FinalHappiness, result.DelayAfterComplete + 1.5f, 0);
+    });
+    PetCareEvents::OnBrushAnimationsDone.Subscribe(this, [this] {
+        _isBrushing = false;
+        EnablePetCareActions();
+    });
+    PetCareEvents::OnBrushStart.Subscribe(this, [this] {
+        SetShown(brushingTutorial, false);
+        SetMeter(true, 0);
+    });
+    PetCareEvents::OnBrushStop.Subscribe(this, [this] {
+        SetMeter(false);
+        After(1.5f, [this] { EnablePetCareActions(); });
+    });
+    PetCareEvents::OnPlayStart.Subscribe(this, [this] {
+        SetShown(playTimeTutorial, false);
+        SetMeter(true, 0);
+    });
+    PetCareEvents::OnPlayEnd.Subscribe(this, [this] {
+        SetMeter(false);
+        After(1, [this] {
+            _isPlaying = false;
+            EnablePetCareActions();
+        });
+    });
+    PetCareEvents::OnPlaytimeComplete.Subscribe(this, [this](const PlaytimeResult& result) {
+        _isPlaying = false;
+        SetMeter(false);
+        RunBar(System().HappinessValue(), result.FinalHappiness, 1, result.DelayAfterComplete);
+        SetFeedButtons();
+        EnablePetCareActions();
+    });
+    PetCareEvents::OnDirtinessValueChanged.Subscribe(this, [this](float, float) {
+        if (_btnBrush) _btnBrush->SetInteractable(true);
+    });
+    EnablePetCareActions();
+}
+
+void MainPetCarePanel::Show() {
+    UIGroup::Show();
+    SetBar(System().HappinessValue());
+    SetShown(happinessBarLock, !SaveGameSystem::Data().isKittyNamingOnboardingShown);
+    SetPettingZone(true);
+    SetFeedButtons();
+    SetRaycastBlockerActivation(true);
+}
+
+void MainPetCarePanel::OnEnable() {
+    UIGroup::OnEnable();
+    const PetCareSystem& system = System();
+    _shouldShowTutorialAfterFeeding = system.PetOnboardingFlowState() < EPetOnboardingFlowState::FeedingTutorialDone;
+    // Whatever a close cut short starts afresh.
+    _isPettingCompletionInProgress = false;
+    _isPetting = _isBrushing = _isPlaying = false;
+    SetMeter(false);
+    SetShown(kittyCareCleanCatFloatingText, false);
+    SetShown(notEnoughCoins, false);
+    SetShown(brushingTutorial, false);
+    SetShown(playTimeTutorial, false);
+    EnablePetCareActions();
+    UpdateCounts();
+    SetBar(system.HappinessValue());
+    SetShown(happinessBarLock, false);
+    SetFeedButtons();
+}
+
+void MainPetCarePanel::OnDisable() {
+    _shouldShowTutorialAfterFeeding = false;
+    SetPettingZone(false);
+    _meterTween.Kill();
+    _happinessBarUpdateRoutine.Stop();
+    UIGroup::OnDisable();
+}
+
+void MainPetCarePanel::EndRunningActions() {
+    if (_isPetting) PetCareEvents::OnPetInputRelease();
+    // A brush that is out goes back, and the kitten's clothes with it, as when the finger lets go early.
+    if (_isBrushing) PetCareEvents::OnBrushStop();
+    _isPetting = _isBrushing = false;
+}
+
+void MainPetCarePanel::SetFeedButtons() {
+    const PetCareSystem& system = System();
+    const float happiness = system.HappinessValue();
+    const int bags = system.CurrentFoodBagCount();
+    const bool isRewarded = bags == 0 && (happiness < FullHappiness || _isPettingTutorialInProgress);
+    _btnFeed->SetInteractable(happiness < FullHappiness && bags > 0);
+    _btnFeedRv->GetEntity().SetActive(isRewarded);
+    _btnFeed->GetEntity().SetActive(!isRewarded);
+    // The first meal is the one way on from its lesson, when there is a bag for it.
+    _btnNext->GetEntity().SetActive(!system.IsShowingFeedingTutorial() || bags == 0);
+    if (_goTxtTitle) _goTxtTitle->SetActive(system.GetAvatarStateFromRatio(_barValue) != EPetState::VeryHappy);
+}
+
+void MainPetCarePanel::EnablePetCareActions() {
+    // The wardrobe comes later: its button stays locked.
+    if (_btnCustomize) _btnCustomize->SetInteractable(false);
+    SetPettingZone(true);
+    SetActionButtonsInteractable(true);
+    SetFeedButtons();
+}
+
+void MainPetCarePanel::DisablePetCareActions() {
+    SetPettingZone(false);
+    SetActionButtonsInteractable(false);
+}
+
+void MainPetCarePanel::SetActionButtonsInteractable(bool isInteractable) {
+    const bool isCaredFor = System().PetOnboardingFlowState() == EPetOnboardingFlowState::FeedingTutorialDone;
+    for (const Ref<Button>& button : {_btnBrush, _btnPlay})
+        if (button) button->SetInteractable(isInteractable && isCaredFor);
+    if (_btnFeedRv) _btnFeedRv->SetInteractable(isInteractable);
+}
+
+void MainPetCarePanel::UpdateCounts() {
+    const PetCareSystem& system = System();
+    if (_kittyFoodBagUI) _kittyFoodBagUI->UpdateNum();
+    const auto price = [&](int count, int coins) {
+        return count > 0 ? fmt::format("x{}", count) : fmt::format("<sprite name=\"Coin\"> {}", coins);
+    };
+    const auto& remote = system.RemoteConfigDataProvider();
+    if (_txtBrushCount) _txtBrushCount->SetText(price(system.CurrentBrushCount(), remote.BrushPrice()));
+    if (_txtLaserCount) _txtLaserCount->SetText(price(system.CurrentLaserCount(), remote.LaserPointerPrice()));
+    const Core::SaveFileData& data = SaveGameSystem::Data();
+    SetShown(_goBrushOnboardingMark, !data.isBrushingOnboardingComplete);
+    SetShown(_goPlayOnboardingMark, !data.isPlaytimeOnboardingComplete);
+}
+
+void MainPetCarePanel::SetBar(float value) {
+    _barValue = Math::Clamp01(value);
+    if (happinessBarFill) happinessBarFill->SetFillAmount(_barValue);
+    if (_goTxtTitle) _goTxtTitle->SetActive(System().GetAvatarStateFromRatio(_barValue) != EPetState::VeryHappy);
+}
+
+void MainPetCarePanel::SetMeter(bool isShown, float fill) {
+    SetShown(pettingHeartGo, isShown);
+    if (pettingHeartFillImage) pettingHeartFillImage->SetFillAmount(fill);
+}
+
+void MainPetCarePanel::SetPettingZone(bool isOn) {
+    SetShown(pettingInputZone, isOn && !System().IsShowingFeedingTutorial());
+}
+
+void MainPetCarePanel::SetPettingHint(bool isShown) {
+    SetShown(pettingHandGo, isShown);
+    SetShown(petMeTextGo, isShown);
+}
+
+void MainPetCarePanel::EndPettingHint() {
+    if (!std::exchange(_isPettingTutorialInProgress, false)) return;
+    SetPettingHint(false);
+    SaveGameSystem::Data().isKittyPettingOnboardingComplete = true;
+    SaveGameSystem::Save();
+    SetFeedButtons();
+}
+
+// --- Presses.
+
+void MainPetCarePanel::HandleFeed() {
+    PetCareEvents::OnFeedingButtonPress(false);
+}
+
+void MainPetCarePanel::HandleRewardedFeed() {
+    const EPetState state = System().CurrentPetState();
+    if (state == EPetState::Eating || state == EPetState::Petting) return;
+    Ads::AdsHelper::ShowRewardedVideo(this, Ads::AdsHelper::AdPlacement_FeedTheKittyFoodRv, [this] {
+        System().SetFoodBagCount(RewardedFoodBagCount);
+        PetCareEvents::OnFeedingButtonPress(true);
+    });
+}
+
+void MainPetCarePanel::HandleBrush() {
+    PetCareSystem& system = System();
+    if (system.CurrentBrushCount() == 0) return HandleConsumableEmpty(Consumable::Brush);
+    if (!system.IsCatDirty()) {
+        SetShown(kittyCareCleanCatFloatingText, true);
+        After(1.5f, [this] { SetShown(kittyCareCleanCatFloatingText, false); });
+        return;
+    }
+    DisablePetCareActions();
+    SetPettingHint(false);
+    SignalBus<Core::StartCurtainAnimationSignal>::Dispatch(
+        {.CloseCallback =
+             [self = Ref(this)] {
+                 if (!self || !self->GetEntity().IsActive()) return;
+                 self->_isBrushing = true;
+                 PetCareEvents::OnBrushButtonClicked();
+                 if (!SaveGameSystem::Data().isBrushingOnboardingComplete) SetShown(self->brushingTutorial, true);
+             },
+         .OpenCallback = {}});
+}
+
+void MainPetCarePanel::HandlePlay() {
+    PetCareSystem& system = System();
+    if (system.CurrentLaserCount() == 0) return HandleConsumableEmpty(Consumable::Laser);
+    Core::SaveFileData& data = SaveGameSystem::Data();
+    if (!data.isPlaytimeOnboardingComplete) SetShown(playTimeTutorial, true);
+    _isPlaying = true;
+    PetCareEvents::OnPlayTimeButtonPress();
+    DisablePetCareActions();
+    SetPettingHint(false);
+    data.isPlaytimeOnboardingComplete = true;
+    SaveGameSystem::Save();
+    UpdateCounts();
+}
+
+void MainPetCarePanel::HandleConsumableEmpty(Consumable type) {
+    PetCareSystem& system = System();
+    const auto& remote = system.RemoteConfigDataProvider();
+    const Ref<Economy::EconomySystem> economy = SystemProvider::Get<Economy::EconomySystem>();
+    const int price = type == Consumable::Brush ? remote.BrushPrice() : remote.LaserPointerPrice();
+    switch (type) {
+    case Consumable::Food: return;
+    case Consumable::Brush:
+    case Consumable::Laser:
+        if (economy && economy->CanPurchaseWithoutCurrency(price)) {
+            type == Consumable::Brush ? system.GainBrushWithoutCollecting(1)
+                                      : system.GainKittyLaserWithoutCollecting(1);
+            economy->TryPurchaseItemWithoutCurrency(price);
+            return;
+        }
+        Log::Info("Open Popup from {}", type == Consumable::Brush ? "Brush" : "Laser");
+        // The shop's care bundle is not in the game yet; the page says that coins are short.
+        SetShown(notEnoughCoins, true);
+        After(2, [this] { SetShown(notEnoughCoins, false); });
+        return;
+    }
+    throw std::out_of_range("type");
+}
+
+void MainPetCarePanel::HandleClose() {
+    EndRunningActions();
+    PetCareEvents::OnPetCarePanelHide();
+    CloseNow();
+    _happinessBarUpdateRoutine.Stop();
+    _shouldShowTutorialAfterFeeding = false;
+    Velmor::Tracking::Track::Automatic(Tracking::EventIds::QM00088);
+    Core::UIEvents::OnTutorialsShow();
+}
+
+// --- What the kitten does.
+
+void MainPetCarePanel::StartFeedingUI(const FeedingData& data) {
+    SetPettingZone(false);
+    _btnFeed->SetInteractable(false);
+    SetActionButtonsInteractable(false);
+    RunBar(data.StartingHappiness, data.FinalHappiness, _kittyEatingDuration, 1.5f);
+    SetFeedButtons();
+    _btnFeed->SetInteractable(false);
+}
+
+void MainPetCarePanel::HandleEatingFinished() {
+    if (_shouldShowTutorialAfterFeeding) {
+        _isPettingTutorialInProgress = true;
+        SetPettingHint(true);
+    }
+    SetBar(System().HappinessValue());
+    EnablePetCareActions();
+    System().UpdatePetState();
+}
+
+void MainPetCarePanel::HandlePettingComplete(const PettingResult& result) {
+    EndPettingHint();
+    _isPetting = false;
+    SetMeter(false);
+    _isPettingCompletionInProgress = true;
+    RunBar(result.StartingHappiness, result.FinalHappiness, result.DelayAfterComplete, 0);
+    SetFeedButtons();
+}
+
+void MainPetCarePanel::RunBar(float initial, float final, float timeToFill, float initialDelay) {
+    _happinessBarUpdateRoutine.Stop();
+    _happinessBarUpdateRoutine = Run(UpdateHappinessBarContinuous(initial, final, timeToFill, initialDelay));
+}
+
+Routine MainPetCarePanel::UpdateHappinessBarContinuous(float initial, float final, float timeToFill,
+                                                       float initialDelay) {
+    const float finalClamped = Math::Clamp01(final);
+    co_await Seconds(initialDelay);
+    for (float elapsed = 0; elapsed < timeToFill;) {
+        elapsed += Time::Delta();
+        SetBar(initial + (finalClamped - initial) * Math::Clamp01(elapsed / timeToFill));
+        co_await NextFrame();
+    }
+    if (final >= FullHappiness) {
+        Core::SaveFileData& data = SaveGameSystem::Data();
+        if (data.firstKittyHappinessMaxedLevel == -1) {
+            data.firstKittyHappinessMaxedLevel = Core::ProgressProviderUtility::MainLevelIndex();
+            SaveGameSystem::Save();
+        }
+        PetCareEvents::OnKittyHappinessFull();
+    }
+    SetBar(finalClamped);
+    _isPettingCompletionInProgress = false;
+}
+
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/Animation/Tween.h"
+#include "engine/Ui/Controls/Button.h"
+#include "engine/Ui/Graphics/Image.h"
+#include "engine/Ui/Text/Label.h"
+#include "game/Systems/PetCareSystem/PetCareData.h"
+#include "game/UI/Base/UIGroup.h"
+
+namespace Ostrand::PetCare {
+
+class PetCareSystem;
+class PetFoodBagUI;
+
+/// The care page over the pet room: the happiness bar, the food count, the care buttons, the petting area and its
+/// heart, and the hints of the first times. It shows what the pet feature does and reports presses; the feature
+/// grants and saves.
+class MainPetCarePanel final : public UI::UIGroup {
+public:
+    static void Describe(Engine::TypeBuilder<MainPetCarePanel>& type);
+
+    static constexpr float FullHappiness = 0.995f;
+    static constexpr int RewardedFoodBagCount = 5;
+
+    void Show() override;
+    Engine::Button& BtnFeed() const { return *_btnFeed; }
+    /// The happiness that the bar shows.
+    float BarValue() const { return _barValue; }
+
+    /// Grants a brush or a laser pointer for coins, or says that there are not enough.
+    void HandleConsumableEmpty(PetCareDataBase::EConsumable type);
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void SetFeedButtons();
+    void EnablePetCareActions();
+    void DisablePetCareActions();
+    void SetActionButtonsInteractable(bool isInteractable);
+    void UpdateCounts();
+    void SetBar(float value);
+    void SetMeter(bool isShown, float fill = 0);
+    void SetPettingZone(bool isOn);
+    void SetPettingHint(bool isShown);
+    void EndPettingHint();
+    void After(float seconds, std::function<void()> action);
+    /// A running care action ends as though the player had let go, so that nothing is left half done.
+    void EndRunningActions();
+
+    void HandleFeed();
+    void HandleRewardedFeed();
+    void HandleBrush();
+    void HandlePlay();
+    void HandleClose();
+    void StartFeedingUI(const FeedingData& data);
+    void HandleEatingFinished();
+    void HandlePettingComplete(const PettingResult& result);
+    Engine::Routine UpdateHappinessBarContinuous(float initial, float final, float timeToFill, float initialDelay);
+
+    void RunBar(float initial, float final, float timeToFill, float initialDelay);
+    PetCareSystem& System() const;
+
+    Engine::Ref<Engine::Button> _btnNext;
+    Engine::Ref<Engine::Entity> _goTxtTitle;
+    Engine::Ref<Engine::Entity> happinessBarParent;
+    Engine::Ref<Engine::Image> happinessBarFill;
+    Engine::Ref<Engine::Entity> happinessBarLock;
+    Engine::Ref<Engine::Button> _btnFeed;
+    Engine::Ref<Engine::Button> _btnFeedRv;
+    Engine::Ref<Engine::Button> _btnBrush;
+    Engine::Ref<Engine::Label> _txtBrushCount;
+    Engine::Ref<Engine::Button> _btnPlay;
+    Engine::Ref<Engine::Label> _txtLaserCount;
+    Engine::Ref<Engine::Entity> _goBrushOnboardingMark;
+    Engine::Ref<Engine::Entity> _goPlayOnboardingMark;
+    Engine::Ref<Engine::Button> _btnCustomize;
+    Engine::Ref<PetFoodBagUI> _kittyFoodBagUI;
+    Engine::Ref<Engine::Entity> kittyCareCleanCatFloatingText;
+    Engine::Ref<Engine::Entity> brushingTutorial;
+    Engine::Ref<Engine::Entity> playTimeTutorial;
+    Engine::Ref<Engine::Entity> pettingHandGo;
+    Engine::Ref<Engine::Entity> petMeTextGo;
+    Engine::Ref<Engine::Entity> pettingHeartGo;
+    Engine::Ref<Engine::Image> pettingHeartFillImage;
+    Engine::Ref<Engine::Entity> pettingInputZone;
+    Engine::Ref<Engine::Entity> notEnoughCoins;
+    float _kittyEatingDuration = 2;
+
+    float _barValue = 0;
+    bool _shouldShowTutorialAfterFeeding = false;
+    bool _isPettingCompletionInProgress = false;
+    bool _isPettingTutorialInProgress = false;
+    bool _isPetting = false;
+    bool _isBrushing = false;
+    bool _isPlaying = false;
+    Engine::RoutineHandle _happinessBarUpdateRoutine;
+    Engine::Tween _meterTween;
+};
+
+}
