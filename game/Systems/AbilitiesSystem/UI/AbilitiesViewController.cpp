@@ -1,5 +1,6 @@
 #include "game/Systems/AbilitiesSystem/UI/AbilitiesViewController.h"
 
+#include "engine/Audio/AudioSource.h"
 #include "engine/Core/Async/Wait.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time/Time.h"
@@ -117,6 +118,7 @@ void AbilitiesViewController::PlayAbilityPickUpParticle(const AbilityDefinition&
     abilityCollectedParticle->SetAttractor(view ? &view->GetTransform() : nullptr);
     abilityCollectedParticle->SetSprite(ability.Icon());
     abilityCollectedParticle->Play();
+    if (const Ref<AudioSource> sound = abilityCollectedParticle->GetEntity().GetComponent<AudioSource>()) sound->Play();
 }
 
 void AbilitiesViewController::HandleOnboardingStart(Vec3 worldPos, const AbilityDefinition& ability,
