@@ -177,6 +177,11 @@ void AbilitySystem::SetCharges(AbilityEntry& entry, int charges) {
     SaveAbilityData(entry);
 }
 
+void AbilitySystem::AddCharges(AbilityEntry& entry, int charges) {
+    EnsureSavedStateLoaded();
+    SetCharges(entry, entry.Charges().Value() + charges);
+}
+
 const AbilityData* AbilitySystem::GetSavedAbilityData(const AbilityDefinition& ability) const {
     if (!SaveGameSystem::IsLoaded()) return nullptr;
     const std::vector<AbilityData>& records = SaveGameSystem::Data().abilityDataList;
@@ -291,7 +296,7 @@ void AbilitySystem::CastAbility(const AbilityCastData& castData, bool isRecastin
     if (!spawned || !spawned->Cast()) return;
 
     if (castData.isConsumingCharges) {
-        SetCharges(*entry, entry->Charges().Value() - 1);
+        AddCharges(*entry, -1);
         if (entry->Charges().Value() <= 0) _isChargeDepletedInLevel = true;
     }
     if (!isOnboarding) SendAbilityUsedTrackingEvent(*definition);
@@ -322,7 +327,7 @@ void AbilitySystem::PurchaseAbilityInGame(const AbilityDefinition& ability, int 
     AbilityEntry* entry = FindEntry(ability);
     if (!entry) return LogNotFound(ability.Id());
     if (!CurrencySystem().TryPurchase(CoinsDefinitionId, price)) return;
-    SetCharges(*entry, entry->Charges().Value() + 1);
+    AddCharges(*entry, 1);
     AbilitySystemEvents::OnPlayAbilityCollectedParticle(ability);
 }
 
@@ -333,10 +338,11 @@ bool AbilitySystem::CanAffordInGameAbilityPurchase() {
 void AbilitySystem::AddAbilityCharges(DefinitionId abilityDefinitionId, int charges) {
     AbilityEntry* entry = FindEntry(abilityDefinitionId);
     if (!entry) return LogNotFound(abilityDefinitionId);
-    SetCharges(*entry, entry->Charges().Value() + charges);
+    AddCharges(*entry, charges);
 }
 
 void AbilitySystem::RechargeAllAbilities() {
+    EnsureSavedStateLoaded();
     for (const std::unique_ptr<AbilityEntry>& entry : _abilityEntries) {
         const Ref<AbilityDefinition> definition = entry->AbilityDefinitionRef.Resolve();
         if (definition && entry->Charges().Value() < definition->FreeCharges())
@@ -362,7 +368,7 @@ void AbilitySystem::HandleAbilityPickUp(Vec3 position, const AbilityDefinition& 
         return;
     }
     AbilitySystemEvents::OnPlayAbilityCollectedParticle(ability);
-    SetCharges(*entry, entry->Charges().Value() + ability.FreeCharges());
+    AddCharges(*entry, ability.FreeCharges());
 }
 
 void AbilitySystem::StartAbilityOnboarding(Vec3 position, const AbilityDefinition& ability, bool isForced) {
@@ -386,7 +392,7 @@ void AbilitySystem::RewardPlayer3Rockets(int /*mainLevelNumber*/) {
     const Ref<AbilityDefinition> definition = rocket ? rocket->AbilityDefinitionRef.Resolve() : nullptr;
     if (!definition) return;
     AbilitySystemEvents::OnPlayAbilityCollectedParticle(*definition);
-    SetCharges(*rocket, rocket->Charges().Value() + definition->FreeCharges());
+    AddCharges(*rocket, definition->FreeCharges());
 }
 
 // ---- Persisting abilities ----

@@ -99,6 +99,7 @@ private:
     void UnlockAbility(AbilityEntry& entry);
     void SaveAbilityData(const AbilityEntry& entry);
     void SetCharges(AbilityEntry& entry, int charges);
+    void AddCharges(AbilityEntry& entry, int charges);
 
     void CastAbility(const AbilityCastData& castData, bool isRecasting, bool isOnboarding);
     bool CanSpawnAbilityBehaviour(AbilityRef ability) const;
