@@ -56,6 +56,10 @@ void AbilityRefillPopUp::OnCreate() {
     AbilitySystemEvents::OnAbilityRefillClaimed.Subscribe(this, &AbilityRefillPopUp::HandleRefillRewardedClaimed);
     IAPEvents::OnPurchaseComplete.Subscribe(this, &AbilityRefillPopUp::HandlePurchaseComplete);
     IAPEvents::OnPurchaseFailed.Subscribe(this, &AbilityRefillPopUp::HandlePurchaseFailed);
+    for (const Ref<ARefillPanelItem>& item : refillPanelItems)
+        if (const Ref<IAPRefillPanelItem> storeItem = item.As<IAPRefillPanelItem>()) storeItem->RegisterGrant();
+    if (const Ref<IAPRefillPanelItem> storeItem = noAdsSubstituteItem.As<IAPRefillPanelItem>())
+        storeItem->RegisterGrant();
     if (closeButton) closeButton->OnClick.Subscribe(this, &AbilityRefillPopUp::Hide);
     if (backgroundCloseButton) backgroundCloseButton->OnClick.Subscribe(this, &AbilityRefillPopUp::Hide);
     Velmor::UI::UIUtility::SetActive(canvasGroup, false);

@@ -22,7 +22,7 @@ void IAPRefillPanelItem::Describe(TypeBuilder<IAPRefillPanelItem>& type) {
 
 void IAPRefillPanelItem::OnCreate() {
     ARefillPanelItem::OnCreate();
-    IAPEvents::OnPurchaseComplete.Subscribe(this, &IAPRefillPanelItem::HandlePurchaseComplete);
+    RegisterGrant();
     // The store's price is known only once its products are.
     IAPEvents::OnProductsFetched.Subscribe(this, [this](const auto&) { ShowPrice(); });
     ShowPrice();
@@ -39,9 +39,16 @@ void IAPRefillPanelItem::HandleClickPurchase() {
     if (const Ref<IIAPSystem> store = Velmor::Systems::SystemProvider::Get<IIAPSystem>()) store->Purchase(*product, this);
 }
 
-void IAPRefillPanelItem::HandlePurchaseComplete(const StoreProduct& purchasedProduct) {
+void IAPRefillPanelItem::RegisterGrant() {
+    if (_isGrantRegistered) return;
     if (!product) return Log::Error("Product is not assigned.");
-    if (purchasedProduct.id != product->ProductId()) return;
+    const Ref<IIAPSystem> store = Velmor::Systems::SystemProvider::Get<IIAPSystem>();
+    if (!store) return;
+    _isGrantRegistered = true;
+    store->RegisterGrant(*product, this, [this] { Grant(); });
+}
+
+void IAPRefillPanelItem::Grant() {
     GrantReward();
     AbilitySystemEvents::OnAbilityRefillClaimed(ClaimedCharges());
 }
