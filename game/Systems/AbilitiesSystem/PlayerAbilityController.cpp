@@ -27,7 +27,7 @@ void PlayerAbilityController::OnDestroy() {
 }
 
 Ref<AAbilityBehaviour> PlayerAbilityController::SpawnAbility(Ref<AAbilityBehaviour> abilityBehaviour,
-                                                            EAbilitySourceType source) {
+                                                             EAbilitySourceType source) {
     if (!abilityBehaviour) {
         Log::Error("AbilityBehaviour is null.");
         return nullptr;

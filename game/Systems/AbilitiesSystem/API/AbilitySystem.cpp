@@ -1,6 +1,7 @@
 #include "game/Systems/AbilitiesSystem/API/AbilitySystem.h"
 
 #include "engine/Core/Log.h"
+#include "framework/Systems/SystemModule.h"
 #include "framework/Systems/SystemProvider.h"
 #include "framework/TestGroups/TestGroupSelectorUtility.h"
 #include "framework/Tracking/Track.h"
@@ -91,12 +92,10 @@ void AbilitySystem::OverrideAbilityUnlockLevels() {
 void AbilitySystem::InitializeSubscriptions() {
     for (const std::unique_ptr<AbilityEntry>& entry : _abilityEntries) {
         const AbilityRef reference = entry->AbilityDefinitionRef;
-        entry->_charges.SubscribeToValueChange(this, [this, reference](int charges) {
-            OnChargesChanged(reference, charges);
-        });
-        entry->IsUnlocked.SubscribeToValueChange(this, [this, reference](bool isUnlocked) {
-            OnUnlockChanged(reference, isUnlocked);
-        });
+        entry->_charges.SubscribeToValueChange(
+            this, [this, reference](int charges) { OnChargesChanged(reference, charges); });
+        entry->IsUnlocked.SubscribeToValueChange(
+            this, [this, reference](bool isUnlocked) { OnUnlockChanged(reference, isUnlocked); });
     }
 }
 
@@ -461,7 +460,9 @@ void AbilitySystem::SendRechargeTrackingEvent(const AbilityDefinition& ability) 
 // ---- The module ----
 
 void AbilityModule::Describe(TypeBuilder<AbilityModule>& type) {
-    type.Field("abilities", &AbilityModule::abilities);
+    // Among the late ones, beside the systems whose wallet it reaches.
+    type.Field("abilities", &AbilityModule::abilities)
+        .Attribute(Velmor::Core::LateModule<Velmor::Systems::SystemModule>());
 }
 
 Task<bool> AbilityModule::ActivateModule() {

@@ -80,8 +80,8 @@ bool RocketAbilityBehaviour::Cast() {
     }
     if (_currentPoliceTarget) _currentPoliceTarget->SetTargetedByRocketAbility(true);
     if (crosshairPrefab)
-        _spawnedCrosshair = &Instantiate(*crosshairPrefab, _currentTarget->Position(), Quat(1, 0, 0, 0),
-                                         &_currentTarget->GetEntity());
+        _spawnedCrosshair =
+            &Instantiate(*crosshairPrefab, _currentTarget->Position(), Quat(1, 0, 0, 0), &_currentTarget->GetEntity());
 
     _startPos = GetTransform().Position();
     _curveT = 0;

@@ -66,7 +66,8 @@ void AbilityButtonView::Initialize(AbilitiesViewController& controller) {
         UpdateOutOfChargesState();
     if (abilityChargeText) abilityChargeText->SetText(std::to_string(saved ? saved->charges : 0));
     if (coinAmountText)
-        coinAmountText->SetText(std::to_string(AbilitySystem::GetAbilitiesRemoteConfigData().InGameAbilityPurchaseCoinPrice));
+        coinAmountText->SetText(
+            std::to_string(AbilitySystem::GetAbilitiesRemoteConfigData().InGameAbilityPurchaseCoinPrice));
 
     system->OnChargesChanged.Subscribe(this, &AbilityButtonView::UpdateButtonWithNewCharge);
     system->OnUnlockChanged.Subscribe(this, &AbilityButtonView::UpdateButtonWithUnlockedState);
@@ -180,8 +181,7 @@ void AbilityButtonView::UpdateButtonWithNewCharge(AbilityRef ability, int charge
 }
 
 void AbilityButtonView::UpdateButtonWithUnlockedState(AbilityRef ability, bool isUnlocked) {
-    if (ability != abilityDefinition || !_abilitiesViewController ||
-        !_abilitiesViewController->CanShowAbilityButtons())
+    if (ability != abilityDefinition || !_abilitiesViewController || !_abilitiesViewController->CanShowAbilityButtons())
         return;
     GetEntity().SetActive(isUnlocked);
 }

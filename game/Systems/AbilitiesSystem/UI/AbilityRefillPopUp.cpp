@@ -100,8 +100,8 @@ void AbilityRefillPopUp::HandleRefillRewardedClaimed(const std::vector<AbilityRe
     Hide();
     if (claimed.empty()) return Log::Warning("No ability definitions provided for particle effects.");
     for (const AbilityRefillInfo& info : claimed) {
-        const Ref<AAbilityBehaviour> behaviour = info.abilityDefinition ? info.abilityDefinition->AbilityBehaviour()
-                                                                        : nullptr;
+        const Ref<AAbilityBehaviour> behaviour =
+            info.abilityDefinition ? info.abilityDefinition->AbilityBehaviour() : nullptr;
         const AAbilityBehaviour* template_ = behaviour.Get();
         const auto particle = template_ ? _abilityParticleMap.find(typeid(*template_)) : _abilityParticleMap.end();
         if (particle == _abilityParticleMap.end() || !particle->second) {

@@ -36,7 +36,8 @@ void IAPRefillPanelItem::ShowPrice() {
 
 void IAPRefillPanelItem::HandleClickPurchase() {
     if (!product) return Log::Error("Product is not assigned.");
-    if (const Ref<IIAPSystem> store = Velmor::Systems::SystemProvider::Get<IIAPSystem>()) store->Purchase(*product, this);
+    if (const Ref<IIAPSystem> store = Velmor::Systems::SystemProvider::Get<IIAPSystem>())
+        store->Purchase(*product, this);
 }
 
 void IAPRefillPanelItem::RegisterGrant() {

@@ -33,9 +33,8 @@ protected:
             Content::Load<Velmor::Core::DefinitionDatabase>("Databases/DefinitionDatabase"));
         Velmor::TestGroups::TestGroupSelectorUtility::SetSelectedTestGroupIndex(1);
         wallet = SystemProvider::Bind(std::make_unique<Economy::InGameCurrencySystem>(walletConfig));
-        AbilitySystemEvents::OnAbilityCastRejected.Subscribe(wallet.Get(), [this](const std::string& message) {
-            rejections.push_back(message);
-        });
+        AbilitySystemEvents::OnAbilityCastRejected.Subscribe(
+            wallet.Get(), [this](const std::string& message) { rejections.push_back(message); });
     }
 
     AbilitySystem& Make() {
