@@ -133,6 +133,26 @@ TEST_F(AbilitySystemTest, ARemoteValueWithoutTheGroupsEntryGivesTheDefaults) {
     EXPECT_EQ(AbilitySystem::GetLatestAbilitySpawnLevel(), -1);
 }
 
+TEST_F(AbilitySystemTest, TheFirstChallengeLevelGivesRocketsAtTheFirstMoveOnce) {
+    Make();
+    Load(12);
+    int particles = 0;
+    AbilitySystemEvents::OnPlayAbilityCollectedParticle.Subscribe(wallet.Get(), [&](const AbilityDefinition& ability) {
+        EXPECT_EQ(ability.Id(), Rocket);
+        ++particles;
+    });
+    Core::LevelEvents::OnCatMadeTheFirstMove(13);
+    EXPECT_EQ(Charges(Rocket), 2) << "not before a first challenge level";
+    Core::LevelEvents::OnChallengeLevelPlayFirstTime();
+    Core::LevelEvents::OnChallengeLevelPlayFirstTime();
+    Core::LevelEvents::OnCatMadeTheFirstMove(13);
+    Core::LevelEvents::OnCatMadeTheFirstMove(13);
+    EXPECT_EQ(Charges(Rocket), 4);
+    EXPECT_EQ(Saved(Rocket).charges, 4);
+    EXPECT_EQ(Charges(Shield), 2);
+    EXPECT_EQ(particles, 1);
+}
+
 TEST_F(AbilitySystemTest, WithoutEntriesEverythingAndNothingIsUnlocked) {
     system = SystemProvider::Bind(std::make_unique<AbilitySystem>(std::vector<AbilityRef>{}));
     EXPECT_TRUE(system->IsAllAbilitiesUnlocked());
