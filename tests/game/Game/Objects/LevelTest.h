@@ -41,8 +41,10 @@ protected:
         LevelLoop::Register(level);
     }
     ~LevelTest() override {
-        // A test has no cosmetics, which a game always has: the cat keeps the skin that it was made with.
-        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("CosmeticsSystem")));
+        // A test has no cosmetics and no abilities, which a game always has: the cat keeps the skin that it was made
+        // with, and casts nothing.
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::AnyOf(testing::HasSubstr("CosmeticsSystem"),
+                                                               testing::HasSubstr("AbilitySystem not found"))));
     }
 
     /// The cat, far from everything, standing wherever the test puts it.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Ui/Controls/Button.h"
+#include "framework/Core/Definitions/DefinitionRef.h"
+#include "framework/Rewards/ARewardDefinition.h"
+#include "game/Systems/AbilitiesSystem/API/AbilityCastData.h"
+
+namespace Ostrand::Abilities {
+
+/// One way to refill ability charges from the refill pop-up. Each of its rewards is granted `amount`.
+class ARefillPanelItem : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<ARefillPanelItem>& type);
+
+    const std::vector<Velmor::Core::DefinitionRef<Velmor::Rewards::ARewardDefinition>>& RewardDefinitions() const {
+        return rewardDefinitions;
+    }
+
+    virtual void Show();
+    virtual void Hide();
+
+protected:
+    void OnCreate() override;
+    virtual void HandleClickPurchase() {}
+    virtual void GrantReward();
+    /// What the granted rewards brought of each ability, for the claim.
+    std::vector<AbilityRefillInfo> ClaimedCharges() const;
+
+    int amount = 1;
+
+private:
+    std::vector<Velmor::Core::DefinitionRef<Velmor::Rewards::ARewardDefinition>> rewardDefinitions;
+    Engine::Ref<Engine::Button> purchaseButton;
+};
+
+}

@@ -1,0 +1,23 @@
+#include "game/Systems/AbilitiesSystem/Definitions/AbilityChargeRewardDefinition.h"
+
+#include "engine/Core/Log.h"
+#include "framework/Systems/SystemProvider.h"
+#include "game/Systems/AbilitiesSystem/API/AbilitySystem.h"
+
+namespace Ostrand::Abilities {
+
+using namespace Engine;
+
+ENGINE_TYPE(AbilityChargeRewardDefinition, Core::AGameRewardDefinition);
+
+void AbilityChargeRewardDefinition::Describe(TypeBuilder<AbilityChargeRewardDefinition>& type) {
+    type.Field("abilityDefinitionRef", &AbilityChargeRewardDefinition::abilityDefinitionRef);
+}
+
+void AbilityChargeRewardDefinition::ProcessReward(int rewardAmount) {
+    const Ref<AbilitySystem> system = AbilitySystem::Find();
+    if (!system) return Log::Error("AbilitySystem not found in the system provider.");
+    system->AddAbilityCharges(abilityDefinitionRef.Id(), rewardAmount);
+}
+
+}

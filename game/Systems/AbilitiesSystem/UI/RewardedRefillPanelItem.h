@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/Systems/AbilitiesSystem/API/ARefillPanelItem.h"
+
+namespace Ostrand::Abilities {
+
+/// Charges after a rewarded advert.
+class RewardedRefillPanelItem final : public ARefillPanelItem {
+public:
+    static void Describe(Engine::TypeBuilder<RewardedRefillPanelItem>& type);
+
+private:
+    void HandleClickPurchase() override;
+    void HandleRvSuccess();
+};
+
+}
