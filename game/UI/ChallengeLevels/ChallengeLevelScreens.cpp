@@ -1,6 +1,6 @@
 #include "game/UI/ChallengeLevels/ChallengeLevelScreens.h"
 
-#include "engine/Animation/Animator.h"
+#include "engine/Animation/Tween.h"
 #include "engine/Core/Async/Wait.h"
 #include "engine/Scene/Entity.h"
 #include "framework/Audio/AudioManager.h"
@@ -43,7 +43,8 @@ namespace {
 constexpr const char* CoinSprite = "<sprite index=0>";
 constexpr int RewardTitleRepeats = 10;
 constexpr float RewardTitleInterval = 0.1f;
-const AnimationId PlayButtonGrow("Grow");
+/// How long the play button of a super level takes to grow in once its video has opened it.
+constexpr float PlayButtonGrowSeconds = 0.35f;
 
 void SetActive(const Ref<Entity>& entity, bool isActive) {
     if (entity) entity->SetActive(isActive);
@@ -376,7 +377,6 @@ void LibraryLevelUI::Describe(TypeBuilder<LibraryLevelUI>& type) {
         .Field("iterativeSuperChallengeOpen", &LibraryLevelUI::iterativeSuperChallengeOpen)
         .Field("playButtonDisabledSprite", &LibraryLevelUI::playButtonDisabledSprite)
         .Field("playButtonEnabledSprite", &LibraryLevelUI::playButtonEnabledSprite)
-        .Field("playButtonAnimation", &LibraryLevelUI::playButtonAnimation)
         .Field("superChallengeUnlockedText", &LibraryLevelUI::superChallengeUnlockedText)
         .Field("levelNumberText", &LibraryLevelUI::levelNumberText);
     type.Method("PlayFirstTime", &LibraryLevelUI::PlayFirstTime)
@@ -510,7 +510,7 @@ void LibraryLevelUI::HandleUnlockRVButtonClicked() {
             playButtonGo->GetTransform().SetLocalScale(Vec3(0));
             playButtonGo->SetActive(true);
         }
-        if (playButtonAnimation) playButtonAnimation->Play(PlayButtonGrow);
+        if (playButtonGo) Tween::ScaleTo(playButtonGo->GetTransform(), 1, PlayButtonGrowSeconds).Ease(EEase::OutBack);
         SetFailedRVLevel();
     });
 }

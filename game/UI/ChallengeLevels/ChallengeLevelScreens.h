@@ -236,7 +236,6 @@ private:
     Engine::Ref<Engine::Entity> iterativeSuperChallengeOpen;
     Engine::Ref<Engine::Sprite> playButtonDisabledSprite;
     Engine::Ref<Engine::Sprite> playButtonEnabledSprite;
-    Engine::Ref<Engine::Animator> playButtonAnimation;
     Engine::Ref<Engine::Label> superChallengeUnlockedText;
     Engine::Ref<Engine::Label> levelNumberText;
 

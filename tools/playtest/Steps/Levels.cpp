@@ -1,5 +1,6 @@
 #include "tools/playtest/Levels.h"
 #include "engine/Content/Loading/Yaml.h"
+#include "engine/Core/Storage/DataFolder.h"
 #include "engine/Core/Storage/Files.h"
 #include "engine/Core/Storage/StoredSettings.h"
 #include "engine/Scene/Transform.h"
@@ -9,6 +10,8 @@
 #include "game/Game/Objects/Player/Player.h"
 #include "game/Game/Objects/Player/PlayerMovementController.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
+#include "game/Systems/SaveGameSystem/Persistent.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/Targets.h"
@@ -17,7 +20,10 @@
 namespace Playtest {
 
 using namespace Engine;
+using Ostrand::ChallengeLevels::ChallengeLevelConfigData;
 using Ostrand::ChallengeLevels::ChallengeLevelEvents;
+using Ostrand::Core::SaveFileData;
+using Ostrand::Core::SaveGameSystem;
 using Ostrand::Game::ChallengeLevelController;
 using Ostrand::Game::GameController;
 using Ostrand::Game::Player;
@@ -183,6 +189,11 @@ const StepWord LevelWord("level SCENE", [](Arguments& arguments) -> Step {
         game.ChangeData([index] {
             StoredSettings::SetInt("LastLevelIndex", index);
             StoredSettings::SetInt("MaxUnlockedLevelIndex", index);
+            // A player who has come this far was offered the first challenges on the way, and is not asked again.
+            if (index + 1 < ChallengeLevelConfigData::DefaultFeatureEnableLevel) return;
+            SaveFileData data = SaveGameSystem::GetReadOnlyData();
+            if (data.ChallengeLevels_ShownZoneIndexes.empty()) data.ChallengeLevels_ShownZoneIndexes.push_back(0);
+            Ostrand::Core::Persistent::SaveFile(data, DataFolder::PathToReplace(SaveGameSystem::FileName()));
         });
     };
 });
