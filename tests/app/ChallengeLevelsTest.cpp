@@ -1,5 +1,7 @@
+#include "engine/Audio/AudioSource.h"
 #include "engine/Core/Storage/StoredSettings.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Audio/AudioManager.h"
 #include "framework/LevelManagement/ILevelManager.h"
 #include "game/Game/LevelManagement/ChallengeLevelController.h"
 #include "game/Game/LevelManagement/GameController.h"
@@ -34,6 +36,19 @@ protected:
     static GameController& Controller() { return *GameController::Instance(); }
     static ChallengeLevelController& Challenges() { return *Controller().GetChallengeLevelController(); }
     static std::string LoadedLevel() { return Controller().LevelManager().CurrentLevel()->SceneName(); }
+    /// The path of the music that is heard most, once a cross-fade is over.
+    static std::string Music() {
+        std::string loudest;
+        float volume = -1;
+        for (const Ref<AudioSource>& source :
+             Velmor::Audio::AudioManager::Instance()->GetEntity().GetComponentsBelow<AudioSource>(EInclude::Inactive))
+            if (source->IsPlaying() && source->Clip() && source->Clip()->Path().find("Tune") != std::string::npos &&
+                source->Volume() > volume) {
+                volume = source->Volume();
+                loudest = source->Clip()->Path();
+            }
+        return loudest;
+    }
     static ChallengeLevels::ChallengeLevelFailPanel& FailPanel() {
         return *Scenes::Find<ChallengeLevels::ChallengeLevelFailPanel>(EInclude::Inactive);
     }
@@ -88,6 +103,24 @@ TEST_F(ChallengeLevelsTest, ARetryDropsTheFailPanelOfTheLossBeforeIt) {
     StepSeconds(2);
     EXPECT_FALSE(FailPanel().GetEntity().IsActiveSelf());
     EXPECT_TRUE(IsPlaying());
+}
+
+TEST_F(ChallengeLevelsTest, AfterAWonChallengeTheNextMainLevelPlaysUnderItsOwnControllerAndMusic) {
+    StartPlaying();
+    StepSeconds(2);
+    EXPECT_THAT(Music(), testing::HasSubstr("MainTune"));
+    ChallengeLevelEvents::OnLevelLoadRequested(0, 0);
+    ASSERT_TRUE(StepUntil(IsPlaying));
+    StepSeconds(2);
+    EXPECT_TRUE(Controller().IsChallengeLevelController());
+    EXPECT_THAT(Music(), testing::HasSubstr("ChallengeTune"));
+
+    Controller().SetCurrentLevelFinishedSuccessfully();
+    ASSERT_TRUE(StepUntil(IsPlaying));
+    StepSeconds(2);
+    EXPECT_TRUE(Controller().IsNormalLevelController());
+    EXPECT_EQ(LoadedLevel(), "Level03");
+    EXPECT_THAT(Music(), testing::HasSubstr("MainTune"));
 }
 
 TEST_F(ChallengeLevelsTest, ARemoteValueWithoutTheSelectedGroupsEntryGivesTheDefaults) {
