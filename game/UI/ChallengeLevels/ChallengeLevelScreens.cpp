@@ -601,6 +601,7 @@ void LibraryZoneUI::HandleUnlockButton() {
 
 void CL_UIGroup_Library::Describe(TypeBuilder<CL_UIGroup_Library>& type) {
     type.Field("zones", &CL_UIGroup_Library::zones)
+        .Field("list", &CL_UIGroup_Library::list)
         .Field("closeButton", &CL_UIGroup_Library::closeButton)
         .Field("tabView", &CL_UIGroup_Library::tabView)
         .Field("navBar", &CL_UIGroup_Library::navBar);
@@ -615,6 +616,8 @@ void CL_UIGroup_Library::OnFirstFrame() {
     if (closeButton) closeButton->OnClick.Subscribe(this, &CL_UIGroup_Library::HandleCloseButtonClick);
     if (tabView)
         tabView->IsVisible().SubscribeToValueChange(this, [this](bool isVisible) {
+            // The blocks cost a little each frame even unseen, and the tab is seldom open.
+            if (list) list->SetActive(isVisible);
             if (isVisible) HandleOpenChallengeLevelMenu();
         });
 }

@@ -301,6 +301,8 @@ private:
     void OnFirstFrame() override;
 
     std::vector<Engine::Ref<LibraryZoneUI>> zones;
+    /// What holds the blocks, which is active only while the tab shows.
+    Engine::Ref<Engine::Entity> list;
     Engine::Ref<Engine::Button> closeButton;
     Engine::Ref<Velmor::UI::TabView> tabView;
     Velmor::Core::DefinitionRef<Velmor::UI::TabBarDefinition> navBar;
