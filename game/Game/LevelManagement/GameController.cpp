@@ -21,6 +21,7 @@
 #include "game/Core/Settings/RenderScaleAdjuster.h"
 #include "game/Core/Signals/LevelSignals.h"
 #include "game/Game/LevelBasedInterstitialController.h"
+#include "game/Game/LevelManagement/ChallengeLevelController.h"
 #include "game/Game/LevelManagement/FeedbackHelper.h"
 #include "game/Game/LevelManagement/LevelController.h"
 #include "game/Game/LevelManagement/TrackingDataProvider.h"
@@ -38,6 +39,7 @@
 #include "game/Systems/PetCareSystem/PetCareLevelPieces.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/UI/ChallengeLevels/ChallengeLevelScreens.h"
 #include "game/UI/Hud/HUDView.h"
 #include "game/UI/Hud/PreGameView.h"
 #include "game/UI/LevelEnd/LevelFailPanel.h"
@@ -110,6 +112,11 @@ bool GameController::IsNormalLevelController() const {
     return _currentLevelController.Get() == static_cast<Core::ILevelController*>(_normalLevelController.get());
 }
 
+bool GameController::IsChallengeLevelController() const {
+    return _challengeLevelController &&
+           _currentLevelController.Get() == static_cast<Core::ILevelController*>(_challengeLevelController.get());
+}
+
 void GameController::OnCreate() {
     FindReferences();
     Application::KeepScreenAwake(true);
@@ -120,6 +127,8 @@ void GameController::OnCreate() {
     _renderScaleAdjuster.SetRenderScale(TargetDpi);
 
     ProgressProviderUtility::SetMainLevelsProgressProvider(*_normalLevelController);
+    if (_challengeLevelController)
+        ProgressProviderUtility::SetChallengeLevelsProgressProvider(*_challengeLevelController);
     ProgressProviderUtility::SetCurrentProgressProvider(*_normalLevelController);
     _currentLevelController = *_normalLevelController;
     _normalLevelController->IO_LoadMaxUnlockedNormalLevelIndex();
@@ -140,6 +149,10 @@ void GameController::FindReferences() {
 
     _petCareSystem = SystemProvider::Get<PetCare::PetCareSystem>();
     _normalLevelController = std::make_unique<LevelController>(*this);
+    const Ref<ChallengeLevels::ChallengeLevelsView> challengeView =
+        Scenes::Find<ChallengeLevels::ChallengeLevelsView>(EInclude::Inactive);
+    if (challengeView)
+        _challengeLevelController = std::make_unique<ChallengeLevelController>(*this, challengeView.Get());
     _levelManager = Velmor::LevelManagement::LevelManagerUtility::LevelManager();
     ApplySelectedLevelCollections();
     _normalLevelController->Init();
@@ -177,6 +190,7 @@ void GameController::StartGame() {
     AdsHelper::Init();
     if (Velmor::VelmorSDK::ActiveTestGroupIndex() > 0)
         OnTargetTestGroupFound(Velmor::VelmorSDK::ActiveTestGroupIndex());
+    TryStartChallengeLevels();
     TryStartFeedTheKittySystem();
 
     if (!SaveGameSystem::Data().isSaveMigratedFromOldCosmeticsSystem)
@@ -190,10 +204,49 @@ void GameController::StartGame() {
 }
 
 void GameController::OnTargetTestGroupFound(int) {
-    // Challenge levels, which also start here once the group is known, are not in this game yet.
     _isTargetTestGroupFound = true;
+    TryStartChallengeLevels();
     TryStartFeedTheKittySystem();
     Velmor::VelmorSDKBehaviour::OnTestGroupFound.Unsubscribe(this, &GameController::OnTargetTestGroupFound);
+}
+
+void GameController::TryStartChallengeLevels() {
+    if (!_isTargetTestGroupFound || !_isInitialized || !_challengeLevelController) return;
+    if (ChallengeLevelController::ConfigData().IsFeatureEnabled) _challengeLevelController->StartIt();
+}
+
+void GameController::SelectNormalLevelController() {
+    _currentLevelController = *_normalLevelController;
+    ProgressProviderUtility::SetCurrentProgressProvider(*_normalLevelController);
+}
+
+void GameController::SelectChallengeLevelController() {
+    _currentLevelController = *_challengeLevelController;
+    ProgressProviderUtility::SetCurrentProgressProvider(*_challengeLevelController);
+}
+
+void GameController::DoChallengeLevelStartOperations() {
+    if (!IsChallengeLevelController())
+        if (const Ref<Velmor::Audio::AudioManager> audio = Velmor::Audio::AudioManager::Instance())
+            audio->PlayMusic(halloweenBGAudio);
+    SelectChallengeLevelController();
+    _challengeLevelController->StartCurrentLevel();
+}
+
+void GameController::DoChallengeLevelEndOperations() {
+    if (_challengeLevelController) _challengeLevelController->CancelPendingFailPanel();
+    Velmor::UI::TabBarEvents::SelectTab(navBar, challengeLevelsTabView);
+    FinishChallengeLevelModeAndStartNextNormalLevel();
+}
+
+void GameController::DoChallengeLevelSuccessfulReviveOperations() {
+    _isLevelRunningNormally = true;
+    CurrentLevelController().StartLevel(_challengeLevelController->GetCurrentLevelIndex());
+}
+
+void GameController::FinishChallengeLevelMode() {
+    _challengeLevelController->ResetLevelRelatedVars();
+    SelectNormalLevelController();
 }
 
 void GameController::TryStartFeedTheKittySystem() {
@@ -205,14 +258,27 @@ Ref<PetCare::PetCareSystem> GameController::ActivePetCareSystem() const {
 }
 
 void GameController::FinishChallengeLevelModeAndStartNextNormalLevel() {
-    // Only a challenge controller can be finished, and there is none yet.
+    if (!IsChallengeLevelController()) return;
+    FinishChallengeLevelMode();
+    CurrentLevelController().StartCurrentLevel();
+    if (const Ref<Velmor::Audio::AudioManager> audio = Velmor::Audio::AudioManager::Instance())
+        audio->PlayMusic(defaultBgAudio);
 }
 
 void GameController::HandleSceneLoadRequested(const std::string& sceneName, int levelIndex) {
     const std::optional<ELevelType> type = LevelTypeOfScene(sceneName);
     ProgressProviderUtility::SetCurrentLevelType(type.value_or(ELevelType::None));
-    // A challenge level's position comes from the challenge controller, which is not in this game yet.
-    if (!type || *type == ELevelType::Challenge) return;
+    if (!type) return;
+    if (*type == ELevelType::Challenge) {
+        if (!_challengeLevelController) return;
+        const ChallengeLevelController& challenge = *_challengeLevelController;
+        _trackingDataProvider->SetActiveLevel(sceneName,
+                                              Velmor::Tracking::EventLevelInfo(challenge.ChallengeZone(),
+                                                                               challenge.ChallengeLevel(),
+                                                                               challenge.ChallengeRoom()),
+                                              challenge.CurrentProgressionIndex());
+        return;
+    }
 
     const int number = levelIndex + 1;
     const auto& checkpoint = _normalLevelController->LastReachedCheckpointNumber();
@@ -321,7 +387,10 @@ void GameController::HandleLevelFail(ELevelType levelType, ELevelFailReason fail
     _isLevelRunningNormally = false;
     HideOnboardingMovingFinger();
     if (levelType == ELevelType::Seamless) return LevelEvents::OnRequestInstantRevivePopUpShow();
-    if (levelType == ELevelType::Challenge) return PlayLoseFeedback(); // No challenge controller yet.
+    if (levelType == ELevelType::Challenge) {
+        if (_challengeLevelController) _challengeLevelController->SetCatFailedInCurrentLevel(failReason);
+        return PlayLoseFeedback();
+    }
 
     _co_ShowGameOverMenu.Stop();
     _co_ShowGameOverMenu = Run(

@@ -32,6 +32,7 @@ class PetCareSystem;
 
 namespace Ostrand::Game {
 
+class ChallengeLevelController;
 class FeedbackHelper;
 class LevelController;
 class TrackingDataProvider;
@@ -69,7 +70,14 @@ public:
     void SetIsLevelRunningNormally(bool isRunning) { _isLevelRunningNormally = isRunning; }
     Core::ILevelController& CurrentLevelController() const { return *_currentLevelController; }
     LevelController& NormalLevelController() const { return *_normalLevelController; }
+    /// Empty in a base scene without the challenge screens.
+    ChallengeLevelController* GetChallengeLevelController() const { return _challengeLevelController.get(); }
     bool IsNormalLevelController() const;
+    bool IsChallengeLevelController() const;
+    const Velmor::Core::DefinitionRef<Velmor::UI::TabBarDefinition>& NavBar() const { return navBar; }
+    const Velmor::Core::DefinitionRef<Velmor::UI::TabViewDefinition>& ChallengeLevelsTabView() const {
+        return challengeLevelsTabView;
+    }
     Core::ELevelType CurrentLevelType() const { return _currentLevelType; }
     UIManager& UiManager() const { return *_uiManager; }
     Velmor::LevelManagement::ILevelManager& LevelManager() const { return *_levelManager; }
@@ -113,7 +121,20 @@ public:
     void PlayTankBulletCreateFeedback(bool doHaptics) override;
     void PlayTankBulletDestroyFeedback(bool doHaptics) override;
 
+    // Between the main levels and the challenges.
+    void SelectNormalLevelController();
+    void SelectChallengeLevelController();
+    /// Challenge mode with its music, then the challenge controller's current level.
+    void DoChallengeLevelStartOperations();
+    /// After a challenge is won, lost or left: the library's tab, and the next main level under its own music.
+    void DoChallengeLevelEndOperations();
+    /// The same challenge again, from the room that the cat had reached.
+    void DoChallengeLevelSuccessfulReviveOperations();
+    void FinishChallengeLevelMode();
     void FinishChallengeLevelModeAndStartNextNormalLevel() override;
+    void TryStartChallengeLevels();
+    /// Holds the cat until the level-start queue has run.
+    void PlayLevelStartActions(int levelIndex);
 
     Core::RenderScaleAdjuster& RenderScaleAdjuster() { return _renderScaleAdjuster; }
 
@@ -130,7 +151,6 @@ private:
 
     void HandleSceneLoadRequested(const std::string& sceneName, int levelIndex);
     void HandleSceneLoaded();
-    void PlayLevelStartActions(int levelIndex);
     void EnablePlayerInput();
     void HidePreGameView();
     void HideInGameUIAndMenuButtons();
@@ -157,6 +177,7 @@ private:
 
     std::unique_ptr<TrackingDataProvider> _trackingDataProvider;
     std::unique_ptr<LevelController> _normalLevelController;
+    std::unique_ptr<ChallengeLevelController> _challengeLevelController;
     Engine::Ref<Core::ILevelController> _currentLevelController;
     Engine::Ref<Velmor::LevelManagement::ILevelManager> _levelManager;
     Engine::Ref<UIManager> _uiManager;

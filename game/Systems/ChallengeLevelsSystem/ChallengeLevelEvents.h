@@ -7,14 +7,12 @@ namespace Ostrand::ChallengeLevels {
 class CLBridgeTile;
 class CLRoom;
 
+/// What the challenge screens, the rooms of a challenge level and the challenge controller tell each other.
 struct ChallengeLevelEvents {
     // Within a level.
     static inline Engine::GlobalEvent<const std::vector<Engine::Ref<CLRoom>>&> OnSceneLoaded;
     static inline Engine::GlobalEvent<CLRoom&> OnCatEnteredRoom;
     static inline Engine::GlobalEvent<> OnCatStateReset;
-    static inline Engine::GlobalEvent<CLBridgeTile&> OnBridgeTileCollected;
-    static inline Engine::GlobalEvent<CLBridgeTile&> OnBridgeTilePlaced;
-    static inline Engine::GlobalEvent<bool> OnPlayerVisibilityChange;
 
     // What the player chooses on the HUD and at a level's end.
     static inline Engine::GlobalEvent<> OnBackButtonClick;
@@ -32,6 +30,13 @@ struct ChallengeLevelEvents {
     static inline Engine::GlobalEvent<> OnShowLibrary;
     static inline Engine::GlobalEvent<> OnNewZoneUnlockedPopupDismissed;
     static inline Engine::GlobalEvent<int /*zoneIndex*/> OnZoneRated;
+};
+
+/// What the cat does with the tiles of a bridge.
+struct ChallengeLevelPlayerEvents {
+    static inline Engine::GlobalEvent<CLBridgeTile&> OnBridgeTileCollected;
+    static inline Engine::GlobalEvent<CLBridgeTile&> OnBridgeTilePlaced;
+    static inline Engine::GlobalEvent<bool> OnPlayerVisibilityChange;
 };
 
 }

@@ -1,4 +1,5 @@
 #include "engine/Core/Types/Enum.h"
+#include "game/Game/LevelManagement/ChallengeLevelController.h"
 #include "tools/playtest/Levels.h"
 #include "tools/playtest/Vocabulary.h"
 
@@ -11,11 +12,18 @@ namespace {
 enum class ELevelOutcome { Running, Won, Lost };
 ENGINE_ENUM(ELevelOutcome, Running, Won, Lost);
 
-/// How the last level that loaded has ended, as its tracked events tell: loaded, won or lost.
+/// How the last level that loaded has ended, as its tracked events tell, or for a challenge the controller's log:
+/// loaded, won or lost.
 std::string_view LastLevelEvent(const Playthrough& game) {
-    constexpr std::string_view Prefix = "[info] [TRACK] ";
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> Events{
-        {{"QM00047", "loaded"}, {"QM00049", "won"}, {"QM00154", "lost"}}};
+    using Ostrand::Game::ChallengeLevelController;
+    constexpr std::string_view Prefix = "[info] ";
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 6> Events{
+        {{"[TRACK] QM00047", "loaded"},
+         {"[TRACK] QM00049", "won"},
+         {"[TRACK] QM00154", "lost"},
+         {"[TRACK] QM00106", "loaded"},
+         {ChallengeLevelController::LogLine_Won, "won"},
+         {ChallengeLevelController::LogLine_Lost, "lost"}}};
     std::string_view last = "none loaded";
     for (const std::string& line : game.Logged()) {
         if (!line.starts_with(Prefix)) continue;

@@ -1,12 +1,17 @@
 #include "tools/playtest/Levels.h"
 #include "engine/Content/Loading/Yaml.h"
+#include "engine/Core/Storage/DataFolder.h"
 #include "engine/Core/Storage/Files.h"
 #include "engine/Core/Storage/StoredSettings.h"
 #include "engine/Scene/Transform.h"
 #include "framework/LevelManagement/ILevelManager.h"
+#include "game/Game/LevelManagement/ChallengeLevelController.h"
 #include "game/Game/LevelManagement/GameController.h"
 #include "game/Game/Objects/Player/Player.h"
 #include "game/Game/Objects/Player/PlayerMovementController.h"
+#include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
+#include "game/Systems/SaveGameSystem/Persistent.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/Targets.h"
@@ -15,6 +20,11 @@
 namespace Playtest {
 
 using namespace Engine;
+using Ostrand::ChallengeLevels::ChallengeLevelConfigData;
+using Ostrand::ChallengeLevels::ChallengeLevelEvents;
+using Ostrand::Core::SaveFileData;
+using Ostrand::Core::SaveGameSystem;
+using Ostrand::Game::ChallengeLevelController;
 using Ostrand::Game::GameController;
 using Ostrand::Game::Player;
 
@@ -136,12 +146,55 @@ int MainLevelIndexOf(const std::string& scene) {
     throw DataError(fmt::format("{} is not a main level", scene));
 }
 
+/// The zone and level of a challenge's scene, "ChallengeLevel_<zone>_<level>" counted from 1, as the game's list of
+/// challenges has it.
+std::optional<std::pair<int, int>> ChallengeOf(const std::string& scene) {
+    int zone = 0;
+    int level = 0;
+    char rest = 0;
+    const std::string format = std::string(ChallengeLevelController::Str_ChallengeLevel) + "%d_%d%c";
+    if (std::sscanf(scene.c_str(), format.c_str(), &zone, &level, &rest) != 2 || zone < 1 || level < 1)
+        return std::nullopt;
+    const std::filesystem::path file = ProjectFolder() / "content" / "Definitions" / "Levels.yaml";
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) throw DataError(fmt::format("{} cannot be read", file.string()));
+    const Json levels = ParseYaml(*text, file.string());
+    const Json* assets = levels.Find("assets");
+    const Json* definition = assets ? assets->Find(scene) : nullptr;
+    const Json* type = definition ? definition->Find("type") : nullptr;
+    if (!type || type->AsString() != "ChallengeLevelDefinition")
+        throw DataError(fmt::format("{} is not a challenge level", scene));
+    return std::pair{zone - 1, level - 1};
+}
+
+/// A challenge starts from the library as soon as the game is up, from whatever main level the save stands at.
+Step StartChallenge(std::pair<int, int> challenge) {
+    return [challenge](Playthrough& game) {
+        game.Start();
+        const auto isReady = [] {
+            const Ref<GameController> controller = GameController::Instance();
+            return ChallengeLevelController::IsActive() && controller && controller->IsNormalLevelController() &&
+                   !controller->LevelManager().IsLevelLoadingOrUnloading() && IsLevelRunning();
+        };
+        if (!game.WaitUntil(LevelStartSeconds, isReady))
+            throw StepFailure("challenges did not start within {} s; {}", LevelStartSeconds, DescribeScreen());
+        ChallengeLevelEvents::OnLevelLoadRequested(challenge.first, challenge.second);
+    };
+}
+
 const StepWord LevelWord("level SCENE", [](Arguments& arguments) -> Step {
-    const int index = MainLevelIndexOf(arguments.Word());
+    const std::string scene = arguments.Word();
+    if (const std::optional<std::pair<int, int>> challenge = ChallengeOf(scene)) return StartChallenge(*challenge);
+    const int index = MainLevelIndexOf(scene);
     return [index](Playthrough& game) {
         game.ChangeData([index] {
             StoredSettings::SetInt("LastLevelIndex", index);
             StoredSettings::SetInt("MaxUnlockedLevelIndex", index);
+            // A player who has come this far was offered the first challenges on the way, and is not asked again.
+            if (index + 1 < ChallengeLevelConfigData::DefaultFeatureEnableLevel) return;
+            SaveFileData data = SaveGameSystem::GetReadOnlyData();
+            if (data.ChallengeLevels_ShownZoneIndexes.empty()) data.ChallengeLevels_ShownZoneIndexes.push_back(0);
+            Ostrand::Core::Persistent::SaveFile(data, DataFolder::PathToReplace(SaveGameSystem::FileName()));
         });
     };
 });

@@ -6,9 +6,11 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Systems/SystemProvider.h"
+#include "game/Core/Actors/GameplayComponent.h"
 #include "game/Core/Actors/PlayerDataProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Events/PlayerEvents.h"
+#include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Core/Signals/QuestSignals.h"
 #include "game/Game/LevelManagement/LevelLoop.h"
 #include "game/Game/Objects/BreakableWall/BreakableWall.h"
@@ -135,6 +137,10 @@ void Player::SetCaught(Police& guard) {
     StartState(EPlayerState::Caught);
     LevelLoop::Current().SetCurrentLevelFailed(Core::ELevelFailReason::CaughtByPolice, 0);
     CallAfterReal(*this, _caughtEffectsDelay, [this] { SpawnCaptureEffect(); });
+    // The guard takes the tiles that the cat carried in a challenge.
+    if (Core::ProgressProviderUtility::CurrentLevelType() == Core::ELevelType::Challenge)
+        if (const Ref<Core::GameplayComponent> carried = Core::GameplayComponent::Instance())
+            while (carried->GetCollectedItemCount() > 0) carried->DestroyFirstCollectedItem(_caughtEffectsDelay);
 }
 
 void Player::SetElectrocuted() {
@@ -425,9 +431,10 @@ void Player::OverrideCatSkinByDefaultSkin() {
 }
 
 void Player::ResetForChallengeLevelRoom(bool isShootingEnabled, bool isHidingEnabled, bool hasEatenFood) {
+    if (reviveSpawnVFX) SpawnEffect(*reviveSpawnVFX, GetTransform().Position(), Quat(1, 0, 0, 0));
     if (isShootingEnabled) SetShootingCannonActive();
     if (isHidingEnabled) SetHidingBoxFeatureEnabled();
-    if (hasEatenFood && !_isBig) SetCatFoodIsEaten(true);
+    if (hasEatenFood && !_isBig) SetCatFoodIsEaten(false);
 }
 
 void Player::TryAddActiveSafeArea(PlayerSafeArea& area) {

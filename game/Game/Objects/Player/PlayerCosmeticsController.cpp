@@ -54,7 +54,7 @@ void PlayerCosmeticsController::LoadCosmetic(Core::CosmeticRef cosmetic) {
 void PlayerVisibilityController::Describe(TypeBuilder<PlayerVisibilityController>& /*type*/) {}
 
 void PlayerVisibilityController::OnCreate() {
-    ChallengeLevels::ChallengeLevelEvents::OnPlayerVisibilityChange.Subscribe(
+    ChallengeLevels::ChallengeLevelPlayerEvents::OnPlayerVisibilityChange.Subscribe(
         this, &PlayerVisibilityController::HandlePlayerVisible);
 }
 
