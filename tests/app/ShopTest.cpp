@@ -1,6 +1,8 @@
 #include "engine/Content/Content.h"
+#include "engine/Core/Storage/Files.h"
 #include "framework/DynamicOffers/Conditions/OfferConditionSystem.h"
 #include "framework/DynamicOffers/DynamicOfferEvents.h"
+#include "framework/Purchasing/IIAPSystem.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrency.h"
@@ -96,6 +98,21 @@ TEST_F(ShopTest, AStoreOfferIsGrantedOnceWhenTheStoreSaysItIsBoughtAndNeverWhenD
     EXPECT_TRUE(IsUnlocked("Wizard"));
     EXPECT_TRUE(Offer("MagicBundle").IsAlreadyPurchased());
     EXPECT_NE(System<Offers::OfferSystem>().GetFirstAvailableOffer()->Name(), "MagicBundle");
+}
+
+TEST_F(ShopTest, ACoinPackPaidForBeforeAKillIsGrantedOnceAtTheNextStart) {
+    Files::Replace(folder / "data/services/receipts.json",
+                   R"({"com.ostrand.mirrowen.coins.pile": {"receipt": "p1", "acknowledged": false, "count": 1}})");
+    Start();
+    ASSERT_TRUE(StepUntil([] { return System<Velmor::Purchasing::IIAPSystem>().IsInitialized(); }));
+    StepSeconds(0.5);
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_THAT(bought, ElementsAre("CoinPile"));
+    Quit();
+
+    Start();
+    StepSeconds(1);
+    EXPECT_EQ(Coins(), 1000);
 }
 
 TEST_F(ShopTest, ConditionsAreRightAlsoWhenSetUpAfterTheGameHasStarted) {

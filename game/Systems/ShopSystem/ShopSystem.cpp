@@ -12,7 +12,6 @@ namespace Ostrand::Shop {
 using namespace Engine;
 using namespace Velmor::DynamicOffers;
 using Velmor::Purchasing::IIAPSystem;
-using Velmor::Purchasing::StoreProduct;
 using Velmor::Systems::SystemProvider;
 using Velmor::UI::TabBarEvents;
 using Velmor::UI::TabBarRef;
@@ -40,9 +39,7 @@ void ShopSystem::Setup() {
         if (!storeOffer || _storeOffers.contains(storeOffer->Product().ProductId())) continue;
         const std::string productId = storeOffer->Product().ProductId();
         _storeOffers.emplace(productId, *storeOffer);
-        store->RegisterPurchaseCallback(storeOffer->Product(), this, [this, productId](const StoreProduct&) {
-            HandleIAPPurchaseComplete(productId);
-        });
+        store->RegisterGrant(storeOffer->Product(), this, [this, productId] { HandleIAPPurchaseComplete(productId); });
     }
 }
 
@@ -68,11 +65,13 @@ void ShopSystem::OnRequestPurchaseOffer(const AOfferDefinition& offer, const Vel
     }
 }
 
-// Every completed purchase of a product comes here, also one that another screen asked for.
+// The purchase service calls this for each receipt that it has not granted yet, also one of an earlier run, and saves
+// the grant with its note of the receipt.
 void ShopSystem::HandleIAPPurchaseComplete(const std::string& productId) {
     const Ref<AOfferDefinition> offer = _storeOffers.at(productId).Resolve();
     if (offer->ProductType() == EProductType::NonConsumable && IsNonConsumableRewarded(*offer)) return;
-    CompleteOfferPurchase(*offer);
+    GrantRewards(*offer);
+    DynamicOfferEvents::OnOfferBought(*offer);
 }
 
 void ShopSystem::HandleIAPPurchaseFailed(const AOfferDefinition& offer, const std::string& failureReason) {
@@ -85,6 +84,13 @@ void ShopSystem::HandleIAPPurchaseFailed(const AOfferDefinition& offer, const st
 }
 
 void ShopSystem::CompleteOfferPurchase(const AOfferDefinition& offer) {
+    GrantRewards(offer);
+    Core::SaveGameSystem::Save();
+    DynamicOfferEvents::OnOfferBought(offer);
+    Log::Info("[Restore] complete purchase {}", offer.Name());
+}
+
+void ShopSystem::GrantRewards(const AOfferDefinition& offer) {
     Log::Info("[Restore] trying to complete purchase{}", offer.Name());
     for (const Velmor::Rewards::RewardAmount& reward : offer.Rewards()) {
         Log::Info("[Restore] processing reward{}", reward.definition.GetName());
@@ -93,9 +99,6 @@ void ShopSystem::CompleteOfferPurchase(const AOfferDefinition& offer) {
     Log::Info("[Restore] rewards processed for {}", offer.Name());
     if (offer.ProductType() == EProductType::NonConsumable)
         Core::SaveGameSystem::Data().rewardedNonConsumableOffers.push_back(offer.Id());
-    Core::SaveGameSystem::Save();
-    DynamicOfferEvents::OnOfferBought(offer);
-    Log::Info("[Restore] complete purchase {}", offer.Name());
 }
 
 void ShopSystem::HandleTabSelected(TabBarRef bar, TabViewRef view) {

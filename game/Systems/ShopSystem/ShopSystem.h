@@ -26,8 +26,8 @@ struct ShopEvents {
     static inline Engine::GlobalEvent<Engine::Vec2> OnRequestPurchaseAtScreenPosition;
 };
 
-/// Carries out every purchase of an offer. A coin offer is paid from the wallet and granted at once; a store offer is
-/// granted when the store reports the product bought, whoever asked for it, and a non-consumable only once.
+/// Carries out every purchase of an offer. A coin offer is paid from the wallet and granted at once. A store offer is
+/// granted from the store's receipt, through the purchase service, whoever asked for it, and a non-consumable once.
 class ShopSystem final : public Engine::Object, public Velmor::Systems::ISystem {
 public:
     explicit ShopSystem(const ShopConfig& config);
@@ -42,7 +42,10 @@ private:
     void OnRequestPurchaseOffer(const AOfferDefinition& offer, const Velmor::Tracking::EventLocation& location);
     void HandleIAPPurchaseComplete(const std::string& productId);
     void HandleIAPPurchaseFailed(const AOfferDefinition& offer, const std::string& failureReason);
+    /// Grants a coin offer, saves and announces it.
     void CompleteOfferPurchase(const AOfferDefinition& offer);
+    /// Changes the save record without saving.
+    void GrantRewards(const AOfferDefinition& offer);
     void HandleTabSelected(Velmor::UI::TabBarRef bar, Velmor::UI::TabViewRef view);
 
     Engine::Ref<const ShopConfig> _config;
