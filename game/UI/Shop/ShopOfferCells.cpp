@@ -11,45 +11,12 @@ namespace Ostrand::UI {
 
 using namespace Engine;
 using namespace Velmor::DynamicOffers;
-using Velmor::Rewards::IRewardIconProvider;
 using Velmor::Rewards::IRewardTitleAssigner;
 using Velmor::Systems::SystemProvider;
 
-ENGINE_TYPE(OfferRewardCell, Component);
-ENGINE_TYPE(OfferRewardList, Component);
 ENGINE_TYPE(AShopOfferCell, Component);
 ENGINE_TYPE(ConsumableOfferCell, AShopOfferCell);
 ENGINE_TYPE(NonConsumableOfferCell, AShopOfferCell);
-
-void OfferRewardCell::Describe(TypeBuilder<OfferRewardCell>& type) {
-    type.Field("icon", &OfferRewardCell::icon).Field("title", &OfferRewardCell::title);
-}
-
-void OfferRewardCell::Initialize(const Velmor::Rewards::RewardAmount& rewardAmount, int) {
-    const Ref<Velmor::Rewards::ARewardDefinition> reward = rewardAmount.definition.Resolve();
-    if (!reward) return;
-    if (const auto* withIcon = dynamic_cast<const IRewardIconProvider*>(reward.Get()); icon && withIcon)
-        icon->LoadImageAsync(withIcon->Icon());
-    if (const auto* withTitle = dynamic_cast<const IRewardTitleAssigner*>(reward.Get()); title && withTitle)
-        withTitle->AssignRewardTitle(rewardAmount.amount, *title);
-}
-
-void OfferRewardList::Describe(TypeBuilder<OfferRewardList>& type) {
-    type.Field("rewardsParent", &OfferRewardList::rewardsParent)
-        .Field("rewardTemplate", &OfferRewardList::rewardTemplate);
-}
-
-void OfferRewardList::Initialize(const AOfferDefinition& offer) {
-    for (const Ref<Entity>& cell : std::exchange(_rewardCellInstances, {}))
-        if (cell) cell->Destroy();
-    int index = 0;
-    for (const Velmor::Rewards::RewardAmount& reward : offer.Rewards()) {
-        OfferRewardCell& cell = Instantiate(*rewardTemplate, rewardsParent);
-        cell.GetEntity().SetActive(true);
-        cell.Initialize(reward, index++);
-        _rewardCellInstances.emplace_back(&cell.GetEntity());
-    }
-}
 
 void AShopOfferCell::Describe(TypeBuilder<AShopOfferCell>& type) {
     type.Field("buyButton", &AShopOfferCell::buyButton)
@@ -122,7 +89,7 @@ void NonConsumableOfferCell::Describe(TypeBuilder<NonConsumableOfferCell>& type)
 }
 
 void NonConsumableOfferCell::OnInitialize(const AOfferDefinition& offer) {
-    if (rewardList) rewardList->Initialize(offer);
+    if (rewardList) rewardList->Initialize(offer.Rewards());
 }
 
 }

@@ -4,34 +4,10 @@
 #include "engine/Ui/Text/Label.h"
 #include "framework/AssetHandles/AsyncImage.h"
 #include "framework/DynamicOffers/OfferDefinitions.h"
+#include "framework/UI/OfferPopup/OfferRewards.h"
 #include "framework/UI/TabView/TabBar.h"
 
 namespace Ostrand::UI {
-
-/// One reward of an offer: its picture and what it is called.
-class OfferRewardCell final : public Engine::Component {
-public:
-    static void Describe(Engine::TypeBuilder<OfferRewardCell>& type);
-
-    void Initialize(const Velmor::Rewards::RewardAmount& rewardAmount, int rewardCellIndex);
-
-private:
-    Engine::Ref<Velmor::AssetHandles::AsyncImage> icon;
-    Engine::Ref<Engine::Label> title;
-};
-
-/// Makes one reward cell for each reward of an offer.
-class OfferRewardList final : public Engine::Component {
-public:
-    static void Describe(Engine::TypeBuilder<OfferRewardList>& type);
-
-    void Initialize(const Velmor::DynamicOffers::AOfferDefinition& offer);
-
-private:
-    Engine::Ref<Engine::Entity> rewardsParent;
-    Engine::Ref<OfferRewardCell> rewardTemplate;
-    std::vector<Engine::Ref<Engine::Entity>> _rewardCellInstances;
-};
 
 /// A cell of the shop that sells one offer. It only asks for the purchase; the shop system carries it out.
 class AShopOfferCell : public Engine::Component,
@@ -80,7 +56,7 @@ public:
 private:
     void OnInitialize(const Velmor::DynamicOffers::AOfferDefinition& offer) override;
 
-    Engine::Ref<OfferRewardList> rewardList;
+    Engine::Ref<Velmor::UI::OfferRewardListView> rewardList;
 };
 
 }
