@@ -4,6 +4,7 @@
 #include "framework/Systems/ASystemCreator.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
+#include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 
 namespace Ostrand::UI {
 
@@ -71,30 +72,39 @@ void AutomaticDisplayOfferPopupSystem::HandleProductsFetched() {
     _isAppLaunchPending = true;
 }
 
+// What the app launch picks stands in for what the level load picks: both are noted as shown.
 void AutomaticDisplayOfferPopupSystem::HandleLevelLoaded() {
     _isPlayingLevel = false;
-    TryShowLevelLoadPopup();
-    if (std::exchange(_isAppLaunchPending, false)) TryShowAppLaunchPopup(PopupLocation);
+    _levelStartOffers.clear();
+    std::vector<Ref<AOfferDefinition>> appLaunch;
+    TryGetLevelLoadPopups(_levelStartOffers);
+    if (std::exchange(_isAppLaunchPending, false) && TryGetAppLaunchPopups(appLaunch)) {
+        for (const Ref<AOfferDefinition>& offer : _levelStartOffers) _popupAvailabilitySystem->SetOfferShown(*offer);
+        _levelStartOffers = std::move(appLaunch);
+    }
+    if (!_levelStartOffers.empty()) SystemProvider::Get<Core::ActionQueueSystem>()->AddAction(*this);
 }
 
-void AutomaticDisplayOfferPopupSystem::TryShowLevelLoadPopup() {
-    if (!_popupAvailabilitySystem->IsDynamicPopupsEnabled()) return;
-    std::vector<Ref<AOfferDefinition>> offers;
-    if (_popupAvailabilitySystem->TryGetLevelLoadPopups(offers, _popupAvailabilitySystem->SubsequentPopupAmount()))
-        OpenPopups(offers, PopupLocation);
+void AutomaticDisplayOfferPopupSystem::StartAction() {
+    if (_levelStartOffers.empty() || IsPopupOpen()) return OnActionFinished();
+    OpenPopups(std::exchange(_levelStartOffers, {}), PopupLocation);
+}
+
+bool AutomaticDisplayOfferPopupSystem::TryGetLevelLoadPopups(std::vector<Ref<AOfferDefinition>>& offers) {
+    return _popupAvailabilitySystem->IsDynamicPopupsEnabled() &&
+           _popupAvailabilitySystem->TryGetLevelLoadPopups(offers, _popupAvailabilitySystem->SubsequentPopupAmount());
 }
 
 // Tried once a run.
-void AutomaticDisplayOfferPopupSystem::TryShowAppLaunchPopup(EventLocation location) {
+bool AutomaticDisplayOfferPopupSystem::TryGetAppLaunchPopups(std::vector<Ref<AOfferDefinition>>& offers) {
     if (!_popupAvailabilitySystem->IsDynamicPopupsEnabled()) {
         _hasShownAppLaunchPopup = true;
-        return;
+        return false;
     }
-    std::vector<Ref<AOfferDefinition>> offers;
-    if (_popupAvailabilitySystem->TryGetAppLaunchPopups(offers, _popupAvailabilitySystem->SubsequentPopupAmount())) {
-        OpenPopups(offers, location);
-        _hasShownAppLaunchPopup = true;
-    }
+    if (!_popupAvailabilitySystem->TryGetAppLaunchPopups(offers, _popupAvailabilitySystem->SubsequentPopupAmount()))
+        return false;
+    _hasShownAppLaunchPopup = true;
+    return true;
 }
 
 void AutomaticDisplayOfferPopupSystem::OpenPopups(const std::vector<Ref<AOfferDefinition>>& offers,
@@ -106,7 +116,10 @@ void AutomaticDisplayOfferPopupSystem::OpenPopups(const std::vector<Ref<AOfferDe
 }
 
 void AutomaticDisplayOfferPopupSystem::ShowNextQueuedPopup(EventLocation location) {
-    if (_popupQueue.empty()) return;
+    if (_popupQueue.empty()) {
+        if (IsActionRunning()) OnActionFinished();
+        return;
+    }
     const Offer next = _popupQueue.front();
     _popupQueue.pop_front();
     DisplayOfferPopupSystem::OpenPopup(next, location, [this, location] { ShowNextQueuedPopup(location); });
