@@ -1,5 +1,7 @@
 #include "engine/Core/Storage/StoredSettings.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
+#include "engine/Ui/Controls/Button.h"
 #include "framework/Core/Signals/API/ISignalListener.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/LevelManagement/ILevelManager.h"
@@ -36,7 +38,13 @@ protected:
         StoredSettings::SetInt(LevelController::IOKey_LastNormalLevelIndex, levelIndex);
         StoredSettings::SetInt(LevelController::IOKey_MaxUnlockedNormalLevelIndex, maxUnlocked);
         Start();
-        ASSERT_TRUE(StepUntil(IsPlaying));
+        ASSERT_TRUE(StepUntil(IsPlayingOnceOffersAreDeclined));
+    }
+
+    /// As a player does who closes what pops up at the level's start.
+    static bool IsPlayingOnceOffersAreDeclined() {
+        if (const Ref<Entity> declines = Scenes::FindByName("NoThanks")) declines->GetComponent<Button>()->Click();
+        return IsPlaying();
     }
 
     static bool IsPlaying() {

@@ -6,6 +6,7 @@
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/NoAdsSystem/NoAdsSystem.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
 namespace Ostrand::Shop {
 
@@ -49,8 +50,9 @@ void NoAdsShopRewardDefinition::Describe(TypeBuilder<NoAdsShopRewardDefinition>&
     type.Field("title", &NoAdsShopRewardDefinition::title);
 }
 
+// The no-ads product grants itself as well: whichever comes first takes the adverts away, once.
 void NoAdsShopRewardDefinition::ProcessReward(int) {
-    SystemProvider::Get<NoAds::NoAdsSystem>()->NoAdsPurchaseComplete();
+    if (!Core::SaveGameSystem::Data().NoAdsUnlocked) SystemProvider::Get<NoAds::NoAdsSystem>()->NoAdsPurchaseComplete();
 }
 
 void NoAdsShopRewardDefinition::AssignRewardTitle(int, Label& text) const {
