@@ -90,7 +90,7 @@ TEST_F(LevelLoopTest, ACheckpointSurvivesARevivesReloadButNotATryAgain) {
     EXPECT_EQ(Levels().LastReachedCheckpointNumber()->CheckpointNumber, 2);
 
     LevelEvents::OnReviveLevelRequested();
-    ASSERT_TRUE(StepUntil(IsPlaying));
+    ASSERT_TRUE(StepUntil(IsPlayingOnceOffersAreDeclined));
     // Where the marker stood, give or take what the walls about it push aside.
     EXPECT_LT(glm::distance(Player::Instance()->Position(), Vec3(3, 0, 9)), 0.5f);
 

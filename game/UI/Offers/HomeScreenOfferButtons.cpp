@@ -52,6 +52,7 @@ void IAPOffersHomeScreenButton::OnButtonClick() {
 
 void IAPOffersHomeScreenButton::UnloadOffer() {
     uiTimer->OnTimerEnded.Unsubscribe(this);
+    uiTimer->StopTimer();
     if (_currentOffer)
         SystemProvider::Get<IOfferConditionSystem>()
             ->TryGetIsConditionMet(_currentOffer->Id())
@@ -61,10 +62,17 @@ void IAPOffersHomeScreenButton::UnloadOffer() {
 
 void IAPOffersHomeScreenButton::RefreshOffer() {
     UnloadOffer();
-    const auto offers = SystemProvider::Get<Offers::OfferSystem>()->GetAllOffersOfType<Shop::IAPShopOfferDefinition>();
+    // An event's offer whose time is up may still read as running: it would end at once and refresh for ever.
+    auto offers = SystemProvider::Get<Offers::OfferSystem>()->GetAllOffersOfType<Shop::IAPShopOfferDefinition>();
+    std::erase_if(offers, [](const Ref<Shop::IAPShopOfferDefinition>& offer) {
+        const auto timed = offer->TryGetExtension<Offers::TimedEventOfferCondition>();
+        return timed && timed->Handler() && timed->Handler()->GetTimeRemainingUntilEnd() <= TimeSpan();
+    });
     _currentOffer = SystemProvider::Get<Offers::OfferSystem>()
                         ->GetFirstAvailableOfferIncludingExtension<Velmor::UI::PopupOfferExtension>(offers);
+    // Out of the column while it has nothing to show, so that the buttons below move up.
     Velmor::UI::UIUtility::SetActive(canvasGroup, static_cast<bool>(_currentOffer));
+    GetEntity().SetActive(static_cast<bool>(_currentOffer));
     if (!_currentOffer) return uiTimer->SetVisibility(false);
 
     SystemProvider::Get<IOfferConditionSystem>()
