@@ -4,6 +4,7 @@
 #include "framework/Systems/ASystemCreator.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
+#include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 
 namespace Ostrand::UI {
@@ -77,7 +78,10 @@ void AutomaticDisplayOfferPopupSystem::HandleLevelLoaded() {
     _isPlayingLevel = false;
     _levelStartOffers.clear();
     std::vector<Ref<AOfferDefinition>> appLaunch;
-    TryGetLevelLoadPopups(_levelStartOffers);
+    // A level that is tried again, or revived, does not offer again what its first load offered.
+    const int progression = Core::ProgressProviderUtility::CurrentProgression();
+    if (std::exchange(_lastLoadedProgression, progression) != std::optional(progression))
+        TryGetLevelLoadPopups(_levelStartOffers);
     if (std::exchange(_isAppLaunchPending, false) && TryGetAppLaunchPopups(appLaunch)) {
         for (const Ref<AOfferDefinition>& offer : _levelStartOffers) _popupAvailabilitySystem->SetOfferShown(*offer);
         _levelStartOffers = std::move(appLaunch);

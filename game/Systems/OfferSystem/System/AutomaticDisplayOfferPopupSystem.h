@@ -48,6 +48,7 @@ private:
     bool _isPlayingLevel = false;
     bool _hasShownAppLaunchPopup = false;
     bool _isAppLaunchPending = false;
+    std::optional<int> _lastLoadedProgression;
 };
 
 }
