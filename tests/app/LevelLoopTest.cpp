@@ -1,5 +1,7 @@
 #include "engine/Core/Storage/StoredSettings.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
+#include "engine/Ui/Controls/Button.h"
 #include "framework/Core/Signals/API/ISignalListener.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/LevelManagement/ILevelManager.h"
@@ -36,7 +38,13 @@ protected:
         StoredSettings::SetInt(LevelController::IOKey_LastNormalLevelIndex, levelIndex);
         StoredSettings::SetInt(LevelController::IOKey_MaxUnlockedNormalLevelIndex, maxUnlocked);
         Start();
-        ASSERT_TRUE(StepUntil(IsPlaying));
+        ASSERT_TRUE(StepUntil(IsPlayingOnceOffersAreDeclined));
+    }
+
+    /// As a player does who closes what pops up at the level's start.
+    static bool IsPlayingOnceOffersAreDeclined() {
+        if (const Ref<Entity> declines = Scenes::FindByName("NoThanks")) declines->GetComponent<Button>()->Click();
+        return IsPlaying();
     }
 
     static bool IsPlaying() {
@@ -82,7 +90,7 @@ TEST_F(LevelLoopTest, ACheckpointSurvivesARevivesReloadButNotATryAgain) {
     EXPECT_EQ(Levels().LastReachedCheckpointNumber()->CheckpointNumber, 2);
 
     LevelEvents::OnReviveLevelRequested();
-    ASSERT_TRUE(StepUntil(IsPlaying));
+    ASSERT_TRUE(StepUntil(IsPlayingOnceOffersAreDeclined));
     // Where the marker stood, give or take what the walls about it push aside.
     EXPECT_LT(glm::distance(Player::Instance()->Position(), Vec3(3, 0, 9)), 0.5f);
 

@@ -68,6 +68,14 @@ protected:
         return outcome;
     }
 
+    /// The shop system asks the store for what is requested: this answers its sheet.
+    void AnswerSheet(bool accept) {
+        ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::FindByName("Sheet")); }));
+        const Ref<LocalDialog> sheet = Scenes::FindByName("Sheet")->GetComponent<LocalDialog>();
+        accept ? sheet->Accept() : sheet->Decline();
+        StepFrames();
+    }
+
     void Restart() {
         Quit();
         Start();
@@ -82,9 +90,12 @@ TEST_F(OffersTest, ANonConsumableIsTrackedWhereItWasAskedForAndThenStopsRunningF
     EXPECT_TRUE(isHatOffered.IsConditionMet().Value());
     EXPECT_FALSE(IsRunning("Scarf"));
 
+    std::vector<std::string> bought;
+    DynamicOfferEvents::OnOfferBought.Subscribe(this,
+                                                [&](const AOfferDefinition& offer) { bought.push_back(offer.Name()); });
     DynamicOfferEvents::OnRequestOfferPurchase(Named("Hat"), "popup");
-    ASSERT_EQ(Buy("hat"), "bought");
-    DynamicOfferEvents::OnOfferBought(Named("Hat"));
+    AnswerSheet(true);
+    EXPECT_THAT(bought, ElementsAre("Hat"));
 
     std::vector<std::string> tracked;
     std::ranges::copy_if(Logged(), std::back_inserter(tracked),

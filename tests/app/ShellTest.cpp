@@ -82,7 +82,7 @@ TEST_F(ShellTest, TheShopOpensAtLevelTwoAndChallengesSayWhenTheyDo) {
     EXPECT_EQ(Scenes::FindByName("ShopTab")->GetComponent<CanvasGroup>()->Alpha(), 1);
     Press("ShopTab");
     EXPECT_THAT(Logged(), Contains(HasSubstr("QM00071")));
-    EXPECT_TRUE(Shows("Coming soon"));
+    EXPECT_TRUE(Shows("No adverts"));
 }
 
 TEST_F(ShellTest, UnusableRemoteValuesLeaveTheDefaults) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Content/AssetReference.h"
+#include "engine/Scene/Entity.h"
+#include "framework/DynamicOffers/IOfferExtension.h"
+
+namespace Ostrand::Offers {
+
+/// Marks the offer that the level start shows once, to a player who has not seen it.
+class OfferFTUEPopUpExtension final : public Velmor::DynamicOffers::IOfferExtension {};
+
+/// A price cut that the offer's buttons show as a badge.
+class OfferDiscountExtension final : public Velmor::DynamicOffers::IOfferExtension {
+public:
+    static void Describe(Engine::TypeBuilder<OfferDiscountExtension>& type);
+
+    int DiscountPercentage() const { return discountPercentage; }
+
+private:
+    int discountPercentage = 0;
+};
+
+/// Gives the offer a cell in the shop.
+class OfferShopExtension final : public Velmor::DynamicOffers::IOfferExtension {
+public:
+    static void Describe(Engine::TypeBuilder<OfferShopExtension>& type);
+
+    const Engine::AssetReferenceOf<Engine::Entity>& ShopCardTemplate() const { return shopCardTemplate; }
+
+private:
+    Engine::AssetReferenceOf<Engine::Entity> shopCardTemplate;
+};
+
+}

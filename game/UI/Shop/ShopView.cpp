@@ -1,0 +1,152 @@
+#include "game/UI/Shop/ShopView.h"
+
+#include "engine/Core/Log.h"
+#include "framework/DynamicOffers/Conditions/OfferConditionSystem.h"
+#include "framework/Purchasing/IIAPSystem.h"
+#include "framework/Systems/SystemProvider.h"
+#include "framework/UI/UIUtility.h"
+#include "game/Systems/NoAdsSystem/NoAdsSystem.h"
+#include "game/Systems/OfferSystem/Extensions/OfferExtensions.h"
+
+namespace Ostrand::UI {
+
+using namespace Engine;
+using namespace Velmor::DynamicOffers;
+using Velmor::Systems::SystemProvider;
+
+ENGINE_TYPE(AShopDisplayView, Component);
+ENGINE_TYPE(NoAdsShopDisplayView, AShopDisplayView);
+ENGINE_TYPE(ShopCategoryView, Component);
+ENGINE_TYPE(ShopView, Component);
+ENGINE_TYPE(PurchaseSuccessPopup, Component);
+
+void AShopDisplayView::Describe(TypeBuilder<AShopDisplayView>&) {}
+
+void NoAdsShopDisplayView::Initialize() {
+    SystemProvider::Get<NoAds::NoAdsSystem>()->OnNoAdsChanged.Subscribe(this, &NoAdsShopDisplayView::Refresh);
+    Refresh();
+}
+
+void NoAdsShopDisplayView::Refresh() {
+    SetDisplayVisible(!SystemProvider::Get<NoAds::NoAdsSystem>()->IsNoAdsUnlocked());
+}
+
+void ShopCategoryView::Describe(TypeBuilder<ShopCategoryView>& type) {
+    type.Field("contentParent", &ShopCategoryView::contentParent)
+        .Field("categoryDefinition", &ShopCategoryView::categoryDefinition)
+        .Field("title", &ShopCategoryView::title);
+}
+
+void ShopCategoryView::Initialize(Velmor::UI::TabViewRef activeTabView) {
+    _activeTabView = activeTabView;
+    RefreshCategory();
+    const Ref<OfferCategoryDefinition> category = categoryDefinition.Resolve();
+    if (title && !category->Title().IsEmpty()) title->SetKey(category->Title());
+
+    const Ref<IOfferConditionSystem> conditions = SystemProvider::Get<IOfferConditionSystem>();
+    for (int index = 0; index < std::ssize(category->Offers()); ++index) {
+        const Ref<AOfferDefinition> offer = category->Offers()[index].Resolve();
+        if (!offer->IsEnabled()) {
+            Log::Error("Offer {} is disabled!", offer->Name());
+            continue;
+        }
+        const Offer reference = *offer;
+        conditions->TryGetIsConditionMet(offer->Id()).SubscribeToValueChange(this, [this, reference, index](bool met) {
+            HandleOfferConditionMetChanged(*reference.Resolve(), index, met);
+        });
+    }
+}
+
+void ShopCategoryView::HandleOfferConditionMetChanged(const AOfferDefinition& offer, int cellIndex, bool met) {
+    if (!met) return DisposeCell(offer.Id(), cellIndex);
+    if (_cellHandles.contains(offer.Id())) return;
+    Shop::ShopEvents::OnNewOfferAvailable();
+    InstantiateCell(offer, cellIndex);
+}
+
+void ShopCategoryView::InstantiateCell(const AOfferDefinition& offer, int cellIndex) {
+    const Ref<Offers::OfferShopExtension> extension = offer.TryGetExtension<Offers::OfferShopExtension>();
+    if (!extension) return Log::Error("No shop extension found for {}", offer.Name());
+    auto handle = std::make_unique<CellHandle>(extension->ShopCardTemplate());
+    const Offer reference = offer;
+    handle->OnLoadSuccessful.Subscribe(this, [this, reference, cellIndex](Ref<AShopOfferCell> cell) {
+        HandleCellLoadSuccessful(reference, cell, cellIndex);
+    });
+    CellHandle& started = *handle;
+    _cellHandles[offer.Id()] = std::move(handle);
+    started.InstantiateAsyncLocal(contentParent);
+}
+
+void ShopCategoryView::HandleCellLoadSuccessful(Offer offer, Ref<AShopOfferCell> cell, int cellIndex) {
+    if (!cell) return Log::Error("The shop card of {} is no shop cell", offer.GetName());
+    _cells[cellIndex] = cell;
+    cell->GetEntity().SetName(offer.GetName());
+    cell->Initialize(_activeTabView, offer);
+    RefreshCategory();
+}
+
+void ShopCategoryView::DisposeCell(Velmor::Core::DefinitionId offer, int cellIndex) {
+    _cells.erase(cellIndex);
+    if (const auto found = _cellHandles.find(offer); found != _cellHandles.end()) {
+        found->second->Dispose();
+        _cellHandles.erase(found);
+    }
+    RefreshCategory();
+}
+
+// Loads end in any order: the cells stand in the category's order all the same.
+void ShopCategoryView::RefreshCategory() {
+    std::erase_if(_cells, [](const auto& entry) { return !entry.second; });
+    GetEntity().SetActive(!_cells.empty());
+    int sibling = 0;
+    for (const auto& [index, cell] : _cells) cell->GetEntity().SetSiblingIndex(sibling++);
+}
+
+void ShopView::Describe(TypeBuilder<ShopView>& type) {
+    type.Field("scrollView", &ShopView::scrollView)
+        .Field("contentParent", &ShopView::contentParent)
+        .Field("navBar", &ShopView::navBar)
+        .Field("tab", &ShopView::tab)
+        .Field("displayViews", &ShopView::displayViews)
+        .Field("categories", &ShopView::categories);
+}
+
+void ShopView::OnCreate() {
+    Shop::ShopEvents::OpenShopAtCategory.Subscribe(this, &ShopView::HandleOpenShopAtCategory);
+    for (const Ref<AShopDisplayView>& view : displayViews) view->Initialize();
+    for (const Ref<ShopCategoryView>& category : categories) category->Initialize(tab);
+}
+
+void ShopView::HandleOpenShopAtCategory(OfferCategory category) {
+    Velmor::UI::TabBarEvents::SelectTab(navBar, tab);
+    const auto found = std::ranges::find(categories, category, &ShopCategoryView::CategoryDefinition);
+    if (found == categories.end()) return;
+    Layout::Update();
+    const Rect content = contentParent->GetComponent<UiRect>()->ScreenRect();
+    const Rect target = (*found)->GetEntity().GetComponent<UiRect>()->ScreenRect();
+    const float viewport = scrollView->GetComponent<UiRect>()->ScreenRect().height;
+    const float scrollable = std::max(1.f, content.height - viewport);
+    scrollView->SetNormalizedPosition({0, Math::Clamp01(1 - (content.Max().y - target.Max().y) / scrollable)});
+}
+
+void PurchaseSuccessPopup::Describe(TypeBuilder<PurchaseSuccessPopup>& type) {
+    type.Field("canvasGroup", &PurchaseSuccessPopup::canvasGroup)
+        .Field("closeButton", &PurchaseSuccessPopup::closeButton)
+        .Field("message", &PurchaseSuccessPopup::message);
+}
+
+void PurchaseSuccessPopup::OnCreate() {
+    Velmor::UI::UIUtility::SetActive(canvasGroup, false);
+    closeButton->OnClick.Subscribe(this, [this] { Velmor::UI::UIUtility::SetActive(canvasGroup, false); });
+    DynamicOfferEvents::OnOfferBought.Subscribe(this, [this](const AOfferDefinition& offer) {
+        if (dynamic_cast<const IAPOfferDefinition*>(&offer) &&
+            SystemProvider::Get<Velmor::Purchasing::IIAPSystem>()->IsInitialized())
+            Show();
+    });
+}
+
+void PurchaseSuccessPopup::Show() {
+    Velmor::UI::UIUtility::SetActive(canvasGroup, true);
+}
+
+}

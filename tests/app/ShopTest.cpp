@@ -1,0 +1,140 @@
+#include "engine/Content/Content.h"
+#include "engine/Core/Storage/Files.h"
+#include "framework/DynamicOffers/Conditions/OfferConditionSystem.h"
+#include "framework/DynamicOffers/DynamicOfferEvents.h"
+#include "framework/Purchasing/IIAPSystem.h"
+#include "game/Core/Events/LevelEvents.h"
+#include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
+#include "game/Systems/InGameCurrencySystem/InGameCurrency.h"
+#include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
+#include "game/Systems/OfferSystem/Conditions/GameOfferConditions.h"
+#include "game/Systems/OfferSystem/System/OfferSystem.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/Systems/ShopSystem/ShopOfferDefinitions.h"
+#include "platform/Local/LocalDialog.h"
+#include "tests/app/GameTest.h"
+
+namespace Ostrand::Shop {
+
+using namespace Engine;
+using namespace Velmor::DynamicOffers;
+using Core::SaveGameSystem;
+using testing::ElementsAre, testing::HasSubstr;
+
+namespace {
+
+class ShopTest : public Mirrowen::GameTest {
+protected:
+    ShopTest() {
+        playsLevels = false;
+        DynamicOfferEvents::OnOfferBought.Subscribe(
+            this, [this](const AOfferDefinition& offer) { bought.push_back(offer.Name()); });
+        DynamicOfferEvents::OnOfferPurchaseFailed.Subscribe(
+            this, [this](const AOfferDefinition& offer) { failed.push_back(offer.Name()); });
+    }
+
+    static AOfferDefinition& Offer(const std::string& name) {
+        return *Velmor::Core::DefinitionResolver::FindDefinition<AOfferDefinition>(name);
+    }
+    static Economy::InGameCurrencySystem& Wallet() { return System<Economy::InGameCurrencySystem>(); }
+    static int Coins() { return Wallet().GetCurrencyObservable(Economy::Currencies::Coins).Value(); }
+    static bool IsUnlocked(std::string_view cosmetic) {
+        return System<Core::CosmeticsSystem>().IsUnlocked(System<Core::CosmeticsSystem>().GetCosmeticById(cosmetic));
+    }
+
+    /// Asks for the offer as a cell would, and answers the store's sheet.
+    void Request(const std::string& name, bool accept) {
+        DynamicOfferEvents::OnRequestOfferPurchase(Offer(name), "iap_shop_screen");
+        ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::FindByName("Sheet")); }));
+        const Ref<Platform::LocalDialog> sheet = Scenes::FindByName("Sheet")->GetComponent<Platform::LocalDialog>();
+        accept ? sheet->Accept() : sheet->Decline();
+        StepFrames(2);
+    }
+
+    std::vector<std::string> bought;
+    std::vector<std::string> failed;
+};
+
+TEST_F(ShopTest, ACoinOfferCostsItsRemotePriceAndUnlocksWithoutPuttingOn) {
+    Start();
+    auto& chef = dynamic_cast<InGameShopOfferDefinition&>(Offer("ChefForCoins"));
+    chef.OverrideData(chef.TryDeserializeRemoteData(R"({"costAmount": 250})"));
+    Wallet().AddCurrency(Economy::Currencies::Coins, 249 - Coins());
+
+    DynamicOfferEvents::OnRequestOfferPurchase(chef, "iap_shop_screen");
+    EXPECT_EQ(Coins(), 249);
+    EXPECT_TRUE(bought.empty());
+
+    Wallet().AddCurrency(Economy::Currencies::Coins, 1);
+    DynamicOfferEvents::OnRequestOfferPurchase(chef, "iap_shop_screen");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(IsUnlocked("Chef"));
+    EXPECT_NE(System<Core::CosmeticsSystem>().CurrentSkinId(), "Chef");
+    EXPECT_THAT(bought, ElementsAre("ChefForCoins"));
+    EXPECT_THAT(SaveGameSystem::GetReadOnlyData().rewardedNonConsumableOffers, ElementsAre(int(chef.Id())));
+
+    chef.OverrideData(nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Config of definition 'ChefForCoins' is null")));
+    EXPECT_EQ(chef.Cost().amount, 250);
+}
+
+TEST_F(ShopTest, AStoreOfferIsGrantedOnceWhenTheStoreSaysItIsBoughtAndNeverWhenDeclined) {
+    Start();
+    const int coins = Coins();
+    Request("MagicBundle", false);
+    EXPECT_THAT(failed, ElementsAre("MagicBundle"));
+    EXPECT_FALSE(IsUnlocked("Wizard"));
+    EXPECT_EQ(Coins(), coins);
+
+    Request("MagicBundle", true);
+    EXPECT_THAT(bought, ElementsAre("MagicBundle"));
+    EXPECT_TRUE(IsUnlocked("Wizard") && IsUnlocked("Unicorn"));
+    EXPECT_EQ(Coins(), coins + 2000);
+    EXPECT_FALSE(System<IOfferConditionSystem>().TryGetIsConditionMet(Offer("MagicBundle")).Value());
+
+    Quit();
+    Start();
+    EXPECT_EQ(Coins(), coins + 2000);
+    EXPECT_TRUE(IsUnlocked("Wizard"));
+    EXPECT_TRUE(Offer("MagicBundle").IsAlreadyPurchased());
+    EXPECT_NE(System<Offers::OfferSystem>().GetFirstAvailableOffer()->Name(), "MagicBundle");
+}
+
+TEST_F(ShopTest, ACoinPackPaidForBeforeAKillIsGrantedOnceAtTheNextStart) {
+    Files::Replace(folder / "data/services/receipts.json",
+                   R"({"com.ostrand.mirrowen.coins.pile": {"receipt": "p1", "acknowledged": false, "count": 1}})");
+    Start();
+    ASSERT_TRUE(StepUntil([] { return System<Velmor::Purchasing::IIAPSystem>().IsInitialized(); }));
+    StepSeconds(0.5);
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_THAT(bought, ElementsAre("CoinPile"));
+    Quit();
+
+    Start();
+    StepSeconds(1);
+    EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(ShopTest, ConditionsAreRightAlsoWhenSetUpAfterTheGameHasStarted) {
+    Start();
+    Offers::NoAdsBoughtCondition withAdverts;
+    withAdverts.Initialize();
+    EXPECT_TRUE(withAdverts.IsConditionMet().Value());
+    Request("NoAds", true);
+    EXPECT_FALSE(withAdverts.IsConditionMet().Value());
+
+    // Set up before any level was asked for, it holds from the first request for a level at its goal on.
+    Offers::LevelReachedCondition fromLevelFive;
+    fromLevelFive.ApplyCustomData(Json::Parse(R"({"minLevelIndex": 5})"));
+    fromLevelFive.Initialize();
+    std::vector<bool> met;
+    for (const int index : {3, 4, 9, 2}) {
+        Core::LevelEvents::OnNormalLevelSceneLoadRequested(index);
+        met.push_back(fromLevelFive.IsConditionMet().Value());
+    }
+    EXPECT_THAT(met, ElementsAre(false, true, true, false));
+}
+
+}
+
+}
