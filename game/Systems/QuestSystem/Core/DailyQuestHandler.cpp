@@ -114,6 +114,11 @@ void DailyQuestHandler::RefreshQuests() {
     SaveQuests();
 }
 
+void DailyQuestHandler::TriggerScheduleComplete() {
+    RefreshQuests();
+    SendChanged();
+}
+
 void DailyQuestHandler::SaveQuests() const {
     std::vector<QuestSaveData> saved;
     for (const std::unique_ptr<AQuest>& quest : _managedQuests)

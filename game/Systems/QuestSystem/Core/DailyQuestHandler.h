@@ -32,7 +32,8 @@ public:
     std::string GetQuestSystemInfo() const { return _managedQuests.empty() ? "inactive" : "active"; }
     std::string GetActiveQuestNames() const;
 
-    void TriggerScheduleComplete() override { RefreshQuests(); }
+    /// A new day: a new set, which the screens are told of, so that an open one shows no quest that is gone.
+    void TriggerScheduleComplete() override;
 
 private:
     void HandleLevelLoaded(int levelIndex);
