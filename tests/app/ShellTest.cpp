@@ -1,5 +1,6 @@
 #include "engine/Content/Content.h"
 #include "engine/Core/Time/WallClock.h"
+#include "engine/Render/Screen.h"
 #include "engine/Ui/UiQuery.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Notifiers/NotifierController.h"

@@ -46,7 +46,8 @@ void DailyQuestMegaPrizeView::ClaimRewards() {
     const Core::SkinRef skin =
         index >= 0 ? Velmor::Systems::SystemProvider::Get<Core::CosmeticsSystem>()->GetSkinWithIndex(index) : nullptr;
     _megaPrize->ClaimMegaPrize();
-    if (const Ref<RewardPanel> panel = RewardPanel::Instance()) panel->Show(false).InitMysteryBoxReward(skin, chestVisuals);
+    if (const Ref<RewardPanel> panel = RewardPanel::Instance())
+        panel->Show(false).InitMysteryBoxReward(skin, chestVisuals);
 }
 
 }

@@ -18,7 +18,8 @@ public:
     /// Null, with a warning, for a saved id that no definition has (any longer).
     std::unique_ptr<AQuest> CreateQuestFromSave(const QuestSaveData& saveData) const;
     /// In progress. Throws `std::invalid_argument` for a missing definition.
-    static std::unique_ptr<AMegaPrize> CreateMegaPrizeFromDefinition(Engine::Ref<const AMegaPriceDefinition> definition);
+    static std::unique_ptr<AMegaPrize>
+    CreateMegaPrizeFromDefinition(Engine::Ref<const AMegaPriceDefinition> definition);
     /// From the factory's own prize definition.
     std::unique_ptr<AMegaPrize> CreateMegaPrizeFromSave(const QuestMegaPriceSaveData& saveData) const;
 

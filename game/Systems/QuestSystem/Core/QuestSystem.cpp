@@ -28,7 +28,8 @@ QuestSystem::QuestSystem(const QuestSystemConfig& config) : _config(config) {
 }
 
 void QuestSystem::Initialize() {
-    _questFactory = std::make_shared<const QuestFactory>(_config->AllQuestDefinitions(), _config->DailyQuestMegaPrice());
+    _questFactory =
+        std::make_shared<const QuestFactory>(_config->AllQuestDefinitions(), _config->DailyQuestMegaPrice());
     RegisterQuestHandler(std::make_unique<DailyQuestHandler>(_config->PredefinedDailyQuestDefinitions(),
                                                              _config->DailyQuestMegaPrice(), _questFactory));
 }

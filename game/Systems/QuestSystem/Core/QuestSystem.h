@@ -10,7 +10,9 @@ namespace Ostrand::Quests {
 struct LevelBasedPreDefinedQuest {
     static void Describe(Engine::TypeBuilder<LevelBasedPreDefinedQuest>& type);
 
-    const std::vector<Velmor::Core::DefinitionRef<AQuestDefinition>>& QuestDefinition() const { return questDefinition; }
+    const std::vector<Velmor::Core::DefinitionRef<AQuestDefinition>>& QuestDefinition() const {
+        return questDefinition;
+    }
     /// Carried for whoever reads the list; sets are taken by their place in it.
     int LevelIndex() const { return levelIndex; }
 

@@ -59,7 +59,8 @@ bool AQuest::ClaimDoubleRewards() {
 
 void AQuest::GrantRewards() const {
     const int amount = QuestConfig().dailyQuestCoinRewardAmount;
-    for (const RewardAmount& reward : _definition->Rewards()) RewardInstance({reward.definition, amount}).ProcessReward();
+    for (const RewardAmount& reward : _definition->Rewards())
+        RewardInstance({reward.definition, amount}).ProcessReward();
 }
 
 }

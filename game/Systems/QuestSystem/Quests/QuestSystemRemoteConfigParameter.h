@@ -14,8 +14,8 @@ struct QuestSystemRemoteConfigData {
     int MegaRewardMaxProgress() const { return std::max(megaRewardMaxProgress, 1); }
 
     bool isFeatureEnabled = true;
-    int featureUnlockLevel = 8;          ///< The first main level number on which quests come.
-    int megaRewardMaxProgress = 8;       ///< Claimed quests that fill the chest: read `MegaRewardMaxProgress`.
+    int featureUnlockLevel = 8;           ///< The first main level number on which quests come.
+    int megaRewardMaxProgress = 8;        ///< Claimed quests that fill the chest: read `MegaRewardMaxProgress`.
     int dailyQuestCoinRewardAmount = 100; ///< Paid through each reward of a quest, at each claim.
     int megaPrizeCoinRewardAmount = 500;  ///< The chest's coins, once every skin is owned.
 };

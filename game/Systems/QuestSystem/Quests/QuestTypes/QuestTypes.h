@@ -8,7 +8,8 @@
 namespace Ostrand::Quests {
 
 /// A quest that counts one for every `Signal` while it lives.
-template <Velmor::Core::Signal Signal> class SignalQuestOf : public AQuest, public Velmor::Core::ISignalListener<Signal> {
+template <Velmor::Core::Signal Signal>
+class SignalQuestOf : public AQuest, public Velmor::Core::ISignalListener<Signal> {
 public:
     explicit SignalQuestOf(Velmor::Core::DefinitionRef<AQuestDefinition> definition) : AQuest(definition) {
         Velmor::Core::SignalBus<Signal>::Subscribe(*this);
