@@ -21,6 +21,11 @@ Platform::IStore& Store() {
 
 }
 
+void PurchaseSaveData::Describe(TypeBuilder<PurchaseSaveData>& type) {
+    type.Field("grantedProducts", &PurchaseSaveData::grantedProducts)
+        .Field("grantedReceipts", &PurchaseSaveData::grantedReceipts);
+}
+
 const StoreProduct* IAPSystem::TryGetProduct(const IAPProduct& product) const {
     const auto found = std::ranges::find(_products, product.ProductId(), &StoreProduct::id);
     return found == _products.end() ? nullptr : &*found;
@@ -58,6 +63,12 @@ void IAPSystem::RegisterFailCallback(const IAPProduct& product, Object* listener
     _callbacks[product.ProductId()].onFailed.Subscribe(listener, std::move(onPurchaseFailed));
 }
 
+void IAPSystem::RegisterGrant(const IAPProduct& product, Object* owner, GrantCallback grant) {
+    Callbacks& callbacks = _callbacks[product.ProductId()];
+    callbacks.productType = product.ProductType();
+    callbacks.grant.Subscribe(owner, std::move(grant));
+}
+
 Task<> IAPSystem::Connect() {
     for (;;) {
         try {
@@ -68,6 +79,7 @@ Task<> IAPSystem::Connect() {
         }
         co_await RealSeconds(RetrySeconds);
     }
+    GrantWhatWasPaidFor();
     _isSystemReady.Set(true);
     IAPEvents::OnServicesInitialized.Notify();
     IAPEvents::OnProductsFetched.Notify(_products);
@@ -85,6 +97,8 @@ Task<> IAPSystem::Buy(StoreProduct product, std::shared_ptr<Callbacks> asker) {
     }
 
     _isBuying = false;
+    // Also after a failure: one that says the product is owned may hold a purchase that an earlier run lost.
+    GrantWhatWasPaidFor();
     IAPEvents::OnPurchaseRequestResolved.Notify(product, !failure);
     Announce(product, failure, *asker);
 }
@@ -104,6 +118,61 @@ void IAPSystem::Announce(const StoreProduct& product, std::optional<EPurchaseFai
     IAPEvents::OnPurchaseDetailedFailed.Notify(product, fmt::format("{} was not bought: {}", product.id, reason));
     registered.onFailed.Notify(reason);
     asker.onFailed.Notify(reason);
+}
+
+void IAPSystem::GrantWhatWasPaidFor() {
+    const Ref<Core::ISaveGameProvider> save = Core::SaveGameProvider::Instance().ProvidedValue();
+    PurchaseSaveData* granted = save ? save->GetSaveData<PurchaseSaveData>() : nullptr;
+    if (!granted) return Log::Error("Purchases cannot be granted, because the save keeps no record of them.");
+
+    const std::vector<Platform::StoreReceipt> receipts = Store().Receipts();
+    bool isChanged = false;
+    std::vector<std::string> toAcknowledge;
+    for (const Platform::StoreReceipt& receipt : receipts)
+        if (Grant(receipt, *granted, isChanged) && !receipt.isAcknowledged) toAcknowledge.push_back(receipt.id);
+
+    // A note of a receipt that the store no longer waits on has done its work.
+    isChanged |= std::erase_if(granted->grantedReceipts, [&](const std::string& id) {
+                     return std::ranges::none_of(
+                         receipts, [&](const auto& receipt) { return receipt.id == id && !receipt.isAcknowledged; });
+                 }) > 0;
+    if (isChanged) save->Save();
+    for (std::string& id : toAcknowledge) Acknowledge(std::move(id));
+}
+
+bool IAPSystem::Grant(const Platform::StoreReceipt& receipt, PurchaseSaveData& granted, bool& isChanged) {
+    const auto callbacks = _callbacks.find(receipt.productId);
+    if (callbacks == _callbacks.end() || !callbacks->second.grant.HasListeners()) return false;
+
+    const bool isForGood = callbacks->second.productType == EStoreProductType::NonConsumable;
+    if (!isForGood && receipt.isAcknowledged) return true;
+    std::vector<std::string>& notes = isForGood ? granted.grantedProducts : granted.grantedReceipts;
+    const std::string& note = isForGood ? receipt.productId : receipt.id;
+    if (std::ranges::count(notes, note)) return true;
+
+    // The note goes in first, so that a grant that saves by itself saves it too.
+    notes.push_back(note);
+    try {
+        callbacks->second.grant();
+    } catch (const std::exception& error) {
+        std::erase(notes, note);
+        Log::Error("{} was paid for but could not be granted, and waits for the next start: {}", receipt.productId,
+                   error.what());
+        return false;
+    }
+    Log::Info("[IAP] Granted {} for receipt {}.", receipt.productId, receipt.id);
+    isChanged = true;
+    return true;
+}
+
+Task<> IAPSystem::Acknowledge(std::string receiptId) {
+    try {
+        if (!co_await Store().Acknowledge(receiptId))
+            Log::Warning("The store did not take the acknowledgement of {}; it is sent again at the next start.",
+                         receiptId);
+    } catch (const Platform::ServiceError& error) {
+        Log::Warning("The store did not take the acknowledgement of {}: {}", receiptId, error.what());
+    }
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Purchasing/IIAPSystem.h"
+#include "framework/Purchasing/PurchaseSaveData.h"
 
 #include <map>
 
@@ -21,17 +22,25 @@ public:
     void RegisterPurchaseCallback(const IAPProduct& product, Object* listener,
                                   CompleteCallback onPurchaseComplete) override;
     void RegisterFailCallback(const IAPProduct& product, Object* listener, FailCallback onPurchaseFailed) override;
+    void RegisterGrant(const IAPProduct& product, Object* owner, GrantCallback grant) override;
 
 private:
     struct Callbacks {
         Engine::Event<const StoreProduct&> onComplete;
         Engine::Event<const std::string&> onFailed;
+        Engine::Event<> grant;
+        EStoreProductType productType = EStoreProductType::Consumable;
     };
 
     /// Asks for the products until the store gives them.
     Engine::Task<> Connect();
     Engine::Task<> Buy(StoreProduct product, std::shared_ptr<Callbacks> asker);
     void Announce(const StoreProduct& product, std::optional<EPurchaseFailure> failure, const Callbacks& asker);
+    /// Grants what the store's receipts hold and the save lacks, saves, and then acknowledges.
+    void GrantWhatWasPaidFor();
+    /// Whether it was granted now or before, and may be acknowledged.
+    bool Grant(const Platform::StoreReceipt& receipt, PurchaseSaveData& granted, bool& isChanged);
+    Engine::Task<> Acknowledge(std::string receiptId);
 
     Core::Observable<bool> _isSystemReady;
     std::vector<StoreProduct> _products;

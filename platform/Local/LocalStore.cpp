@@ -1,8 +1,10 @@
 #include "platform/Local/LocalStore.h"
 
 #include "engine/Content/Content.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Storage/DataFolder.h"
 #include "engine/Core/Time/WallClock.h"
+#include "engine/Core/Types/Serializer.h"
 #include "engine/Ui/Text/Label.h"
 #include "platform/Local/LocalDialog.h"
 
@@ -51,7 +53,31 @@ void LocalStoreCatalogue::Describe(TypeBuilder<LocalStoreCatalogue>& type) {
         .Field("products", &LocalStoreCatalogue::products);
 }
 
-LocalStore::LocalStore() : LocalService("store"), _receipts(DataFolder::ReadJson(ReceiptsFile).value_or(Json::Map())) {}
+void LocalStore::Purchase::Describe(TypeBuilder<Purchase>& type) {
+    type.Field("bought", &Purchase::bought)
+        .Field("receipt", &Purchase::receipt)
+        .Field("acknowledged", &Purchase::acknowledged)
+        .Field("count", &Purchase::count);
+}
+
+LocalStore::LocalStore() : LocalService("store") {
+    const Json file = DataFolder::ReadJson(ReceiptsFile).value_or(Json::Map());
+    for (const auto& [productId, entry] : file.Members()) {
+        Purchase purchase;
+        try {
+            // Before receipts were acknowledged, the file kept only the time: such a purchase was never acknowledged.
+            if (entry.IsString())
+                purchase = {.bought = entry.AsString(), .receipt = productId + ".1", .count = 1};
+            else
+                ReadValue(purchase, entry);
+        } catch (const DataError& error) {
+            Log::Warning("The store forgets the receipt of {}, which cannot be read: {}", productId, error.what());
+            continue;
+        }
+        if (purchase.receipt.empty()) purchase.receipt = fmt::format("{}.{}", productId, purchase.count);
+        _purchases[productId] = std::move(purchase);
+    }
+}
 
 Task<std::vector<StoreProduct>> LocalStore::FetchProducts() {
     co_await Request();
@@ -70,23 +96,53 @@ Task<std::optional<EPurchaseFailure>> LocalStore::Buy(std::string productId) {
 
     const Listing* listing = Catalogue().products.Find(productId);
     if (!listing) co_return EPurchaseFailure::ProductUnavailable;
-    if (Owns(productId)) co_return EPurchaseFailure::AlreadyOwned;
+    if (Owns(productId) || IsWaiting(productId)) co_return EPurchaseFailure::AlreadyOwned;
     if (!co_await AskPlayer(*listing)) co_return EPurchaseFailure::Cancelled;
 
-    _receipts.Set(productId, WallClock::UtcNow().ToString());
-    DataFolder::WriteJson(ReceiptsFile, _receipts);
+    const Purchase* last = _purchases.Find(productId);
+    const int count = (last ? last->count : 0) + 1;
+    _purchases[productId] = {WallClock::UtcNow().ToString(), fmt::format("{}.{}", productId, count), false, count};
+    Write();
     co_return std::nullopt;
 }
 
 bool LocalStore::Owns(std::string_view productId) const {
     const Listing* listing = Catalogue().products.Find(std::string(productId));
-    const Json* receipt = _receipts.Find(productId);
-    if (!listing || !receipt || !receipt->IsString()) return false;
+    const Purchase* purchase = _purchases.Find(productId);
+    if (!listing || !purchase) return false;
     if (listing->productType != EStoreProductType::Subscription)
         return listing->productType == EStoreProductType::NonConsumable;
 
-    const std::optional<DateTime> bought = DateTime::Parse(receipt->AsString());
+    const std::optional<DateTime> bought = DateTime::Parse(purchase->bought);
     return bought && WallClock::UtcNow() - *bought < TimeSpan::FromDays(listing->days);
+}
+
+std::vector<StoreReceipt> LocalStore::Receipts() const {
+    std::vector<StoreReceipt> receipts;
+    for (const auto& [productId, purchase] : _purchases)
+        if (!purchase.acknowledged || Owns(productId))
+            receipts.push_back({purchase.receipt, productId, purchase.acknowledged});
+    return receipts;
+}
+
+Task<bool> LocalStore::Acknowledge(std::string receiptId) {
+    if (!co_await RoundTrip()) co_return false;
+    for (auto& [productId, purchase] : _purchases) {
+        if (purchase.receipt != receiptId) continue;
+        purchase.acknowledged = true;
+        Write();
+        co_return true;
+    }
+    co_return false;
+}
+
+bool LocalStore::IsWaiting(std::string_view productId) const {
+    const Purchase* purchase = _purchases.Find(productId);
+    return purchase && !purchase->acknowledged;
+}
+
+void LocalStore::Write() const {
+    DataFolder::WriteJson(ReceiptsFile, WriteValue(_purchases));
 }
 
 }

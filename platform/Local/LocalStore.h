@@ -25,8 +25,8 @@ struct LocalStoreCatalogue final : Engine::Asset {
     Engine::OrderedMap<std::string, Listing> products; ///< By id.
 };
 
-/// Sells what Services/Store/Catalogue lists, for nothing, and keeps in services/receipts.json when each product was
-/// last bought.
+/// Sells what Services/Store/Catalogue lists, for nothing, and keeps in services/receipts.json each product's last
+/// purchase: when it was bought, its receipt and whether the game has acknowledged it.
 class LocalStore final : public LocalService, public IStore {
 public:
     LocalStore();
@@ -34,9 +34,24 @@ public:
     Engine::Task<std::vector<StoreProduct>> FetchProducts() override;
     Engine::Task<std::optional<EPurchaseFailure>> Buy(std::string productId) override;
     bool Owns(std::string_view productId) const override;
+    std::vector<StoreReceipt> Receipts() const override;
+    Engine::Task<bool> Acknowledge(std::string receiptId) override;
 
 private:
-    Engine::Json _receipts;
+    /// A product's last purchase, as the file keeps it.
+    struct Purchase {
+        static void Describe(Engine::TypeBuilder<Purchase>& type);
+
+        std::string bought; ///< When, as round-trip text.
+        std::string receipt;
+        bool acknowledged = false;
+        int count = 0; ///< How often the product was bought, which keeps each receipt apart.
+    };
+
+    bool IsWaiting(std::string_view productId) const;
+    void Write() const;
+
+    Engine::OrderedMap<std::string, Purchase> _purchases; ///< By product id.
 };
 
 }

@@ -1,11 +1,14 @@
 #include "engine/Audio/AudioMixer.h"
+#include "engine/Content/Content.h"
 #include "framework/Audio/AudioManager.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Purchasing/IAPEvents.h"
+#include "framework/Purchasing/IIAPSystem.h"
 #include "game/Ads/AdsHelper.h"
 #include "game/Core/Signals/ScreenSignals.h"
 #include "game/Systems/NoAdsSystem/NoAdsSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "platform/Local/LocalDialog.h"
 #include "sdk/UI/BannerWhiteSpaceHandler.h"
 #include "sdk/VelmorSDK.h"
 #include "tests/app/GameTest.h"
@@ -54,11 +57,17 @@ protected:
         if (!Velmor::Audio::AudioManager::Instance()) Spawn("AudioManager: {audioMixer: Audio/Mixer}");
     }
 
-    static void Buy(std::string product) { IAPEvents::OnPurchaseComplete({std::move(product)}); }
+    /// As the player would: through the store and its sheet.
+    static void BuyNoAds() {
+        using namespace Velmor::Purchasing;
+        ASSERT_TRUE(StepUntil([] { return System<IIAPSystem>().IsInitialized(); }));
+        System<IIAPSystem>().Purchase(Content::Load<IAPProduct>("Products/NoAds"));
+        ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::FindByName("Sheet")); }));
+        Scenes::FindByName("Sheet")->GetComponent<Platform::LocalDialog>()->Accept();
+        StepFrames();
+    }
     static bool IsMuted() { return Content::Load<AudioMixer>("Audio/Mixer").Parameter("musicVolume") < -70; }
     static bool HasWhiteSpace() { return static_cast<bool>(Scenes::Find<Velmor::BannerWhiteSpaceHandler>()); }
-
-    static constexpr const char* NoAdsProduct = "com.ostrand.mirrowen.noads";
 };
 
 TEST_F(AdsTest, OnlyAnInterstitialThatWasShownIsCounted) {
@@ -82,8 +91,9 @@ TEST_F(AdsTest, BuyingNoAdsSkipsInterstitialsButNotVideos) {
     Start();
     Viewer viewer;
     System<NoAdsSystem>().OnNoAdsChanged.Subscribe(&viewer, viewer.Note("changed"));
-    Buy("something.else");
-    Buy(NoAdsProduct);
+    // What the purchase service announces of another product grants nothing.
+    IAPEvents::OnPurchaseComplete({"something.else"});
+    BuyNoAds();
     EXPECT_TRUE(Core::SaveGameSystem::GetReadOnlyData().NoAdsUnlocked);
     EXPECT_TRUE(Adverts::HasPurchasedNoAds());
     EXPECT_FALSE(HasWhiteSpace());
@@ -119,7 +129,7 @@ TEST_F(AdsTest, WithoutTheSdkAdvertsFailAndNoAdsWaitsForIt) {
     EXPECT_THAT(viewer.Take(), ElementsAre("start", "Ad is not available", "stop"));
     EXPECT_FALSE(IsMuted());
 
-    Buy(NoAdsProduct);
+    BuyNoAds();
     for (const auto& hook : startSdk) hook();
     EXPECT_TRUE(StepUntil(Adverts::HasPurchasedNoAds, 2));
 }

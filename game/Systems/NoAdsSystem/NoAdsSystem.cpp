@@ -2,6 +2,8 @@
 
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Purchasing/IAPEvents.h"
+#include "framework/Purchasing/IIAPSystem.h"
+#include "framework/Systems/SystemProvider.h"
 #include "game/Core/Signals/ScreenSignals.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "sdk/UI/BannerWhiteSpaceHandler.h"
@@ -34,9 +36,9 @@ void NoAdsConfig::Describe(TypeBuilder<NoAdsConfig>& type) {
 
 NoAdsSystem::NoAdsSystem(const NoAdsConfig& config) : _noAdsProducts(config.noAdsProducts) {
     SaveGameSystem::OnLoaded.Subscribe(this, [this] { OnNoAdsChanged(); });
-    IAPEvents::OnPurchaseComplete.Subscribe(this, [this](const StoreProduct& product) {
-        if (Sells(product.id)) NoAdsPurchaseComplete();
-    });
+    // Granted from the store's receipts, which the purchase service saves before it acknowledges them.
+    if (const Ref<IIAPSystem> store = Velmor::Systems::SystemProvider::Get<IIAPSystem>())
+        for (const Ref<IAPProduct>& product : _noAdsProducts) store->RegisterGrant(*product, this, [this] { Grant(); });
     IAPEvents::OnPurchaseFailed.Subscribe(this, [this](const StoreProduct& product, auto /*reason*/) {
         if (Sells(product.id)) OnNoAdsChanged();
     });
@@ -48,7 +50,6 @@ NoAdsSystem::NoAdsSystem(const NoAdsConfig& config) : _noAdsProducts(config.noAd
 
 void NoAdsSystem::Dispose() {
     SaveGameSystem::OnLoaded.Unsubscribe(this);
-    IAPEvents::OnPurchaseComplete.Unsubscribe(this);
     IAPEvents::OnPurchaseFailed.Unsubscribe(this);
     VelmorSDKBehaviour::OnTestGroupFound.Unsubscribe(this);
 
@@ -71,6 +72,12 @@ float NoAdsSystem::GetBannerHeight(Ref<Canvas> canvas) const {
 void NoAdsSystem::NoAdsPurchaseComplete() {
     SaveGameSystem::Data().NoAdsUnlocked = true;
     SaveGameSystem::Save();
+    OnNoAdsChanged();
+    DisableAds();
+}
+
+void NoAdsSystem::Grant() {
+    SaveGameSystem::Data().NoAdsUnlocked = true;
     OnNoAdsChanged();
     DisableAds();
 }

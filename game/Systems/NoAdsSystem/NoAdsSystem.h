@@ -49,6 +49,8 @@ public:
 
 private:
     bool Sells(std::string_view storeProductId) const;
+    /// Sets the saved flag without saving, and takes the adverts away.
+    void Grant();
     void DisableAds();
     void RunOrQueue(std::function<void()> sdkCall);
     void RunQueued();

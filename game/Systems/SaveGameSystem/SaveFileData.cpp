@@ -110,7 +110,8 @@ void SaveFileData::Describe(TypeBuilder<SaveFileData>& type) {
         .Field("NoAdsUnlocked", &SaveFileData::NoAdsUnlocked)
         .Field("lastShownAppLaunchOfferIndex", &SaveFileData::lastShownAppLaunchOfferIndex)
         .Field("shownOffers", &SaveFileData::shownOffers)
-        .Field("Coins", &SaveFileData::Coins);
+        .Field("Coins", &SaveFileData::Coins)
+        .Field("storePurchases", &SaveFileData::storePurchases);
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Time/WallClock.h"
+#include "framework/Purchasing/PurchaseSaveData.h"
 #include "game/Systems/AbilitiesSystem/AbilityData.h"
 #include "game/Systems/ChallengeLevelsSystem/CLZoneLiveData.h"
 #include "game/Systems/CosmeticsSystem/NewCosmeticSaveData.h"
@@ -148,6 +149,8 @@ struct SaveFileData {
     int lastShownAppLaunchOfferIndex = 0; ///< A place in the offers' priority list.
     std::vector<int> shownOffers;         ///< The ids of those whose pop-up was shown.
     int Coins = 0;                        ///< Retired: coins are in `currencyAmounts`.
+    /// Which store purchases were granted.
+    Velmor::Purchasing::PurchaseSaveData storePurchases;
 };
 
 }

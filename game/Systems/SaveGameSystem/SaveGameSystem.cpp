@@ -23,18 +23,42 @@ constexpr std::string_view JsonFilePath = "Persistent/data.json";
 
 /// Whether the last save failed: on a full or read-only disk that is logged once, and not at every coin.
 Global<bool> isSaveFailing;
+/// Whether the file in place is a record that loaded or was written whole. Only such a file may become the previous
+/// copy: one that holds nothing must never push out the last good save.
+Global<bool> isFileWhole;
+
+/// No text, or a null: what an emptied file holds, or one whose write was lost.
+bool HoldsNoRecord(std::string_view json) {
+    const size_t start = json.find_first_not_of(" \t\r\n");
+    return start == std::string_view::npos ||
+           json.substr(start, json.find_last_not_of(" \t\r\n") + 1 - start) == "null";
+}
 
 SaveFileData ReadOrStartAnew() {
+    *isFileWhole = false;
     if (!DataFolder::IsOpen()) return {};
     const std::filesystem::path name = SaveGameSystem::FileName();
+    bool isBlank = false;
     try {
-        if (Files::Exists(DataFolder::Path() / name)) return SaveGameSystem::GetReadOnlyData();
+        if (Files::Exists(DataFolder::Path() / name)) {
+            const std::string json = Persistent::FileToJson(DataFolder::Path() / name);
+            isBlank = HoldsNoRecord(json);
+            if (!isBlank) {
+                SaveFileData data = FromJson<SaveFileData>(json);
+                *isFileWhole = true;
+                return data;
+            }
+        }
     } catch (const std::runtime_error& error) {
         DataFolder::SetAside(name, error.what());
     }
     try {
         if (!Files::Exists(DataFolder::PreviousPath(name))) return {};
-        SaveFileData previous = Persistent::LoadFile(DataFolder::PreviousPath(name));
+        const std::string json = Persistent::FileToJson(DataFolder::PreviousPath(name));
+        if (HoldsNoRecord(json)) return {};
+        SaveFileData previous = FromJson<SaveFileData>(json);
+        // An empty save beside a good one before it is damage, not a new game.
+        if (isBlank) DataFolder::SetAside(name, "It holds no record, while the save before it does.");
         Log::Warning("The game goes on from the save before the last one.");
         return previous;
     } catch (const std::runtime_error&) {
@@ -53,7 +77,9 @@ void SaveGameSystem::Load() {
 void SaveGameSystem::SaveEditorData(const SaveFileData& editorData) {
     if (!DataFolder::IsOpen()) return;
     try {
-        Persistent::SaveFile(editorData, DataFolder::PathToReplace(FileName()), DataFolder::PreviousPath(FileName()));
+        const std::filesystem::path previous = *isFileWhole ? DataFolder::PreviousPath(FileName()) : "";
+        Persistent::SaveFile(editorData, DataFolder::PathToReplace(FileName()), previous);
+        *isFileWhole = true;
         if (std::exchange(*isSaveFailing, false)) Log::Info("The game is saved again.");
     } catch (const FileError& error) {
         if (!std::exchange(*isSaveFailing, true)) Log::Error("The game was not saved. {}", error.what());
@@ -98,6 +124,10 @@ int& SaveGameSystem::FailCount(int levelIndex) {
         Save();
     }
     return fails[levelIndex];
+}
+
+Velmor::Core::ISaveData* SaveGameSystem::Provider::GetSaveDataOfType(const std::type_info& type) {
+    return type == typeid(Velmor::Purchasing::PurchaseSaveData) ? &Data().storePurchases : nullptr;
 }
 
 void SaveGameSystem::ResetInstance() {

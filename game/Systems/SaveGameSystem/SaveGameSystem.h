@@ -52,10 +52,10 @@ public:
     void Dispose() override;
 
 private:
-    /// The framework's way in. It has no records of its own in this game's save.
+    /// The framework's way in, to the records that the framework keeps in this game's save.
     struct Provider final : Object, Velmor::Core::ISaveGameProvider {
         void Save() override { SaveGameSystem::Save(); }
-        Velmor::Core::ISaveData* GetSaveDataOfType(const std::type_info&) override { return nullptr; }
+        Velmor::Core::ISaveData* GetSaveDataOfType(const std::type_info& type) override;
     };
 
     static constexpr int LastCountedLevelIndex = 100'000;

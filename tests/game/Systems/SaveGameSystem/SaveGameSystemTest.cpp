@@ -51,12 +51,13 @@ TEST_F(SaveGameSystemTest, ProgressIsThereAgainAfterARestart) {
     EXPECT_THAT(bytes, HasSubstr(R"("currencyIds":[717462808],"currencyAmounts":[250])"));
     EXPECT_THAT(bytes,
                 EndsWith(R"("followerData":{"unlockedFollowers":[],"currentFollower":{"id":0},"buddyName":"Buddy"},)"
-                         R"("NoAdsUnlocked":false,"lastShownAppLaunchOfferIndex":0,"shownOffers":[],"Coins":0})"
+                         R"("NoAdsUnlocked":false,"lastShownAppLaunchOfferIndex":0,"shownOffers":[],"Coins":0,)"
+                         R"("storePurchases":{"grantedProducts":[],"grantedReceipts":[]}})"
                          "\x0B"));
     Start();
     EXPECT_EQ(SaveUtility::GetCurrencyAmount(SaveGameSystem::Data(), 717462808), 250);
     EXPECT_EQ(SaveGameSystem::Data().lastOffer, 134'000'000'000'000'001);
-    EXPECT_EQ(WriteValue(SaveGameSystem::Data()).Members().size(), 102u);
+    EXPECT_EQ(WriteValue(SaveGameSystem::Data()).Members().size(), 103u);
 }
 
 TEST_F(SaveGameSystemTest, EachKindOfBuildKeepsToItsOwnFile) {
@@ -134,12 +135,30 @@ TEST_F(SaveGameSystemTest, ATornOrMissingFileGivesWayToTheSaveBeforeIt) {
     EXPECT_EQ(SaveGameSystem::Data().NextUnlockIndex, 0);
 }
 
-TEST_F(SaveGameSystemTest, AnEmptyFileIsNoDamage) {
-    for (const std::string& bytes : {""s, SaveStream::Wrap("")}) {
+TEST_F(SaveGameSystemTest, AnEmptyFileIsANewGameUnlessTheSaveBeforeItHoldsOne) {
+    const std::filesystem::path previous = data / "Persistent/data.previous.bin";
+    for (const std::string& bytes :
+         {""s, SaveStream::Wrap(""), SaveStream::Wrap("null"), SaveStream::Wrap(" null\n")}) {
+        SCOPED_TRACE(PrintToString(bytes));
+        Files::Remove(previous);
         Files::Replace(bin, bytes);
         Start();
         EXPECT_TRUE(SaveGameSystem::IsLoaded());
         EXPECT_THAT(TakeDamaged(), IsEmpty());
+        // What holds nothing never becomes the copy to fall back on.
+        SaveGameSystem::Save();
+        EXPECT_FALSE(Files::Exists(previous));
+
+        Files::Replace(previous, SaveStream::Wrap(R"({"NextUnlockIndex":4})"));
+        Files::Replace(bin, bytes);
+        Start();
+        EXPECT_EQ(SaveGameSystem::Data().NextUnlockIndex, 4);
+        EXPECT_THAT(TakeDamaged(), ElementsAre(bytes));
+        SaveGameSystem::Data().NextUnlockIndex = 5;
+        SaveGameSystem::Save();
+        EXPECT_EQ(Persistent::LoadFile(previous).NextUnlockIndex, 4);
+        SaveGameSystem::Save();
+        EXPECT_EQ(Persistent::LoadFile(previous).NextUnlockIndex, 5);
     }
 }
 

@@ -1,0 +1,138 @@
+#include "engine/Content/Content.h"
+#include "engine/Core/Storage/Files.h"
+#include "engine/Core/Text/Json.h"
+#include "engine/Scene/Scene.h"
+#include "framework/Purchasing/IIAPSystem.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/Systems/SaveGameSystem/SaveStream.h"
+#include "platform/Local/LocalDialog.h"
+#include "tests/app/GameTest.h"
+
+namespace Velmor::Purchasing {
+
+using namespace Engine;
+using Ostrand::Core::SaveGameSystem;
+using testing::ElementsAre, testing::IsEmpty;
+
+namespace {
+
+constexpr std::string_view NoAds = "com.ostrand.mirrowen.noads";
+
+class PurchasesTest : public Mirrowen::GameTest {
+protected:
+    PurchasesTest() {
+        WriteContent("Test/Gems.yaml", "{type: IAPProduct, productType: Consumable, productId: {android: gems}}");
+        WriteContent("Services/Store/Catalogue.yaml", R"({type: LocalStoreCatalogue, products: {
+            com.ostrand.mirrowen.noads: {productType: NonConsumable, price: 2.99},
+            gems: {productType: Consumable, price: 0.99}}})");
+    }
+
+    /// Starts the game with a grant of gems that counts in `gemsGranted`.
+    void StartCountingGems() {
+        Launch();
+        System<IIAPSystem>().RegisterGrant(Content::Load<IAPProduct>("Test/Gems"), &counter, [this] { ++gemsGranted; });
+        ASSERT_TRUE(StepUntil(IsInBaseScene));
+        ASSERT_TRUE(StepUntil([] { return System<IIAPSystem>().IsInitialized(); }));
+    }
+
+    /// Through the store's sheet, and on until the store has had the acknowledgement.
+    void Buy(const char* path) {
+        System<IIAPSystem>().Purchase(Content::Load<IAPProduct>(path));
+        ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::FindByName("Sheet")); }));
+        Scenes::FindByName("Sheet")->GetComponent<Platform::LocalDialog>()->Accept();
+        StepSeconds(0.5);
+    }
+
+    std::filesystem::path Receipts() const { return folder / "data/services/receipts.json"; }
+    Json ReadReceipts() const { return Json::Parse(Files::Read(Receipts()).value_or("{}")); }
+    void WriteReceipts(std::string_view json) const { Files::Replace(Receipts(), json); }
+    void WriteSave(std::string_view json) const {
+        Files::Replace(folder / "data/Persistent/data.bin", Ostrand::Core::SaveStream::Wrap(json));
+    }
+    bool IsAcknowledged(std::string_view product) const {
+        return ReadReceipts().Find(product)->Find("acknowledged")->AsBool();
+    }
+
+    Object counter;
+    int gemsGranted = 0;
+};
+
+TEST_F(PurchasesTest, NoAdsThatTheStoreHoldsAndTheSaveLacksIsGrantedAtTheStartAndThenAcknowledged) {
+    struct Case {
+        const char* receipts;
+        const char* save;
+        bool isGranted;
+    };
+    for (const Case& each : {
+             // Killed after the receipt, before the save; also as the store kept receipts before acknowledgements.
+             Case{R"({"com.ostrand.mirrowen.noads": "2026-06-14T10:00:00.0000000Z"})", "{}", true},
+             Case{R"({"com.ostrand.mirrowen.noads": {"receipt": "r1", "acknowledged": false}})", "{}", true},
+             // The save was lost, and the store still knows what is owned.
+             Case{R"({"com.ostrand.mirrowen.noads": {"receipt": "r1", "acknowledged": true}})", "{}", true},
+             // Killed after the save, before the acknowledgement: granted once already.
+             Case{R"({"com.ostrand.mirrowen.noads": {"receipt": "r1", "acknowledged": false}})",
+                  R"({"storePurchases": {"grantedProducts": ["com.ostrand.mirrowen.noads"]}})", false},
+         }) {
+        SCOPED_TRACE(each.receipts + std::string(" ") + each.save);
+        WriteReceipts(each.receipts);
+        WriteSave(each.save);
+        Start();
+        ASSERT_TRUE(StepUntil([] { return System<IIAPSystem>().IsInitialized(); }));
+        StepSeconds(0.5);
+        EXPECT_EQ(SaveGameSystem::GetReadOnlyData().NoAdsUnlocked, each.isGranted);
+        EXPECT_THAT(SaveGameSystem::GetReadOnlyData().storePurchases.grantedProducts, ElementsAre(NoAds));
+        EXPECT_TRUE(IsAcknowledged(NoAds));
+        Quit();
+    }
+}
+
+TEST_F(PurchasesTest, EachReceiptOfAConsumableIsGrantedOnceWhereverTheGameWasKilled) {
+    StartCountingGems();
+    Buy("Test/Gems");
+    Buy("Test/Gems");
+    EXPECT_EQ(gemsGranted, 2);
+    EXPECT_EQ(ReadReceipts().Find("gems")->Find("receipt")->AsString(), "gems.2");
+    EXPECT_TRUE(IsAcknowledged("gems"));
+    Quit();
+
+    // Killed after the save and before the acknowledgement: the save notes the receipt, which is not granted again.
+    WriteReceipts(R"({"gems": {"receipt": "gems.2", "acknowledged": false, "count": 2}})");
+    StartCountingGems();
+    StepSeconds(0.5);
+    EXPECT_EQ(gemsGranted, 2);
+    EXPECT_TRUE(IsAcknowledged("gems"));
+    Quit();
+
+    // Killed after the receipt and before the save.
+    WriteReceipts(R"({"gems": {"receipt": "gems.3", "acknowledged": false, "count": 3}})");
+    StartCountingGems();
+    StepSeconds(0.5);
+    EXPECT_EQ(gemsGranted, 3);
+    EXPECT_TRUE(IsAcknowledged("gems"));
+    Buy("Test/Gems");
+    EXPECT_EQ(gemsGranted, 4);
+    // Notes of acknowledged receipts are let go.
+    EXPECT_THAT(SaveGameSystem::Data().storePurchases.grantedReceipts, ElementsAre("gems.4"));
+}
+
+TEST_F(PurchasesTest, AGrantThatFailsLeavesThePurchaseWaitingForTheNextStart) {
+    WriteReceipts(R"({"gems": {"receipt": "gems.1", "acknowledged": false, "count": 1}})");
+    Launch();
+    System<IIAPSystem>().RegisterGrant(Content::Load<IAPProduct>("Test/Gems"), &counter,
+                                       [] { throw std::runtime_error("no room"); });
+    ASSERT_TRUE(StepUntil([] { return System<IIAPSystem>().IsInitialized(); }));
+    StepSeconds(0.5);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("could not be granted")));
+    EXPECT_FALSE(IsAcknowledged("gems"));
+    EXPECT_THAT(SaveGameSystem::Data().storePurchases.grantedReceipts, IsEmpty());
+    Quit();
+
+    StartCountingGems();
+    StepSeconds(0.5);
+    EXPECT_EQ(gemsGranted, 1);
+    EXPECT_TRUE(IsAcknowledged("gems"));
+}
+
+}
+
+}
