@@ -3,6 +3,7 @@
 #include "framework/TestGroups/TestGroupSelectorUtility.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
+#include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
 #include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/QuestSystem/Core/DailyQuestHandler.h"
 #include "game/Systems/QuestSystem/Quests/QuestTypes/QuestTypes.h"
