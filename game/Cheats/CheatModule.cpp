@@ -11,7 +11,7 @@ using Velmor::UI::DebugConsole;
 ENGINE_TYPE(CheatModule, Velmor::Core::AModule);
 
 void CheatModule::Describe(TypeBuilder<CheatModule>& type) {
-    type.Field("enableInDevBuilds", &CheatModule::enableInDevBuilds);
+    type.Attribute(Velmor::Core::LateModule<>()).Field("enableInDevBuilds", &CheatModule::enableInDevBuilds);
 }
 
 Task<bool> CheatModule::ActivateModule() {

@@ -5,8 +5,8 @@
 
 namespace Platform {
 
-/// A card in the game's own art with five stars, which goes away at any tap. Each request for it is noted in
-/// services/reviews.jsonl.
+/// A card in the game's own art with five stars, which lets taps through and goes by itself. Each time it is shown is
+/// noted in services/reviews.jsonl.
 class LocalStoreReview final : public LocalService, public IStoreReview {
 public:
     LocalStoreReview() : LocalService("review") {}
