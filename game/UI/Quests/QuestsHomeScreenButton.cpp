@@ -27,6 +27,8 @@ void QuestsHomeScreenButton::Describe(TypeBuilder<QuestsHomeScreenButton>& type)
 void QuestsHomeScreenButton::OnCreate() {
     hudButton->OnClick.Subscribe(this, &QuestsHomeScreenButton::HandleHudButtonClick);
     Core::LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, &QuestsHomeScreenButton::HandleLevelLoad);
+    // Like the rest of the home screen, it makes way for play, so that no quest is read while the guards walk.
+    Core::LevelEvents::OnCatMadeTheFirstMove.Subscribe(this, [this](int) { GetEntity().SetActive(false); });
     SignalBus<Core::DailyQuestChangedSignal>::Subscribe(this);
     GetEntity().SetActive(_dailyQuestInitialized);
 }

@@ -5,8 +5,8 @@
 
 namespace Ostrand::UI {
 
-/// The home screen's way to the daily quests. It is there from the first level load on which the quests came, and
-/// wears an exclamation mark while a quest waits to be claimed.
+/// The home screen's way to the daily quests. It is there from the first level load on which the quests came until
+/// the cat's first move, and wears an exclamation mark while a quest waits to be claimed.
 class QuestsHomeScreenButton final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<QuestsHomeScreenButton>& type);
