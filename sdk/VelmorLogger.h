@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Core/Log.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,13 +20,13 @@ public:
     static void Log(std::string_view providerName, std::string_view message, AdLogType level);
 
     template <class... Args> void Debug(fmt::format_string<Args...> format, Args&&... args) const {
-        Log(_providerName, fmt::vformat(format, fmt::make_format_args(args...)), AdLogType::Debug);
+        Log(_providerName, Engine::Log::Message(format, args...), AdLogType::Debug);
     }
     template <class... Args> void Warn(fmt::format_string<Args...> format, Args&&... args) const {
-        Log(_providerName, fmt::vformat(format, fmt::make_format_args(args...)), AdLogType::Warn);
+        Log(_providerName, Engine::Log::Message(format, args...), AdLogType::Warn);
     }
     template <class... Args> void Error(fmt::format_string<Args...> format, Args&&... args) const {
-        Log(_providerName, fmt::vformat(format, fmt::make_format_args(args...)), AdLogType::Error);
+        Log(_providerName, Engine::Log::Message(format, args...), AdLogType::Error);
     }
 
 private:

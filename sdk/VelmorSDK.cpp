@@ -72,21 +72,23 @@ void VelmorSDK::Tracking::TrackProgress(BasicGameProgressionAction action, int l
 
 void VelmorSDK::Tracking::TrackEvent(std::string eventName, const Platform::Dimensions& dimensions,
                                      std::optional<double> duration) {
-    if (const auto attribution = VelmorJustTrackManager::Instance())
-        attribution->LogEvent(std::move(eventName), dimensions, duration, true);
+    VelmorJustTrackManager::WhenReady(
+        [=](VelmorJustTrackManager& attribution) { attribution.LogEvent(eventName, dimensions, duration, true); });
 }
 
 void VelmorSDK::Tracking::TrackEvent(const VelmorCustomInGameEvent& event, std::optional<double> duration) {
-    const auto attribution = VelmorJustTrackManager::Instance();
-    if (!attribution || event.EventName().empty()) return;
+    if (event.EventName().empty()) return;
     const std::optional<double> count = event.ItemValue();
-    attribution->LogEvent(event.EventName(), event.GetDimensions(), count ? count : duration, !count);
+    VelmorJustTrackManager::WhenReady(
+        [name = event.EventName(), dimensions = event.GetDimensions(), value = count ? count : duration,
+         hasDuration = !count](auto& attribution) { attribution.LogEvent(name, dimensions, value, hasDuration); });
 }
 
 void VelmorSDK::Tracking::TrackCustomProgression(const VelmorCustomProgressionEvent& event,
                                                  std::optional<double> duration) {
-    if (const auto attribution = VelmorJustTrackManager::Instance())
-        attribution->LogCustomProgressionEvent(event, duration);
+    VelmorJustTrackManager::WhenReady([event, duration](VelmorJustTrackManager& attribution) {
+        attribution.LogCustomProgressionEvent(event, duration);
+    });
 }
 
 void VelmorSDK::Tracking::LogInAppPurchaseAppEventToFacebook(float priceAmount,
@@ -139,6 +141,10 @@ void VelmorSDK::Monetization::ShowMRECs(bool shouldShowMRECBackgroundUI) {
 
 void VelmorSDK::Monetization::SetNoAdsPurchased(bool hasNoAdsPurchased) {
     if (Sdk()) Sdk()->Ads().SetNoAdsPurchased(hasNoAdsPurchased);
+}
+
+bool VelmorSDK::Monetization::IsShowingAd() {
+    return Sdk() && Sdk()->Ads().IsShowingAd();
 }
 
 bool VelmorSDK::Monetization::HasPurchasedNoAds() {

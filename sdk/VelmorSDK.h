@@ -57,6 +57,8 @@ public:
         static bool IsInterstitialAvailable() { return IsAvailable(AdType::Interstitial); }
         static bool IsRewardedVideoAvailable() { return IsAvailable(AdType::RewardedVideo); }
         static bool IsAppOpenAvailable() { return IsAvailable(AdType::AppOpen); }
+        /// A full-screen advert is on screen, from its request until it closes or fails.
+        static bool IsShowingAd();
         /// `AdGate` says when these refuse.
         static void ShowInterstitial(const std::string& placementName, AdCallbacks callbacks,
                                      bool isLevelFailure = false);

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Objects/Global.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace Engine {
@@ -10,10 +11,25 @@ namespace {
 
 struct LogState {
     std::ofstream file;
+    size_t written = 0;
     bool isNotifying = false;
 };
 
 Global<LogState> logState;
+
+void WriteToFile(const LogEntry& entry) {
+    std::ofstream& file = logState->file;
+    if (!file.is_open()) return;
+    std::string line = Log::Format(entry) + "\n";
+    if (logState->written + line.size() > Log::FileLimit) {
+        file << fmt::format("[warning] The log stops here, at its limit of {} bytes.", Log::FileLimit) << std::endl;
+        file.close();
+        return;
+    }
+    logState->written += line.size();
+    // Flushed line by line, so that the last lines survive a crash.
+    file << line << std::flush;
+}
 
 std::string_view LevelLabel(ELogLevel level) {
     switch (level) {
@@ -33,8 +49,7 @@ void Log::Exception(std::exception_ptr error, std::string origin) {
 
 void Log::Write(ELogLevel level, std::string message, std::string origin) {
     const LogEntry entry{level, std::move(message), std::move(origin)};
-    // Flushed line by line, so that the last lines survive a crash.
-    if (logState->file.is_open()) logState->file << Format(entry) << std::endl;
+    WriteToFile(entry);
 
     if (std::exchange(logState->isNotifying, true)) return;
     OnEntry.Notify(entry);
@@ -42,8 +57,30 @@ void Log::Write(ELogLevel level, std::string message, std::string origin) {
 }
 
 void Log::OpenFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    const std::filesystem::path previous =
+        path.parent_path() / (path.stem().string() + ".previous" + path.extension().string());
+    std::filesystem::rename(path, previous, ignored);
+    logState->written = 0;
     logState->file = std::ofstream(path);
     if (!logState->file) Error("Cannot write {}, so progress may not be saved either.", path.string());
+}
+
+std::string Log::EscapeControls(std::string_view text) {
+    const auto isControl = [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; };
+    if (std::ranges::none_of(text, isControl)) return std::string(text);
+    std::string escaped;
+    for (const char c : text) {
+        if (!isControl(c))
+            escaped += c;
+        else if (c == '\n')
+            escaped += "\\n";
+        else if (c == '\r')
+            escaped += "\\r";
+        else
+            escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+    }
+    return escaped;
 }
 
 std::string Log::Format(const LogEntry& entry) {

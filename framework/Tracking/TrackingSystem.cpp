@@ -23,7 +23,7 @@ void TrackingSystem::CreateAdapters(const AdapterCreators& adapterCreators) {
     std::vector<std::string> names;
     for (const auto& creator : adapterCreators)
         names.push_back(Text::Replace(AsObject(*creator).GetType().FullName(), "::", "."));
-    Log::Info("[Tracking] Running {} adapter creators:\n{}", count, Text::Join(names, "\n"));
+    Log::Info("[Tracking] Running {} adapter creators:\n{}", count, OwnText{Text::Join(names, "\n")});
 
     for (size_t i = 0; i < count; ++i) {
         ITrackingAdapterCreator& creator = *adapterCreators[i];

@@ -17,7 +17,7 @@ struct LocalSettings {
     std::string network = "Organic"; ///< Where the player is said to have come from.
     double advertRevenue = 0.002;    ///< Of each impression.
     std::vector<std::string> pushMessages;
-    std::string feedbackHost;  ///< Such as "https://example.org". With none, feedback stays on this machine.
+    std::string feedbackHost; ///< Such as "https://example.org"; only HTTPS. With none, feedback stays on this machine.
     std::string feedbackToken; ///< In place of the one in the SDK's settings.
     std::string packSource;    ///< The URL or folder of level packs, in place of the catalogue's.
 

@@ -1,8 +1,11 @@
 #include "sdk/Attribution/VelmorJustTrackManager.h"
 
+#include "engine/Core/Objects/Global.h"
 #include "engine/Core/Text/Text.h"
+
 #include "platform/Services.h"
 #include "sdk/Settings.h"
+#include <deque>
 
 namespace Velmor {
 
@@ -10,6 +13,9 @@ using namespace Engine;
 using namespace Platform;
 
 namespace {
+
+/// Calls that came before the manager was initialized, in the order they came.
+Global<std::deque<std::function<void(VelmorJustTrackManager&)>>> waitingCalls;
 
 IAttribution& AttributionService() {
     return Services::Get<IAttribution>();
@@ -44,6 +50,18 @@ void VelmorJustTrackManager::Initialize(std::string sessionID) {
     if (sessionID.empty()) Logger.Error("SessionID is Null or Empty");
     _sessionIDValue = std::move(sessionID);
     FetchUserId();
+    _isInitialized = true;
+    for (const auto& call : std::exchange(*waitingCalls, {})) call(*this);
+}
+
+void VelmorJustTrackManager::WhenReady(std::function<void(VelmorJustTrackManager&)> call) {
+    if (const Ref<VelmorJustTrackManager> manager = Instance(); manager && manager->_isInitialized)
+        return call(*manager);
+    if (waitingCalls->size() == MostWaiting) {
+        Logger.Warn("{} events wait for the SDK already; the oldest is dropped.", MostWaiting);
+        waitingCalls->pop_front();
+    }
+    waitingCalls->push_back(std::move(call));
 }
 
 void VelmorJustTrackManager::OnPause(bool isPaused) {

@@ -16,7 +16,12 @@ public:
     static constexpr std::string_view ServiceName = "Attribution";
 
     /// Without a token the service is not started and no level is timed, but everything is still handed to it.
+    /// What was tracked before is sent now.
     void Initialize(std::string sessionID);
+    /// Runs the call on the manager once it is initialized: at once, or when it is. The oldest of more than
+    /// `MostWaiting` waiting calls are dropped, with a warning.
+    static void WhenReady(std::function<void(VelmorJustTrackManager&)> call);
+    static constexpr size_t MostWaiting = 1000;
     static bool IsJustTrackTokenValid();
 
     /// As the service gave it, in range or not.
@@ -50,6 +55,7 @@ private:
     std::string _userId;
     std::string _sessionIDValue;
     std::optional<LevelDurationTracker> _levelDurationTracker;
+    bool _isInitialized = false;
 };
 
 }

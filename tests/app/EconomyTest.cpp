@@ -5,6 +5,7 @@
 #include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/Systems/SaveGameSystem/SaveUtility.h"
 #include "platform/Local/LocalRemoteConfig.h"
 #include "tests/app/GameTest.h"
 
@@ -47,10 +48,13 @@ TEST_F(EconomyTest, TheWalletPaysOnlyWhatItHasAndNeverWraps) {
     EXPECT_TRUE(Wallet().TryPurchase(Currencies::Coins, 100));
     EXPECT_EQ(Coins(), 0);
 
-    for (const int limit : {INT32_MAX, INT32_MIN}) {
-        for (int i = 0; i < 3; ++i) Wallet().AddCurrency(Currencies::Coins, limit);
-        EXPECT_EQ(Coins(), limit);
-    }
+    for (int i = 0; i < 3; ++i) Wallet().AddCurrency(Currencies::Coins, INT32_MAX);
+    EXPECT_EQ(Coins(), INT32_MAX);
+    // Nothing takes the wallet below zero.
+    for (int i = 0; i < 3; ++i) Wallet().AddCurrency(Currencies::Coins, INT32_MIN);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(TakeErrors().size(), 3u);
+    EXPECT_EQ(Core::SaveUtility::GetCurrencyAmount(Core::SaveGameSystem::GetReadOnlyData(), Currencies::Coins.Id()), 0);
 }
 
 TEST_F(EconomyTest, APurchasableIsPaidInTheFirstCurrencyThatCanAtItsLastPrice) {
@@ -92,10 +96,33 @@ TEST_F(EconomyTest, LevelsPayByTheBusWhoseNumbersCannotWrap) {
     EXPECT_EQ(Rules().GetLevelEndRewardRv().amount, 64);
     EXPECT_EQ(Rules().GetChallengeLevelEndReward().amount, 500);
 
-    Override(R"({"CoinRewardLevel":2000000000,"StartingDiscount":401})");
-    EXPECT_EQ(Rules().GetLevelEndRewardRv().amount, INT32_MAX);
+    Override(R"({"CoinRewardLevel":1000000,"StartingDiscount":401})");
+    EXPECT_EQ(Rules().GetLevelEndRewardRv().amount, 2'000'000);
     EXPECT_EQ(Rules().GetMysteryBoxCost().amount, 0);
     EXPECT_EQ(EconomyRemoteConfig::GetEconomyRemoteConfigData().CoinRewardLevel, 32);
+}
+
+TEST_F(EconomyTest, ARemoteValueOutsideItsRangeIsRefusedAndTheDefaultsHold) {
+    for (const char* entry : {R"({"CoinRewardLevel":-1000})", R"({"CoinRewardLevel":2000000000})",
+                              R"({"CoinCostBox":-5})", R"({"StartingDiscount":-1})", R"({"CoinCollectableReward":-50})",
+                              R"({"RewardedAdDoubleCoinsStartLevel":-7})"}) {
+        SCOPED_TRACE(entry);
+        Platform::LocalRemoteConfig::StoreValue("EconomyRemoteConfig",
+                                                fmt::format(R"({{"TargetGroupInfos":[{}]}})", entry));
+        Start();
+        EXPECT_EQ(Rules().GetLevelEndReward().amount, 32);
+        EXPECT_EQ(Rules().GetMysteryBoxCost().amount, 240);
+        EXPECT_EQ(EconomyRemoteConfig::GetEconomyRemoteConfigData().CoinCollectableReward, 50);
+        EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("outside"))));
+        Quit();
+    }
+    // As absurd in its size.
+    Platform::LocalRemoteConfig::StoreValue(
+        "EconomyRemoteConfig",
+        fmt::format(R"({{"TargetGroupInfos":[{{"CoinRewardLevel":9}}],"x":"{}"}})", std::string(300'000, 'x')));
+    Start();
+    EXPECT_EQ(Rules().GetLevelEndReward().amount, 32);
+    EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("bytes long"))));
 }
 
 TEST_F(EconomyTest, DoubleCoinsAreOfferedAfterTheStartLevelUnlessSwitchedOff) {

@@ -13,6 +13,7 @@
 #include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/Systems/SaveGameSystem/SaveUtility.h"
 #include "game/UI/LevelEnd/InstantReviveOverlay.h"
 #include "game/UI/LevelEnd/LevelFailPanel.h"
 #include "game/UI/LevelEnd/LevelSuccessPanel.h"
@@ -120,9 +121,19 @@ TEST_F(LevelEndTest, AFullBarOffersItsBoxWhichIsPaidForOnlyOnce) {
     ASSERT_TRUE(Shows(panel, "Unlock") && Shows(panel, "Purchase") && Shows(panel, "Refuse"));
     EXPECT_EQ(Text(panel, "Purchase/Caption"), "<sprite index=0> 240");
 
+    // Whatever stops the game as the skin is granted finds the coins unpaid on disk: both are saved at once.
+    std::optional<int> coinsOnDisk;
+    Core::CosmeticEvents::OnCosmeticUnlock.Subscribe(this, [&] {
+        coinsOnDisk = Core::SaveUtility::GetCurrencyAmount(Core::SaveGameSystem::GetReadOnlyData(),
+                                                           Economy::Currencies::Coins.Id());
+    });
     Part(panel, "Purchase").GetComponent<Button>()->Click();
     Part(panel, "Purchase").GetComponent<Button>()->Click();
     StepSeconds(2);
+    EXPECT_EQ(coinsOnDisk, 632);
+    EXPECT_EQ(
+        Core::SaveUtility::GetCurrencyAmount(Core::SaveGameSystem::GetReadOnlyData(), Economy::Currencies::Coins.Id()),
+        632 - 240);
     EXPECT_EQ(Coins(), 632 - 240);
     EXPECT_EQ(System<Economy::EconomySystem>().GetMysteryBoxCost().amount, 400);
     EXPECT_TRUE(System<Core::CosmeticsSystem>().IsUnlocked(offered));
@@ -217,10 +228,10 @@ TEST_F(LevelEndTest, TheFailScreenOffersOneReviveByItsSettingsAndTheWallet) {
     };
     const std::vector<Row> rows{
         {false, 500, 0, {"TryAgain"}},
-        {false, 500, 2, {"TryAgainSmall", "ReviveAdvert"}},
-        {true, 199, 2, {"TryAgainSmall", "ReviveAdvert"}},
+        {false, 500, 2, {"TryAgainSmall", "ReviveAdvert", "Clock"}},
+        {true, 199, 2, {"TryAgainSmall", "ReviveAdvert", "Clock"}},
         {true, 200, 0, {"TryAgain"}},
-        {true, 200, 2, {"TryAgainSmall", "ReviveCoins"}},
+        {true, 200, 2, {"TryAgainSmall", "ReviveCoins", "Clock"}},
     };
     auto& panel = Panel<LevelFailPanel>();
     for (const Row& row : rows) {
@@ -231,7 +242,7 @@ TEST_F(LevelEndTest, TheFailScreenOffersOneReviveByItsSettingsAndTheWallet) {
         GiveCoins(row.wallet - Coins());
         panel.EnablePanel(row.room, Core::ELevelType::MultiStage);
         std::vector<std::string> shown;
-        for (const char* name : {"TryAgain", "TryAgainSmall", "ReviveAdvert", "ReviveCoins"})
+        for (const char* name : {"TryAgain", "TryAgainSmall", "ReviveAdvert", "ReviveCoins", "Clock"})
             if (Shows(panel, name)) shown.emplace_back(name);
         EXPECT_EQ(shown, row.shown) << "coins " << row.coinsOn << ", wallet " << row.wallet << ", room " << row.room;
     }
@@ -243,6 +254,32 @@ TEST_F(LevelEndTest, TheFailScreenOffersOneReviveByItsSettingsAndTheWallet) {
     Press(panel, "ReviveCoins");
     EXPECT_EQ(Coins(), 0);
     EXPECT_THAT(heard, ElementsAre("revive"));
+}
+
+TEST_F(LevelEndTest, BothLossScreensShowTheCaughtCatInTheSkinItWore) {
+    Begin();
+    StepSeconds(3); // A level that loads clears the preview.
+    auto& cosmetics = System<Core::CosmeticsSystem>();
+    const Core::SkinRef worn = cosmetics.GetSkinWithIndex(3);
+    cosmetics.UnlockCosmetic(worn, false);
+    cosmetics.EquipCosmetic(worn);
+    std::vector<Velmor::Core::DefinitionId> previewed;
+    Core::UIPreviewPlayerEvents::OnShowPreview.Subscribe(
+        this, [&](Core::UICosmeticShowArgs args) { previewed.push_back(args.Skin); });
+    int hidden = 0;
+    Core::UIPreviewPlayerEvents::OnHidePreview.Subscribe(this, [&hidden] { ++hidden; });
+
+    auto& panel = Panel<LevelFailPanel>();
+    panel.EnablePanel(0, Core::ELevelType::Normal);
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shows(panel, "Wearer"));
+    panel.CloseNow();
+    auto& simple = Panel<SimpleLevelFailPanel>();
+    simple.EnablePanel();
+    StepSeconds(0.5);
+    simple.DisablePanel();
+    EXPECT_THAT(previewed, ElementsAre(worn->Id(), worn->Id()));
+    EXPECT_EQ(hidden, 2) << "each screen lets the preview go when it closes";
 }
 
 TEST_F(LevelEndTest, SkippingIsOfferedAfterTheSecondFailOfAMultiStageLevel) {

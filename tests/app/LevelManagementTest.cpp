@@ -172,7 +172,8 @@ TEST_F(LevelManagementTest, APackThatDoesNotArriveFailsTheLoadAndIsNotRemembered
                  "{type: ALevelPackRule, id: 9200, label: Winter, minLevelIndex: 5, maxLevelIndex: 9}");
     WriteContent("LevelPackRuleConfig.yaml", "{type: LevelPackRuleConfig, levelPackRules: [Definitions/Test/Rule]}");
     WriteContent("Catalogue.yaml",
-                 "{type: CatalogueIndex, packSource: gone, packs: {Winter: {folder: Winter, checksum: 1, size: 9}}}");
+                 "{type: CatalogueIndex, packSource: gone, packs: {Winter: {folder: Winter, checksum: 1, size: 9, "
+                 "sha256: e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855}}}");
     StartWith(std::make_unique<AddressableLevelManager>());
 
     EXPECT_FALSE(Load(Packed));

@@ -10,8 +10,10 @@ namespace Velmor {
 using namespace Engine;
 using Platform::EAnswer;
 using Platform::LocalSettings;
+using testing::AllOf;
 using testing::Each;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 namespace {
@@ -77,12 +79,15 @@ TEST_F(ScreensTest, FeedbackCountsAsSentOnlyOnceTheServerHasTakenIt) {
     FillInFeedback();
 
     server.Answer(500);
-    for (const std::string& host : {std::string("http://127.0.0.1:1"), server.Url()}) {
+    // The key is never sent in clear: a plain web host other than this machine is refused.
+    for (const std::string& host :
+         {std::string("http://example.org"), std::string("http://127.0.0.1:1"), server.Url()}) {
         LocalSettings::Current().feedbackHost = host;
         SendAndWait();
         EXPECT_TRUE(Shows("Form") && VelmorSDK::Feedback::IsCooldownReady()) << host;
         EXPECT_EQ(Scenes::Find<TextInput>()->GetText(), "Miaow");
     }
+    EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("http://example.org is refused"))));
     server.Answer(200);
     SendAndWait();
     EXPECT_TRUE(Shows("Sent"));

@@ -176,6 +176,20 @@ TEST_F(StartUpTest, AnEventTakesTenDimensionsAndNotBothDetailedRewardsAndCosts) 
     EXPECT_EQ(sent.Find("milliseconds")->AsInt(), 250);
 }
 
+TEST_F(StartUpTest, WhatIsTrackedBeforeTheSdkStartsWaitsAndIsSentOnce) {
+    // Such as a friend's referral, which a link brings before anything else.
+    VelmorSDK::Tracking::TrackEvent("referral", {{"token", "abc"}});
+    VelmorSDK::Tracking::TrackEvent(VelmorCustomInGameEvent("opened"));
+    EXPECT_THAT(Records("analytics.jsonl"), testing::IsEmpty());
+
+    StartSdk();
+    ASSERT_EQ(Received("attribution", "referral").size(), 1u);
+    EXPECT_EQ(Received("attribution", "opened").size(), 1u);
+    EXPECT_THAT(Received("attribution", "referral"), ElementsAre(HasSubstr(R"("token":"abc")")));
+    VelmorSDK::Tracking::TrackEvent("referral");
+    EXPECT_EQ(Received("attribution", "referral").size(), 2u);
+}
+
 TEST_F(StartUpTest, TheMostSpecificSegmentWinsEachConfigWhateverOthersGetWrong) {
     Segments(R"({"seg_id":"broken"},
                 {"seg_id":"all","configs":["cooldowns"]},

@@ -18,7 +18,10 @@ bool IsAtOrBelow(std::string_view path, std::string_view folder) {
 }
 
 void Pack::Describe(TypeBuilder<Pack>& type) {
-    type.Field("folder", &Pack::folder).Field("checksum", &Pack::checksum).Field("size", &Pack::size);
+    type.Field("folder", &Pack::folder)
+        .Field("checksum", &Pack::checksum)
+        .Field("size", &Pack::size)
+        .Field("sha256", &Pack::sha256);
 }
 
 void CatalogueIndex::Describe(TypeBuilder<CatalogueIndex>& type) {
@@ -69,6 +72,10 @@ void CatalogueIndex::OnFieldsChanged() {
             throw DataError(fmt::format("'{}' cannot be the name of a pack's file.", packName));
         if (!Files::StaysInside(pack.folder) || pack.size <= 0)
             throw DataError(fmt::format("The pack '{}' needs a folder within the content, and a size.", packName));
+        const bool isDigest =
+            pack.sha256.size() == 64 && pack.sha256.find_first_not_of("0123456789abcdef") == std::string::npos;
+        if (!isDigest)
+            throw DataError(fmt::format("The pack '{}' needs its sha256, as `sha256sum` prints it.", packName));
     }
     if (Content::IsLoadingEverything()) CheckPlaces();
 }

@@ -10,9 +10,10 @@ struct Pack {
 
     std::string name;
     std::string folder;
-    // Of the tar file, as `cksum` prints them.
+    // Of the tar file, as `cksum` and `sha256sum` print them. A download must match all three.
     uint32_t checksum = 0;
     int64_t size = 0;
+    std::string sha256;
 };
 
 /// content/Catalogue.yaml: the aliases, labels and packs. docs/content.md describes it.

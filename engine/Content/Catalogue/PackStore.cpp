@@ -5,6 +5,7 @@
 #include "engine/Core/Async/Wait.h"
 #include "engine/Core/Storage/DataFolder.h"
 #include "engine/Core/Storage/Files.h"
+#include "engine/Core/Text/Sha256.h"
 #include "engine/Core/Text/Text.h"
 #include "engine/Core/Text/Uri.h"
 #include "engine/Net/Web.h"
@@ -63,6 +64,8 @@ Task<std::string> PackStore::Fetch(std::string file) {
     if (source.empty()) throw std::runtime_error("No source of packs is set.");
 
     if (Text::Contains(source, "://")) {
+        if (const std::optional<Uri> uri = Uri::Parse(source); !uri || !uri->IsPrivateWeb())
+            throw std::runtime_error(fmt::format("Packs come only from an HTTPS address or a folder, not {}.", source));
         const std::string url = source + (source.ends_with('/') ? "" : "/") + Uri::Escape(file);
         WebResponse response = co_await Web::Send(*this, {.url = url, .timeoutSeconds = PackTimeoutSeconds});
         if (!response.IsSuccess()) throw std::runtime_error(response.error);
@@ -76,8 +79,8 @@ Task<std::string> PackStore::Fetch(std::string file) {
 }
 
 void PackStore::Unpack(const Pack& pack, std::string_view archive) {
-    if (std::ssize(archive) != pack.size || Tar::Checksum(archive) != pack.checksum)
-        throw DataError("Its size or checksum is not the one in the catalogue.");
+    if (std::ssize(archive) != pack.size || Tar::Checksum(archive) != pack.checksum || Sha256(archive) != pack.sha256)
+        throw DataError("Its size, checksum or sha256 is not the one in the catalogue.");
     const std::vector<Tar::File> files = Tar::Read(archive);
 
     // This also clears away older versions, and what a run that ended midway left.

@@ -32,7 +32,9 @@ void ContentFiles::Mount(const std::filesystem::path& folder) {
     std::map<std::string, ContentFile, std::less<>> mounted;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string name = entry.path().lexically_relative(folder).generic_string();
-        if (!entry.is_regular_file() || NameOf(name).starts_with('.') || name.ends_with('~')) continue;
+        // Notes in Markdown beside the content are for the people who write it.
+        if (!entry.is_regular_file() || NameOf(name).starts_with('.') || name.ends_with('~') || name.ends_with(".md"))
+            continue;
 
         const std::string extension = name.ends_with(".scene.yaml") ? ".scene.yaml" : entry.path().extension();
         ContentFile file{entry.path(), extension, TopOf(name)};

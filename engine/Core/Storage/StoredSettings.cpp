@@ -1,5 +1,6 @@
 #include "engine/Core/Storage/StoredSettings.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Core/Objects/Global.h"
 #include "engine/Core/Storage/DataFolder.h"
 #include "engine/Core/Text/Text.h"
@@ -23,13 +24,24 @@ struct SettingsState {
 
 Global<SettingsState> settingsState;
 
+bool IsTooLong(std::string_view key, const Json& value) {
+    const size_t length = value.IsString() ? value.AsString().size() : value.ToString().size();
+    if (length <= StoredSettings::LongestValue) return false;
+    Log::Error("The setting {} is refused: it is {} bytes long, more than {}.", key, length,
+               StoredSettings::LongestValue);
+    return true;
+}
+
 SettingsState& LoadedSettings() {
     SettingsState& state = *settingsState;
     if (state.isLoaded || !DataFolder::IsOpen()) return state;
 
     state.isLoaded = true;
     if (std::optional<Json> stored = DataFolder::ReadJson(SettingsFile))
-        for (auto& [key, value] : stored->Members()) state.values.try_emplace(key, std::move(value));
+        for (auto& [key, value] : stored->Members()) {
+            if (IsTooLong(key, value)) continue;
+            state.values.try_emplace(key, std::move(value));
+        }
     return state;
 }
 
@@ -67,6 +79,7 @@ std::optional<Json> StoredSettings::Find(std::string_view key) {
 }
 
 void StoredSettings::Set(std::string_view key, Json value) {
+    if (IsTooLong(key, value)) return;
     // Compared as text, because going from 1.0 to 1 changes the type.
     if (const Json* old = FindSetting(key); old && old->ToString() == value.ToString()) return;
     settingsState->values.insert_or_assign(std::string(key), std::move(value));

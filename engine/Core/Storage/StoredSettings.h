@@ -23,8 +23,12 @@ public:
     static void SetString(std::string_view key, std::string_view value) { Set(key, value); }
     static void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
 
+    /// The most that one value may take, written as JSON: the whole file is rewritten at every flush.
+    static constexpr size_t LongestValue = 1024 * 1024;
+
     /// The value, whatever its type.
     static std::optional<Json> Find(std::string_view key);
+    /// A value longer than `LongestValue` is refused with an error, and the key keeps what it had.
     static void Set(std::string_view key, Json value);
     static bool Has(std::string_view key);
     static void Remove(std::string_view key);

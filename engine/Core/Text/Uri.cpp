@@ -85,6 +85,19 @@ std::string Uri::Unescape(std::string_view text) {
     return plain;
 }
 
+bool Uri::IsPrivateWeb() const {
+    if (!authority || authority->empty()) return false;
+    if (scheme == "https") return true;
+    // The host of the authority, without its port and any user.
+    std::string_view host = *authority;
+    host = host.substr(host.find('@') == std::string_view::npos ? 0 : host.find('@') + 1);
+    if (host.starts_with('['))
+        host = host.substr(0, host.find(']') + 1);
+    else
+        host = host.substr(0, host.find(':'));
+    return scheme == "http" && (host == "127.0.0.1" || host == "localhost" || host == "[::1]");
+}
+
 std::string Uri::ToString() const {
     std::string text = scheme + ":" + (authority ? "//" + *authority : "") + path;
     if (!query.empty()) text += "?" + query;

@@ -23,6 +23,8 @@ struct Uri {
     static std::string Unescape(std::string_view text);
 
     std::string ToString() const;
+    /// Whether what goes to this address is out of others' sight: HTTPS with a host, or the web to this machine itself.
+    bool IsPrivateWeb() const;
     bool operator==(const Uri&) const = default;
 };
 

@@ -12,11 +12,12 @@ using namespace Engine;
 namespace {
 
 struct RuntimeDefinitionResolver {
+    /// A second definition with an id that is taken is refused, and the game goes on without it.
     void Add(ADefinition& definition) {
         const auto [entry, isNew] = byId.emplace(definition.Id(), definition);
         if (!isNew)
-            throw std::invalid_argument(fmt::format("The definitions {} and {} both have the id {}.",
-                                                    entry->second->DebugName(), definition.DebugName(), entry->first));
+            return Log::Error("The definitions {} and {} both have the id {}: the second is left out.",
+                              entry->second->DebugName(), definition.DebugName(), entry->first);
         inOrder.push_back(definition);
     }
 

@@ -65,11 +65,21 @@ void LevelController::Init() {
 }
 
 void LevelController::IO_LoadLastNormalLevelIndex() {
-    _curNormalLevelIndex = StoredSettings::GetInt(IOKey_LastNormalLevelIndex, 0);
+    _curNormalLevelIndex = StoredLevelIndex(IOKey_LastNormalLevelIndex);
 }
 
 void LevelController::IO_LoadMaxUnlockedNormalLevelIndex() {
-    _maxUnlockedNormalLevelIndex = StoredSettings::GetInt(IOKey_MaxUnlockedNormalLevelIndex, 0);
+    _maxUnlockedNormalLevelIndex = StoredLevelIndex(IOKey_MaxUnlockedNormalLevelIndex);
+}
+
+int LevelController::StoredLevelIndex(std::string_view key) {
+    const int stored = StoredSettings::GetInt(key, 0);
+    const int index = std::clamp(stored, 0, LastLevelIndex);
+    if (index == stored) return index;
+    // A broken or tampered file: the next level's number must not overflow, and there is no level before the first.
+    Log::Warning("The stored {} {} is out of range, and {} is taken.", key, stored, index);
+    StoredSettings::SetInt(key, index);
+    return index;
 }
 
 void LevelController::IO_SaveLastNormalLevelIndex() const {
@@ -112,10 +122,35 @@ void LevelController::LoadLevel(int levelIndex) {
     if (!std::exchange(_isWaitingForLoad, true))
         LevelManagerEvents::OnCurrentSceneLoaded.Subscribe(this, &LevelController::OnCurrentLevelSceneLoaded);
     LevelEvents::OnNormalLevelSceneLoadRequested(levelIndex);
-    _gameControllerInstance->LevelManager().LoadLevel<MainLevelCollection>(levelIndex);
+    _gameControllerInstance->LevelManager()
+        .LoadLevel<MainLevelCollection>(levelIndex)
+        .WhenDone(this, [this, levelIndex](const Task<>& load) {
+            if (IsBrokenContent(load.Error())) SkipBrokenLevel(levelIndex);
+        });
+}
+
+bool LevelController::IsBrokenContent(std::exception_ptr error) {
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const DataError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void LevelController::SkipBrokenLevel(int levelIndex) {
+    // The level manager has logged what is wrong, with the file and line. A pack that did not arrive is no such fault:
+    // that level is tried again.
+    if (++_brokenLevelsInARow > MostBrokenLevelsInARow) return Log::Error("No level can be played.");
+    Log::Error("Level {} cannot be played, and is skipped.", levelIndex + 1);
+    SaveLevelIndex(levelIndex + 1);
+    LoadLevel(levelIndex + 1);
 }
 
 void LevelController::OnCurrentLevelSceneLoaded() {
+    _brokenLevelsInARow = 0;
     RestorePlayerToLastCheckpoint();
     _isWaitingForLoad = false;
     LevelManagerEvents::OnCurrentSceneLoaded.Unsubscribe(this, &LevelController::OnCurrentLevelSceneLoaded);

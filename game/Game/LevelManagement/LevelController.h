@@ -50,6 +50,8 @@ public:
     static constexpr std::string_view IOKey_LastNormalLevelIndex = "LastLevelIndex";
     static constexpr std::string_view IOKey_MaxUnlockedNormalLevelIndex = "MaxUnlockedLevelIndex";
     static constexpr std::string_view IOKey_LoopingNormalLevelIndex = "LoopingLevelIndex";
+    /// The furthest main level index that a stored setting may hold; far beyond any player, and far from overflowing.
+    static constexpr int LastLevelIndex = 1'000'000;
     static constexpr std::string_view Str_Level = "Level_";
 
     explicit LevelController(GameController& gameController);
@@ -58,6 +60,8 @@ public:
     void Init();
     void IO_LoadLastNormalLevelIndex();
     void IO_LoadMaxUnlockedNormalLevelIndex();
+    /// The stored index, clamped to 0 to `LastLevelIndex`; one out of range is logged and stored clamped.
+    static int StoredLevelIndex(std::string_view key);
 
     int CurrentProgressionIndex() const override { return _currentProgressionIndex; }
     int CurrentProgression() const override { return _currentProgressionIndex + 1; }
@@ -87,6 +91,10 @@ public:
 
 private:
     void LoadLevel(int levelIndex);
+    static bool IsBrokenContent(std::exception_ptr error);
+    /// Goes on to the next level past one whose content cannot be loaded, so that the player is never stuck.
+    void SkipBrokenLevel(int levelIndex);
+    static constexpr int MostBrokenLevelsInARow = 100;
     bool IsLevelManagerBusy() const;
     void UpdateLevelIndexAfterLevelFinish();
     void IO_SaveLastNormalLevelIndex() const;
@@ -109,6 +117,7 @@ private:
     std::optional<CheckpointData> _lastReachedCheckpointNumber;
     bool _wasSkippedByWatchingAd = false;
     bool _isWaitingForLoad = false;
+    int _brokenLevelsInARow = 0;
 };
 
 }

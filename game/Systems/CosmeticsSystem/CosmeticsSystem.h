@@ -56,6 +56,11 @@ public:
     std::string CurrentTrailId() const;
     SkinRef GetCurrentlySelectedSkin() const { return GetCosmeticById(CurrentSkinId()).As<SkinDefinition>(); }
     TrailRef GetCurrentlySelectedTrail() const { return GetCosmeticById(CurrentTrailId()).As<TrailDefinition>(); }
+    /// What the cat wears, the default skin while nothing is chosen: what the level-end cards show.
+    SkinRef WornSkin() const {
+        const SkinRef selected = GetCurrentlySelectedSkin();
+        return selected ? selected : DefaultSkin();
+    }
     SkinRef GetDisplayedSkin() const { return PreviewSkin ? PreviewSkin : GetCurrentlySelectedSkin(); }
     TrailRef GetDisplayedTrail() const { return PreviewTrail ? PreviewTrail : GetCurrentlySelectedTrail(); }
     bool IsCosmeticActiveInUse(CosmeticRef cosmetic) const;

@@ -5,6 +5,7 @@
 #include "game/Core/Events/SkinProgressEvents.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Core/Remote/ExperienceReworkRemoteConfigParameter.h"
+#include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
 namespace Ostrand::Core {
@@ -80,6 +81,15 @@ void SkinProgressionSystem::TryUnlockWithRv() {
     Ads::AdsHelper::ShowRewardedVideo(this, skin->Name(), [this] {
         if (TryGetNextSkinToUnlock()) UnlockNext();
     });
+}
+
+bool SkinProgressionSystem::TryPurchaseNext() {
+    const SaveGameSystem::OneSave oneSave;
+    if (!TryGetNextSkinToUnlock() ||
+        !Velmor::Systems::SystemProvider::Get<Economy::EconomySystem>()->TryPurchaseMysteryBox())
+        return false;
+    UnlockNext();
+    return true;
 }
 
 void SkinProgressionSystem::UnlockNext() {

@@ -11,6 +11,7 @@ struct MysteryBoxConfigData {
     static constexpr bool DefaultLoadingBarEnabled = true;
 
     static void Describe(Engine::TypeBuilder<MysteryBoxConfigData>& type);
+    std::string OutOfRange() const { return RemoteUtility::Outside("BoxOpenInterval", BoxOpenInterval, 1, 1000); }
 
     int BoxOpenInterval = DefaultBoxOpenInterval; ///< The wins that fill the bar.
     bool IsProgressBarEnabled = DefaultLoadingBarEnabled;
@@ -45,6 +46,8 @@ public:
     void TryUnlockWithRv();
     /// Without selecting it.
     void UnlockNext();
+    /// Pays for the mystery box and unlocks the next skin, in one save. False when the coins or the skin are lacking.
+    bool TryPurchaseNext();
 
 private:
     void OnCreate() override;

@@ -18,6 +18,17 @@ void EconomyConfigData::Describe(TypeBuilder<EconomyConfigData>& type) {
         .Field("CoinCollectableReward", &EconomyConfigData::CoinCollectableReward);
 }
 
+std::string EconomyConfigData::OutOfRange() const {
+    using Core::RemoteUtility::MostCoins, Core::RemoteUtility::Outside;
+    for (const auto& [name, value] : {std::pair{"CoinRewardLevel", CoinRewardLevel},
+                                      {"CoinRewardChallengeLevel", CoinRewardChallengeLevel},
+                                      {"CoinCostBox", CoinCostBox},
+                                      {"StartingDiscount", StartingDiscount},
+                                      {"CoinCollectableReward", CoinCollectableReward}})
+        if (std::string problem = Outside(name, value, 0, MostCoins); !problem.empty()) return problem;
+    return Outside("RewardedAdDoubleCoinsStartLevel", RewardedAdDoubleCoinsStartLevel, -1, 1'000'000);
+}
+
 Core::RemoteRules EconomyRemoteConfig::Rules() const {
     return {.logName = "EconomyRemoteConfigParameter",
             .errorPrefix = "EconomyRemoteConfigParameter: ",

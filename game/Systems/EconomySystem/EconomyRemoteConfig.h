@@ -6,6 +6,8 @@ namespace Ostrand::Economy {
 
 struct EconomyConfigData {
     static void Describe(Engine::TypeBuilder<EconomyConfigData>& type);
+    /// Rewards and prices are never negative, nor absurdly high.
+    std::string OutOfRange() const;
 
     bool IsFeatureEnabled = true; ///< Coins are paid and shown.
     int CoinRewardLevel = 32;

@@ -38,7 +38,10 @@ void InGameCurrencySystem::Dispose() {
 
 void InGameCurrencySystem::AddCurrency(CurrencyId currency, int amount, bool isSaved) {
     Velmor::Core::Observable<int>& total = _amounts[currency];
-    total.Set(Math::Saturate(int64_t{total.Value()} + amount));
+    const int64_t sum = int64_t{total.Value()} + amount;
+    if (sum < 0)
+        Log::Error("Adding {} to {} would take the wallet below zero; it stops at zero.", amount, total.Value());
+    total.Set(Math::Saturate(std::max<int64_t>(sum, 0)));
     HandleCurrencyAmountUpdated(currency, total.Value(), isSaved);
 }
 

@@ -33,7 +33,7 @@ public:
 
     const std::vector<Engine::Ref<InGameCurrency>>& GetCurrencies() const { return _config->Currencies(); }
     const Velmor::Core::IObservable<int>& GetCurrencyObservable(CurrencyId currency) { return _amounts[currency]; }
-    /// The amount may be negative, and so may the total.
+    /// The amount may be negative, but the total stops at zero: no reward takes coins away that are not there.
     void AddCurrency(CurrencyId currency, int amount, bool isSaved = true);
 
     bool CanAfford(CurrencyId currency, int cost) const;

@@ -27,6 +27,13 @@ Global<bool> isSaveFailing;
 /// copy: one that holds nothing must never push out the last good save.
 Global<bool> isFileWhole;
 
+/// How many `OneSave`s are open, and whether a save waits for the last of them.
+struct HeldSaves {
+    int depth = 0;
+    bool isWaiting = false;
+};
+Global<HeldSaves> heldSaves;
+
 /// No text, or a null: what an emptied file holds, or one whose write was lost.
 bool HoldsNoRecord(std::string_view json) {
     const size_t start = json.find_first_not_of(" \t\r\n");
@@ -72,6 +79,26 @@ void SaveGameSystem::Load() {
     if (IsLoaded()) return;
     SystemProvider::Get<SaveGameSystem>()->Hold(ReadOrStartAnew());
     OnLoaded();
+}
+
+void SaveGameSystem::Save() {
+    if (heldSaves->depth > 0) {
+        heldSaves->isWaiting = true;
+        return;
+    }
+    SaveEditorData(Data());
+}
+
+SaveGameSystem::OneSave::OneSave() : _exceptions(std::uncaught_exceptions()) {
+    ++heldSaves->depth;
+}
+
+SaveGameSystem::OneSave::~OneSave() {
+    if (--heldSaves->depth > 0 || !std::exchange(heldSaves->isWaiting, false)) return;
+    if (std::uncaught_exceptions() > _exceptions)
+        Log::Error("A purchase failed part-way, and was not saved.");
+    else
+        Save();
 }
 
 void SaveGameSystem::SaveEditorData(const SaveFileData& editorData) {

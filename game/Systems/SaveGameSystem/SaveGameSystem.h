@@ -33,7 +33,8 @@ public:
     /// damaged one gives way to the save before it, or else to a new record.
     static void Load();
     /// Writes the whole record. If that fails, the old file stays, and an error is logged unless the last save failed.
-    static void Save() { SaveEditorData(Data()); }
+    /// While a `OneSave` lives, it waits for that.
+    static void Save();
     /// Writes that record in place of the one that is held.
     static void SaveEditorData(const SaveFileData& editorData);
     /// What the file holds now. Throws for a damaged one, and changes nothing.
@@ -46,6 +47,19 @@ public:
     // How often a main level was lost. Reading also lengthens the saved list up to that level.
     static void AddFailCountForNormalLevel(int levelIndex);
     static int GetFailCountForLevel(int levelIndex);
+
+    /// Holds back every save until it ends, and then saves once if any was asked for: what pays and what it buys reach
+    /// the file together or not at all. If it ends by an exception, it saves nothing.
+    class OneSave {
+    public:
+        OneSave();
+        ~OneSave();
+        OneSave(const OneSave&) = delete;
+        OneSave& operator=(const OneSave&) = delete;
+
+    private:
+        int _exceptions;
+    };
 
     /// Deletes the files and goes on with a new record.
     void ResetInstance();

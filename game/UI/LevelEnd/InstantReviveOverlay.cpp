@@ -33,7 +33,8 @@ void InstantReviveOverlay::Describe(TypeBuilder<InstantReviveOverlay>& type) {
         .Field("panelAnimations", &InstantReviveOverlay::panelAnimations)
         .Field("reviveTimer", &InstantReviveOverlay::reviveTimer);
     type.Method("EnablePanel", &InstantReviveOverlay::EnablePanel)
-        .Method("DisablePanel", &InstantReviveOverlay::DisablePanel);
+        .Method("DisablePanel", &InstantReviveOverlay::DisablePanel)
+        .Method("HandleTryAgain", &InstantReviveOverlay::HandleTryAgain);
 }
 
 void InstantReviveOverlay::OnCreate() {

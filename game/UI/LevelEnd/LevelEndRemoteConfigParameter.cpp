@@ -11,6 +11,10 @@ void ReviveConfigData::Describe(TypeBuilder<ReviveConfigData>& type) {
         .Field("reviveCoinCost", &ReviveConfigData::reviveCoinCost);
 }
 
+std::string ReviveConfigData::OutOfRange() const {
+    return Core::RemoteUtility::Outside("reviveCoinCost", reviveCoinCost, 0, Core::RemoteUtility::MostCoins);
+}
+
 void LevelEndConfigData::Describe(TypeBuilder<LevelEndConfigData>& type) {
     type.Field("ReviveConfigData", &LevelEndConfigData::ReviveConfigData);
 }

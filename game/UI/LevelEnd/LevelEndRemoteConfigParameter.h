@@ -7,6 +7,7 @@ namespace Ostrand::UI {
 /// How a caught cat may be brought back at its checkpoint.
 struct ReviveConfigData {
     static void Describe(Engine::TypeBuilder<ReviveConfigData>& type);
+    std::string OutOfRange() const;
 
     ReviveConfigData() = default;
     ReviveConfigData(bool isCoinsEnabled, int cost)
@@ -18,6 +19,7 @@ struct ReviveConfigData {
 
 struct LevelEndConfigData {
     static void Describe(Engine::TypeBuilder<LevelEndConfigData>& type);
+    std::string OutOfRange() const { return ReviveConfigData.OutOfRange(); }
 
     LevelEndConfigData() = default;
     explicit LevelEndConfigData(UI::ReviveConfigData revive) : ReviveConfigData(revive) {}

@@ -5,8 +5,10 @@
 #include "framework/Tracking/Track.h"
 #include "game/Ads/AdsHelper.h"
 #include "game/Core/Events/LevelEvents.h"
+#include "game/Core/Events/UIPreviewPlayerEvents.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Generated/Tracking/EventIds.h"
+#include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
@@ -40,6 +42,11 @@ ReviveChoice ReviveChoice::For(const ReviveConfigData& config, bool hasCheckpoin
     return choice;
 }
 
+void PreviewWornSkin() {
+    Core::UIPreviewPlayerEvents::OnShowPreview(Core::UICosmeticShowArgs::Instant(
+        SystemProvider::Get<Core::CosmeticsSystem>()->WornSkin()->Id(), Velmor::Core::DefinitionId::Invalid));
+}
+
 std::string ReviveWithCoinsCaption(const std::string& word, int cost) {
     return fmt::format("{0} <sprite name=\"Icon_Reward_Coin\"> {1}", word, cost);
 }
@@ -56,7 +63,8 @@ void LevelFailPanel::Describe(TypeBuilder<LevelFailPanel>& type) {
         .Field("imgCat", &LevelFailPanel::imgCat)
         .Field("uiCtrl_ImgCage", &LevelFailPanel::uiCtrl_ImgCage)
         .Field("reviveLocalizedString", &LevelFailPanel::reviveLocalizedString)
-        .Field("lastReachedRoomNumber", &LevelFailPanel::lastReachedRoomNumber);
+        .Field("lastReachedRoomNumber", &LevelFailPanel::lastReachedRoomNumber)
+        .Field("reviveTimer", &LevelFailPanel::reviveTimer);
     type.Method("HandleOnTimerEnd", &LevelFailPanel::HandleOnTimerEnd);
 }
 
@@ -75,8 +83,14 @@ void LevelFailPanel::EnablePanel(int roomNumber, Core::ELevelType levelType) {
     const int fails = Core::SaveGameSystem::GetFailCountForLevel(Core::ProgressProviderUtility::MainLevelIndex());
     skipLevelButton->GetEntity().SetActive(levelType == Core::ELevelType::MultiStage && fails > 1);
     Show();
+    PreviewWornSkin();
     if (const auto levelManager = Velmor::LevelManagement::LevelManagerUtility::LevelManager())
         levelManager->UnloadCurrentLevel();
+}
+
+void LevelFailPanel::OnDisable() {
+    UIGroup::OnDisable();
+    Core::UIPreviewPlayerEvents::OnHidePreview();
 }
 
 void LevelFailPanel::SetButtons() {
@@ -88,6 +102,7 @@ void LevelFailPanel::SetButtons() {
     tryAgainSmallButton->GetEntity().SetActive(choice.showsSmallTryAgain);
     reviveWithRvButton->GetEntity().SetActive(choice.showsReviveWithRv);
     reviveWithCoinsButton->GetEntity().SetActive(choice.showsReviveWithCoins);
+    if (reviveTimer) reviveTimer->GetEntity().SetActive(choice.showsReviveWithRv || choice.showsReviveWithCoins);
 }
 
 void LevelFailPanel::SetCatImage(int index) {

@@ -6,6 +6,7 @@
 #include "game/Core/Levels/LevelType.h"
 #include "game/UI/Base/UIGroup.h"
 #include "game/UI/LevelEnd/LevelEndRemoteConfigParameter.h"
+#include "game/UI/LevelEnd/ReviveTimer.h"
 
 namespace Ostrand::UI {
 
@@ -21,6 +22,9 @@ struct ReviveChoice {
     bool showsReviveWithCoins = false;
 };
 
+/// The cards of a level's end show the cat in the skin that it wears.
+void PreviewWornSkin();
+
 /// "{word} <coin> {price}", as the coin revive button reads.
 std::string ReviveWithCoinsCaption(const std::string& word, int cost);
 
@@ -31,13 +35,14 @@ public:
 
     /// `lastReachedRoomNumber` is the checkpoint's number, 0 for none.
     void EnablePanel(int lastReachedRoomNumber, Core::ELevelType levelType);
-    /// 0 is the caught cat, behind bars.
+    /// 0 is the caught cat, behind bars. The cat itself wears the skin that it wore in the level.
     void SetCatImage(int index);
     /// Tries again: for a countdown placed on the screen.
     void HandleOnTimerEnd();
 
 private:
     void OnCreate() override;
+    void OnDisable() override;
     void SetButtons();
     void HandleTryAgain();
     void HandleReviveWithRv();
@@ -55,6 +60,7 @@ private:
     Engine::Ref<UIControl> uiCtrl_ImgCage;
     Engine::LocalizedString reviveLocalizedString;
     int lastReachedRoomNumber = 0;
+    Engine::Ref<ReviveTimer> reviveTimer; ///< Shown with a revive, which lasts as long as it counts.
 };
 
 }

@@ -15,6 +15,7 @@
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/UI/Economy/FlyingBonusUI.h"
+#include "game/UI/LevelEnd/LevelFailPanel.h"
 #include "sdk/VelmorSDKBehaviour.h"
 
 namespace Ostrand::UI {
@@ -68,6 +69,7 @@ void LevelSuccessPanel::Describe(TypeBuilder<LevelSuccessPanel>& type) {
         .Field("tutorialCompletedText", &LevelSuccessPanel::tutorialCompletedText)
         .Field("coinSound", &LevelSuccessPanel::coinSound)
         .Field("flyingCoinTemplate", &LevelSuccessPanel::flyingCoinTemplate)
+        .Field("flyingCoinStart", &LevelSuccessPanel::flyingCoinStart)
         .Field("flyingCoinTarget", &LevelSuccessPanel::flyingCoinTarget)
         .Field("progressBarLerpDuration", &LevelSuccessPanel::progressBarLerpDuration)
         .Field("delayAfterBoxOpen", &LevelSuccessPanel::delayAfterBoxOpen)
@@ -116,6 +118,8 @@ void LevelSuccessPanel::OnEnable() {
     _isBoxPendingOpen = false;
     _isSkinClaimed = false;
     _isFinished = false;
+    // A box claimed on an earlier win switched these off; the price decides the purchase button once the box shows.
+    for (const Ref<Button>& button : BoxButtons()) button->SetInteractable(true);
 
     if (_economySystem->IsFeatureEnabled()) {
         const int amount = _economySystem->GetLevelEndReward().amount;
@@ -141,9 +145,7 @@ void LevelSuccessPanel::OnEnable() {
     const Ref<CosmeticsSystem> cosmetics = SystemProvider::Get<CosmeticsSystem>();
     _skinToUnlock = cosmetics->GetSkinWithIndex(SaveGameSystem::Data().NextUnlockIndex);
     // The cat that escaped stands on the card in the skin it wears, until a full bar's box takes its place.
-    const SkinRef worn = cosmetics->GetCurrentlySelectedSkin();
-    UIPreviewPlayerEvents::OnShowPreview(UICosmeticShowArgs::Instant(worn ? worn->Id() : cosmetics->DefaultSkin()->Id(),
-                                                                     Velmor::Core::DefinitionId::Invalid));
+    PreviewWornSkin();
     SkinProgressionSystem::Instance()->AddProgress();
 }
 
@@ -169,7 +171,7 @@ void LevelSuccessPanel::FlyCoins(int amount) {
     coins.GetComponent<Label>()->SetText(fmt::format("+{}{}", CoinSprite, amount));
     const UiRect& panel = UiRect::Of(GetEntity());
     const UiRect& amountRect = UiRect::Of(gainedCoinText->GetEntity());
-    const Vec2 start = panel.ScreenToLocal(amountRect.LocalToScreen(amountRect.LocalRect().Center()));
+    const Vec2 start = panel.ScreenToLocal(amountRect.LocalToScreen(amountRect.LocalRect().Center())) + flyingCoinStart;
     const Vec2 end = panel.LocalRect().Max() + flyingCoinTarget;
     coins.GetComponent<FlyingBonusUI>()->StartIt(start, end, 0.9f);
 }
@@ -254,7 +256,7 @@ void LevelSuccessPanel::HandleUnlockWithRv() {
 
 void LevelSuccessPanel::HandlePurchase() {
     if (!CanClaimBox()) return;
-    if (_economySystem->TryPurchaseMysteryBox()) SkinProgressionSystem::Instance()->UnlockNext();
+    SkinProgressionSystem::Instance()->TryPurchaseNext();
 }
 
 void LevelSuccessPanel::HandleRefuse() {
@@ -277,8 +279,7 @@ void LevelSuccessPanel::HandleDontEquip() {
 
 void LevelSuccessPanel::HandleSkinUnlock() {
     _isSkinClaimed = true;
-    for (const Ref<Button>& button : {unlockButton, mysteryBoxPurchaseButton, refuseButton})
-        button->SetInteractable(false);
+    for (const Ref<Button>& button : BoxButtons()) button->SetInteractable(false);
     const Ref<CosmeticsSystem> cosmetics = SystemProvider::Get<CosmeticsSystem>();
     UIPreviewPlayerEvents::OnShowPreview(UICosmeticShowArgs::Instant(
         _skinToUnlock ? _skinToUnlock->Id() : cosmetics->DefaultSkin()->Id(), Velmor::Core::DefinitionId::Invalid));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/Tween.h"
 #include "engine/Audio/AudioSource.h"
@@ -61,6 +63,10 @@ private:
     void Finish(Core::ENextLevelRequestSource source);
     /// The box's skin can be had only once, however often its buttons are pressed.
     bool CanClaimBox() const { return _isBoxPendingOpen && !_isSkinClaimed && !_isFinished; }
+    /// The choices of a box, which go dead once its skin is claimed.
+    std::array<Engine::Ref<Engine::Button>, 3> BoxButtons() const {
+        return {unlockButton, mysteryBoxPurchaseButton, refuseButton};
+    }
 
     Engine::Ref<Engine::Button> unlockButton;
     Engine::Ref<Engine::Button> refuseButton;
@@ -84,6 +90,7 @@ private:
     Engine::Ref<Engine::Entity> tutorialCompletedText;
     Engine::Ref<Engine::AudioSource> coinSound; ///< As the level's coins arrive.
     Engine::Ref<Engine::Entity> flyingCoinTemplate;
+    Engine::Vec2 flyingCoinStart{280, 0};      ///< From the middle of the amount: clear of the captions above it.
     Engine::Vec2 flyingCoinTarget{-190, -100}; ///< From the panel's top right corner.
     float progressBarLerpDuration = 1;
     float delayAfterBoxOpen = 1;

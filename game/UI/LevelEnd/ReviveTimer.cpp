@@ -1,6 +1,7 @@
 #include "game/UI/LevelEnd/ReviveTimer.h"
 
 #include "engine/Core/Time/Time.h"
+#include "sdk/VelmorSDK.h"
 
 namespace Ostrand::UI {
 
@@ -13,7 +14,8 @@ void ReviveTimer::Describe(TypeBuilder<ReviveTimer>& type) {
     type.Field("timerDurationSeconds", &ReviveTimer::timerDurationSeconds)
         .Field("timerFillImage", &ReviveTimer::timerFillImage)
         .Field("timerText", &ReviveTimer::timerText)
-        .Field("startOnEnable", &ReviveTimer::startOnEnable);
+        .Field("startOnEnable", &ReviveTimer::startOnEnable)
+        .Field("OnTimerEnd", &ReviveTimer::OnTimerEnd);
     type.Method("StartTimer", &ReviveTimer::StartTimer)
         .Method("StopTimer", &ReviveTimer::StopTimer)
         .Method("ResetTimer", &ReviveTimer::ResetTimer);
@@ -39,12 +41,13 @@ void ReviveTimer::OnEnable() {
 }
 
 void ReviveTimer::OnFrame() {
-    if (!_isRunning) return;
+    // The offer waits for an advert that the player chose to watch.
+    if (!_isRunning || Velmor::VelmorSDK::Monetization::IsShowingAd()) return;
     _timeRemaining = std::max(_timeRemaining - Time::Delta(), 0.0f);
     ShowRemaining();
     if (_timeRemaining > 0) return;
     _isRunning = false;
-    if (OnTimerEnd) OnTimerEnd();
+    OnTimerEnd();
 }
 
 void ReviveTimer::ShowRemaining() {

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "engine/Content/Bindings.h"
 #include "engine/Ui/Graphics/Image.h"
 #include "engine/Ui/Text/Label.h"
 
 namespace Ostrand::UI {
 
 /// Counts down whole seconds, and empties a ring with them. Unless it starts by itself, it stands full until started.
+/// It holds while an advert is on screen.
 class ReviveTimer final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<ReviveTimer>& type);
 
-    /// When the count has reached 0.
-    std::function<void()> OnTimerEnd;
+    /// What content binds to the count reaching 0: what the offer falls back on.
+    Engine::Bindings OnTimerEnd;
 
     void StartTimer();
     void StopTimer() { _isRunning = false; }

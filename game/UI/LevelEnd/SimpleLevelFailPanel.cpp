@@ -2,6 +2,8 @@
 
 #include "engine/Core/Async/Wait.h"
 #include "game/Core/Events/GameEvents.h"
+#include "game/Core/Events/UIPreviewPlayerEvents.h"
+#include "game/UI/LevelEnd/LevelFailPanel.h"
 
 namespace Ostrand::UI {
 
@@ -15,12 +17,14 @@ void SimpleLevelFailPanel::Describe(TypeBuilder<SimpleLevelFailPanel>& type) {
 
 void SimpleLevelFailPanel::EnablePanel() {
     GetEntity().SetActive(true);
+    PreviewWornSkin();
     _timer.Stop();
     _timer = Run(WaitThenMoveOn());
 }
 
 void SimpleLevelFailPanel::DisablePanel() {
     _timer.Stop();
+    if (GetEntity().IsActiveSelf()) Core::UIPreviewPlayerEvents::OnHidePreview();
     GetEntity().SetActive(false);
 }
 

@@ -115,6 +115,7 @@ TEST_F(ContentTest, AssetsComeFromFilesBundlesAndImportersAndMayReferToEachOther
     WriteContent("Paints/Shiny.yaml", "{template: Paints/Gold, gloss: 1, primer: Raw}");
     WriteContent("Raw.paint", "0.25");
     WriteContent("Loop.yaml", "Turnstile: {next: {template: Loop}}");
+    WriteContent("Paints/README.md", "# What each paint is for");
 
     const Paint& gold = Content::Load<Paint>("Paints/Gold");
     const Paint& shiny = Content::Load<Paint>("Paints/Shiny");

@@ -82,15 +82,18 @@ TEST_F(DefinitionsTest, EmptySlotsAreReportedAndTheRestServes) {
     EXPECT_TRUE(DefinitionResolver::Resolve(8));
 }
 
-TEST_F(DefinitionsTest, AMissingDatabaseOrARepeatedIdStopsStartUp) {
+TEST_F(DefinitionsTest, AMissingDatabaseStopsStartUpWhileARepeatedIdIsLeftOut) {
     StartUp("");
     EXPECT_THAT(TakeErrors(), ElementsAre("Failed to find Database of type 'DefinitionDatabase'",
                                           StartsWith("Module 1 (DefinitionModule) failed activation")));
 
     WriteContent("Wear/Sandals.yaml", "{type: ShoeDefinition, id: 7}");
     StartUp("{type: DefinitionDatabase, folders: [Wear]}");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Wear/Hats/Red and Wear/Sandals both have the id 7")));
-    EXPECT_FALSE(DefinitionResolver::Resolve(8));
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre("The definitions Wear/Hats/Red and Wear/Sandals both have the id 7: the second is left out."));
+    EXPECT_EQ(DefinitionResolver::Resolve(7)->Name(), "Red");
+    EXPECT_TRUE(DefinitionResolver::Resolve(8));
 }
 
 TEST_F(DefinitionsTest, JsonHoldsTheIdAndOnlyContentMayNameAFile) {

@@ -15,18 +15,22 @@ protected:
     PackStoreTest() { Files::Replace(folder / "Winter/Deep/Lodge.scene.yaml", "entities: [{name: Stove}]"); }
 
     /// Makes Winter.tar as the documentation says, lists it in the catalogue, and starts anew. Answers its bytes.
-    std::string Publish(std::string_view tarArguments = ".") {
-        constexpr auto Script = "cd '{}' && tar --format=ustar -C Winter -Pcf Winter.tar {} && cksum Winter.tar";
+    /// A `sha256` or `source` that is given is listed in place of the right one.
+    std::string Publish(std::string_view tarArguments = ".", std::string sha256 = "", std::string source = "") {
+        constexpr auto Script =
+            "cd '{}' && tar --format=ustar -C Winter -Pcf Winter.tar {} && cksum Winter.tar && sha256sum Winter.tar";
         Process shell({"sh", "-c", fmt::format(Script, folder.Path().string(), tarArguments)});
         EXPECT_EQ(shell.Wait(), 0) << shell.Errors();
-        const std::vector<std::string> printed = Text::Split(shell.Output(), ' ');
-        WriteContent("Catalogue.yaml", fmt::format(R"(
+        const std::vector<std::string> printed = Text::Split(Text::Replace(shell.Output(), "\n", " "), ' ');
+        WriteContent("Catalogue.yaml",
+                     fmt::format(R"(
             type: CatalogueIndex
             aliases: {{Level_12: Levels/Winter/Deep/Lodge}}
             labels: {{Everything: [Levels]}}
-            packs: {{Winter: {{folder: Levels/Winter, checksum: {}, size: {}}}}}
+            packs: {{Winter: {{folder: Levels/Winter, checksum: {}, size: {}, sha256: {}}}}}
             packSource: {})",
-                                                   printed.at(0), printed.at(1), server.Url()));
+                                 printed.at(0), printed.at(1), sha256.empty() ? printed.at(3) : sha256,
+                                 source.empty() ? server.Url() : source));
         Restart();
         const std::string archive = *Files::Read(folder / "Winter.tar");
         server.Answer(200, archive);
@@ -110,6 +114,20 @@ TEST_F(PackStoreTest, ABrokenDownloadLeavesNothingAndCanBeTriedAgain) {
     server.Answer(200, archive);
     EXPECT_EQ(Download(), "");
     EXPECT_TRUE(IsThere() && !Content::Exists("Levels/Winter/Half"));
+}
+
+TEST_F(PackStoreTest, APackComesOnlyOverHttpsOrFromAFolderAndOnlyWithTheDigestThatTheCatalogueLists) {
+    Publish(".", std::string(64, '0'));
+    EXPECT_THAT(Download(), HasSubstr("sha256 is not the one"));
+    EXPECT_FALSE(IsThere());
+
+    Publish(".", "", "http://example.org/packs");
+    EXPECT_THAT(Download(), HasSubstr("only from an HTTPS address or a folder"));
+    EXPECT_FALSE(IsThere());
+
+    WriteContent("Catalogue.yaml", "{type: CatalogueIndex, packs: {Winter: {folder: Levels/Winter, size: 9}}}");
+    Reboot();
+    EXPECT_THAT(Content::LoadEverything(), testing::Contains(HasSubstr("needs its sha256")));
 }
 
 TEST_F(PackStoreTest, APackThatReachesOutOfItsFolderOrCannotBeMountedIsRefusedWhole) {

@@ -154,6 +154,23 @@ TEST_F(StorageTest, SettingsKeepTheirTypesAcrossARestart) {
     EXPECT_FALSE(StoredSettings::Has("gone"));
 }
 
+TEST_F(StorageTest, AValueOfAnAbsurdSizeIsRefusedAndTheKeyKeepsWhatItHad) {
+    const std::string huge(StoredSettings::LongestValue + 1, 'x');
+    StoredSettings::SetString("cache", "small");
+    StoredSettings::SetString("cache", huge);
+    EXPECT_EQ(StoredSettings::GetString("cache"), "small");
+    StoredSettings::SetString("cache", huge.substr(1));
+    EXPECT_EQ(StoredSettings::GetString("cache").size(), StoredSettings::LongestValue);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("The setting cache is refused")));
+
+    // As a file of an earlier version may hold it.
+    Files::Replace(data / "settings.json", fmt::format(R"({{"cache":"{}","level":3}})", huge));
+    Restart();
+    EXPECT_FALSE(StoredSettings::Has("cache"));
+    EXPECT_EQ(StoredSettings::GetInt("level"), 3);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("The setting cache is refused")));
+}
+
 TEST_F(StorageTest, EveryDamagedSettingsFileIsKept) {
     for (const char* text : {"{\"level\": 3", "[3]"}) {
         Files::Replace(data / "settings.json", text);

@@ -29,4 +29,19 @@ TEST(Uri, EscapesAndUnescapesUtf8) {
     for (const char* text : {"100%", "%4", "%zz", "%-1", "%FF", "%C3x", "%C0%AF"}) EXPECT_EQ(Uri::Unescape(text), text);
 }
 
+TEST(Uri, OnlyHttpsOrTheWebOfThisMachineIsPrivate) {
+    for (const auto& [text, isPrivate] : {std::pair{"https://example.org/x", true},
+                                          {"https://a:1", true},
+                                          {"http://127.0.0.1:8080/", true},
+                                          {"http://localhost", true},
+                                          {"http://[::1]:9/", true},
+                                          {"http://example.org", false},
+                                          {"http://127.0.0.1.example.org", false},
+                                          {"http://localhost@example.org", false},
+                                          {"https:///x", false},
+                                          {"ftp://127.0.0.1", false},
+                                          {"file:///tmp", false}})
+        EXPECT_EQ(Uri::Parse(text)->IsPrivateWeb(), isPrivate) << text;
+}
+
 }

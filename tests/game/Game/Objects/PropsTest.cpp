@@ -1,5 +1,7 @@
 #include "engine/Core/Storage/DataFolder.h"
 #include "engine/Core/Storage/StoredSettings.h"
+#include "engine/Core/Time/Time.h"
+#include "engine/Physics/RigidBody.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
@@ -71,6 +73,18 @@ TEST_F(PropsTest, TheExitWinsOnlyWhileTheLevelRuns) {
     }
 }
 
+TEST_F(PropsTest, TheWholeMatBeforeTheDoorwayWins) {
+    // The doorway stands at the origin and its mat runs from z -0.85 to -2.05 towards the room.
+    Spawn("{template: Props/Exit}");
+    Player& cat = SpawnCat();
+    for (const auto [z, wins] : {std::pair(-0.6f, 1), {-1.0f, 1}, {-1.32f, 1}, {-1.7f, 1}, {-2.0f, 1}, {-2.7f, 0}}) {
+        level.wins = 0;
+        Walk(cat, {0, 0, z});
+        Walk(cat, {50, 0, 50});
+        EXPECT_EQ(level.wins, wins) << "at z " << z;
+    }
+}
+
 TEST_F(PropsTest, ACabinetOpensForTheCatAndWigglesShutUnlessHeldOpen) {
     Entity& cabinet = Spawn(R"(
         Cabinet: {_doorOpenTrigger: Door, _insideTrigger: Inside, _animator: Model, _modelTransform: Model,
@@ -110,6 +124,20 @@ TEST_F(PropsTest, ACabinetOpensForTheCatAndWigglesShutUnlessHeldOpen) {
     StepSeconds(0.3);
     EXPECT_EQ(animator.CurrentState(), AnimationId("Open"));
     EXPECT_EQ(model.LocalScale(), Vec3(1));
+}
+
+TEST_F(PropsTest, ACabinetLetsTheCatOutWhicheverWayItIsSteered) {
+    Spawn("{template: Props/Cabinet}");
+    for (const Vec3& way : {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, -1)}) {
+        Entity& cat = Spawn("{layer: Cat, at: [0, 0.5, 0], RigidBody: {useGravity: false}, "
+                            "SphereCollider: {radius: 0.3}}");
+        for (int step = 0; step < 50; ++step) {
+            cat.GetComponent<RigidBody>()->SetVelocity(way * 2.0f);
+            StepSeconds(Time::PhysicsDelta);
+        }
+        EXPECT_GT(glm::dot(cat.GetTransform().Position(), way), 1.2f) << way.x << " " << way.z;
+        cat.Destroy();
+    }
 }
 
 TEST_F(PropsTest, AHidingBoxIsTakenOnlyWhileTheLevelRuns) {

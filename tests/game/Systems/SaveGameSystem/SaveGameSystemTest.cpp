@@ -162,6 +162,34 @@ TEST_F(SaveGameSystemTest, AnEmptyFileIsANewGameUnlessTheSaveBeforeItHoldsOne) {
     }
 }
 
+TEST_F(SaveGameSystemTest, OneSaveHoldsBackEverySaveWithinItAndSavesOnceAtItsEnd) {
+    Start();
+    {
+        const SaveGameSystem::OneSave outer;
+        SaveGameSystem::Data().NextUnlockIndex = 1;
+        SaveGameSystem::Save();
+        {
+            const SaveGameSystem::OneSave inner;
+            SaveGameSystem::Data().UnlockProgress = 2;
+            SaveGameSystem::Save();
+        }
+        EXPECT_FALSE(Files::Exists(bin));
+    }
+    EXPECT_EQ(SaveGameSystem::GetReadOnlyData().UnlockProgress, 2);
+
+    try {
+        const SaveGameSystem::OneSave failing;
+        SaveGameSystem::Data().NextUnlockIndex = 3;
+        SaveGameSystem::Save();
+        throw std::runtime_error("the grant failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(SaveGameSystem::GetReadOnlyData().NextUnlockIndex, 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+    SaveGameSystem::Save();
+    EXPECT_EQ(SaveGameSystem::GetReadOnlyData().NextUnlockIndex, 3);
+}
+
 TEST_F(SaveGameSystemTest, AWriteThatFailsIsReportedAndTheGameGoesOn) {
     Start();
     Files::Replace(data / "Persistent", "a file where the folder belongs");

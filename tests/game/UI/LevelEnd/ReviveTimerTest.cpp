@@ -7,26 +7,40 @@ using namespace Engine;
 
 namespace {
 
+/// Counts what a countdown's end calls.
+struct Alarm final : Component {
+    static void Describe(TypeBuilder<Alarm>& type) { type.Method("Ring", &Alarm::Ring); }
+    void Ring() { ++rings; }
+
+    int rings = 0;
+};
+
+}
+
+ENGINE_TYPE(Alarm, Component);
+
+namespace {
+
 class ReviveTimerTest : public EngineTest {
 protected:
     ReviveTimerTest() {
         MountGameContent();
-        timer = Spawn(R"(
+        Entity& card = Spawn(R"(
             Canvas: {}
             children:
               - name: Clock
-                ReviveTimer: {timerFillImage: Ring, timerText: Seconds}
-                children: [{name: Ring, Image: {}}, {name: Seconds, Label: {}}])")
-                    .FindBelow("Clock")
-                    ->GetComponent<ReviveTimer>();
-        timer->OnTimerEnd = [this] { ++ends; };
+                ReviveTimer: {timerFillImage: Ring, timerText: Seconds, OnTimerEnd: Bell.Ring}
+                children: [{name: Ring, Image: {}}, {name: Seconds, Label: {}}]
+              - {name: Bell, Alarm: {}})");
+        timer = card.FindBelow("Clock")->GetComponent<ReviveTimer>();
     }
 
     std::string Shown() const { return timer->GetEntity().FindBelow("Seconds")->GetComponent<Label>()->GetText(); }
     float Fill() const { return timer->GetEntity().FindBelow("Ring")->GetComponent<Image>()->FillAmount(); }
 
+    int Ends() const { return timer->GetEntity().Parent()->FindBelow("Bell")->GetComponent<Alarm>()->rings; }
+
     Ref<ReviveTimer> timer;
-    int ends = 0;
 };
 
 TEST_F(ReviveTimerTest, ItRoundsUpTheSecondsLeftAndEndsOnceAtZero) {
@@ -39,14 +53,14 @@ TEST_F(ReviveTimerTest, ItRoundsUpTheSecondsLeftAndEndsOnceAtZero) {
     StepSeconds(9.5);
     EXPECT_EQ(Shown(), "0");
     EXPECT_EQ(Fill(), 0);
-    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(Ends(), 1);
 }
 
 TEST_F(ReviveTimerTest, HidingItStopsItAndShowingItStartsAfresh) {
     StepSeconds(3);
     timer->GetEntity().SetActive(false);
     StepSeconds(20);
-    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(Ends(), 0);
     timer->GetEntity().SetActive(true);
     StepFrames();
     EXPECT_EQ(Shown(), "10");
