@@ -11,6 +11,7 @@
 #include "platform/Local/LocalRemoteConfig.h"
 #include "platform/Local/LocalSocialEvents.h"
 #include "platform/Local/LocalStore.h"
+#include "platform/Local/LocalStoreReview.h"
 #include "platform/Services.h"
 
 namespace Platform {
@@ -29,6 +30,7 @@ void InstallLocalServices() {
     Services::Install<LocalRevenueBridge>();
     Services::Install<LocalFeedbackService>();
     Services::Install<LocalStore>();
+    Services::Install<LocalStoreReview>();
 }
 
 }

@@ -19,6 +19,7 @@ protected:
 
 TEST_F(BootTest, EveryModuleActivatesAndStandsBelowWhatItDeclares) {
     const std::vector modules = Scenes::Find<CoreModuleInitializer>()->Modules();
+    StepFrames(); // for a module that waits a moment, as the cheats' does
 
     EXPECT_TRUE(Timers::TimerSystem::Instance());
     EXPECT_THAT(Logged(), Contains(EndsWith("] activated.</color>")).Times(static_cast<int>(modules.size())));

@@ -23,6 +23,9 @@ struct StartCurtainAnimationSignal : Velmor::Core::ISignal {
 /// The space that was kept for the banner is no longer needed.
 struct DestroyWhiteBannerSignal : Velmor::Core::ISignal {};
 
+/// Opens the daily quests.
+struct QuestPopUpSignal : Velmor::Core::ISignal {};
+
 /// What the pet wears has been saved.
 struct UpdateCustomizationUI : Velmor::Core::ISignal {};
 

@@ -86,9 +86,10 @@ public:
 
     /// The save's list of unlocked names for that kind of cosmetic; null for neither kind.
     static std::vector<std::string>* UnlockedNames(CosmeticRef cosmetic);
+    /// Tracks that every normal one of the cosmetic's kind is owned, if it is.
+    void CheckForCollectionCompletionEvents(CosmeticRef cosmetic) const;
 
 private:
-    void CheckForCollectionCompletionEvents(CosmeticRef cosmetic) const;
     void ShowPreview() const;
     /// Lengthens the saved list as far as the counter. Null for a cosmetic that has none.
     int* ShowCounter(CosmeticRef cosmetic) const;

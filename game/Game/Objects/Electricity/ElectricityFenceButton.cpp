@@ -63,6 +63,7 @@ void ElectricityFenceButton::OnTriggerEnter(Collider& other) {
         TurnElectricityOn();
     }
     if (_pressParticle) _pressParticle->Play();
+    TellPressed();
 }
 
 void ElectricityFenceButton::OnTriggerExit(Collider& other) {
@@ -74,7 +75,6 @@ void ElectricityFenceButton::TurnElectricityOn() {
     _isElectricityOn = true;
     ShowPower(true);
     SetFencesActive(true);
-    Velmor::Core::SignalBus<Core::WalkOverBlueButtonSignal>::Dispatch();
     PlayPropSound(electricLoopSfxDefinition);
     PlayPropSound(buttonSfxDefinition);
 }
@@ -95,6 +95,12 @@ void ElectricityFenceButton::SwitchPower() {
     else
         TurnElectricityOn();
     Event_OnButtonSwitch();
+    TellPressed();
+}
+
+// Each press by the cat or a bullet counts for the quests, either way; a button that starts on does not.
+void ElectricityFenceButton::TellPressed() {
+    Velmor::Core::SignalBus<Core::WalkOverBlueButtonSignal>::Dispatch();
 }
 
 void ElectricityFenceButton::SetFencesActive(bool isActive) const {

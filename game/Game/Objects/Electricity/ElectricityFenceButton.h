@@ -33,6 +33,7 @@ private:
     void OnTriggerExit(Engine::Collider& other) override;
     void SetFencesActive(bool isActive) const;
     void ShowPower(bool isOn) const;
+    static void TellPressed();
 
     Engine::LayerMask _layerMask;
     Engine::Ref<Engine::Sprite> _iconOn;

@@ -26,7 +26,8 @@ void LaserWallButton::Describe(TypeBuilder<LaserWallButton>& type) {
         .Field("_relatedWalls", &LaserWallButton::_relatedWalls)
         .Field("buttonSfxDefinition", &LaserWallButton::buttonSfxDefinition)
         .Method("TurnOn", &LaserWallButton::TurnOn)
-        .Method("TurnOff", &LaserWallButton::TurnOff);
+        .Method("TurnOff", &LaserWallButton::TurnOff)
+        .Method("Press", &LaserWallButton::Press);
 }
 
 void LaserWallButton::TurnOn() {
@@ -35,7 +36,6 @@ void LaserWallButton::TurnOn() {
     if (_buttonOnObj) _buttonOnObj->SetActive(true);
     for (const Ref<LaserWall>& wall : _relatedWalls)
         if (wall) wall->SetIsActive(true);
-    Velmor::Core::SignalBus<Core::WalkOverRedButtonSignal>::Dispatch();
 }
 
 // Guards and pushed things roll over it; only the cat presses it, and only once.
@@ -44,7 +44,14 @@ void LaserWallButton::OnTriggerEnter(Collider& other) {
     if (_buttonObj) _buttonObj->SetLocalPosition(PressedTop);
     if (!_isLaserOn) return;
     AddInGameActionNotifier(Onboarding::EOnboardingConstants::DeactivateBarricade);
+    Press();
+}
+
+// Only a press counts for the quests: switching on, as every button does in its first frame, is no deed.
+void LaserWallButton::Press() {
+    if (!_isLaserOn) return;
     TurnOff();
+    Velmor::Core::SignalBus<Core::WalkOverRedButtonSignal>::Dispatch();
 }
 
 void LaserWallButton::TurnOff() {

@@ -16,6 +16,8 @@ public:
 
     void TurnOn();
     void TurnOff();
+    /// The cat or a bullet: turns it off and tells the quests, if it was on.
+    void Press();
 
     bool IsLaserOn() const { return _isLaserOn; }
     /// Only bullets switch it; the cat walks over it without effect.

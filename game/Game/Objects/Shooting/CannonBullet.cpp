@@ -117,7 +117,7 @@ bool CannonBullet::React(const RaycastHit& hit) {
         }
     } else if (tag == GameController::Tag_BulletLaserButton) {
         if (const Ref<LaserWallButton> button = target.GetComponentAbove<LaserWallButton>()) {
-            button->TurnOff();
+            button->Press();
             AddInGameActionNotifier(EOnboardingConstants::DeactivateBarricade);
         }
     } else if (tag == GameController::Tag_BreakableWallBlock) {

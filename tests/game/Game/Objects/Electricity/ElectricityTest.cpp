@@ -72,7 +72,7 @@ TEST_F(ElectricityTest, AButtonInARoomSwitchesOnlyThatRoomsFencesAndAGuardInOneD
         Walk(cat, {0, 0, 6});
         EXPECT_EQ(IsLit(*inRoom), isOn);
     }
-    EXPECT_EQ(presses.count, 2) << "only switching on tells";
+    EXPECT_EQ(presses.count, 3) << "every press tells, off or on";
     EXPECT_EQ(level.shocks, 1) << "a dead guard is not struck again";
 
     // A button in no room switches every fence of the level.
@@ -138,16 +138,18 @@ TEST_F(ElectricityTest, APowerOnAtStartLightsInTheFirstFrameAndABulletSwitchTell
     EXPECT_FALSE(fence->IsActive());
     StepFrames();
     EXPECT_TRUE(IsLit(*fence));
-    EXPECT_EQ(presses.count, 1);
+    EXPECT_EQ(presses.count, 0) << "starting on is no press";
 
     const Ref<Onboarding::OnboaringStepActivator> step =
         button.FindBelow("Step")->GetComponent<Onboarding::OnboaringStepActivator>();
     Walk(SpawnCat(), {0, 0, 6});
     EXPECT_FALSE(fence->IsActive());
     EXPECT_FALSE(step->IsActivated()) << "walking does not tell";
+    EXPECT_EQ(presses.count, 1);
     button.GetComponent<ElectricityFenceButton>()->SwitchPower();
     EXPECT_TRUE(IsLit(*fence));
     EXPECT_TRUE(step->IsActivated());
+    EXPECT_EQ(presses.count, 2) << "a bullet's switch is a press too";
 }
 
 TEST_F(ElectricityTest, SwitchingOffStopsEveryLoopAndSwitchingOnStartsTheHumAgain) {

@@ -62,7 +62,7 @@ protected:
 TEST_F(LaserTest, TheCatOnARedButtonOpensTheWallAtOnceAndForGoodAndTheBeamsAreInWithinSixTenths) {
     SpawnWallAndButton();
     Player& cat = SpawnCat();
-    EXPECT_EQ(presses.count, 1) << "told as it switches on, in its first frame";
+    EXPECT_EQ(presses.count, 0) << "switching on in its first frame is no press";
     EXPECT_TRUE(Blocks());
     EXPECT_EQ(BeamWidth(5), 1);
 
@@ -71,6 +71,7 @@ TEST_F(LaserTest, TheCatOnARedButtonOpensTheWallAtOnceAndForGoodAndTheBeamsAreIn
     EXPECT_FALSE(Blocks()) << "passable at once";
     EXPECT_FALSE(button->IsLaserOn());
     EXPECT_EQ(turnOffs, 1);
+    EXPECT_EQ(presses.count, 1);
     EXPECT_TRUE(IsLessonStepped());
     StepSeconds(0.25);
     EXPECT_LT(BeamWidth(1), 0.9f);
@@ -82,10 +83,10 @@ TEST_F(LaserTest, TheCatOnARedButtonOpensTheWallAtOnceAndForGoodAndTheBeamsAreIn
 
     Walk(cat.GetEntity(), {50, 0, 50});
     Walk(cat.GetEntity(), {0, 0, 0});
-    button->TurnOff();
+    button->Press();
     EXPECT_FALSE(Blocks());
     EXPECT_EQ(turnOffs, 1);
-    EXPECT_EQ(presses.count, 1);
+    EXPECT_EQ(presses.count, 1) << "a button that is down for good is pressed once";
 }
 
 TEST_F(LaserTest, OnlyTheCatPressesAndOnlyBulletsSwitchABulletOnlyButton) {
@@ -98,11 +99,14 @@ TEST_F(LaserTest, OnlyTheCatPressesAndOnlyBulletsSwitchABulletOnlyButton) {
         Player& cat = SpawnCat();
         Walk(cat.GetEntity(), {0, 0, 0});
         EXPECT_EQ(Blocks(), isBulletOnly);
-        button->TurnOff();
+        EXPECT_EQ(presses.count, isBulletOnly ? 0 : 1);
+        button->Press(); // as a bullet does
         EXPECT_FALSE(Blocks());
         EXPECT_EQ(turnOffs, 1);
+        EXPECT_EQ(presses.count, 1);
         for (Entity* each : {wall->GetEntity().Parent().Get(), &cat.GetEntity()}) each->Destroy();
         turnOffs = 0;
+        presses.count = 0;
         StepFrames();
     }
 }
