@@ -33,6 +33,7 @@ ShopSystem::ShopSystem(const ShopConfig& config) : _config(&config), _selectedTa
 }
 
 void ShopSystem::Setup() {
+    _cosmeticRewards = std::make_unique<Core::CosmeticRewardProvider>();
     const Ref<IIAPSystem> store = SystemProvider::Get<IIAPSystem>();
     for (const Ref<AOfferDefinition>& offer : Velmor::Core::DefinitionResolver::All<AOfferDefinition>()) {
         const Ref<IAPOfferDefinition> storeOffer = offer.As<IAPOfferDefinition>();

@@ -5,6 +5,7 @@
 #include "framework/DynamicOffers/OfferDefinitions.h"
 #include "framework/Systems/ASystemCreator.h"
 #include "framework/UI/TabView/TabBar.h"
+#include "game/Systems/Rewards/CosmeticRewardProvider.h"
 
 namespace Ostrand::Shop {
 
@@ -52,6 +53,8 @@ private:
     Velmor::UI::TabViewRef _selectedTab;
     /// By product id: the offer whose purchase is under way, else the first offer of that product.
     std::map<std::string, Velmor::DynamicOffers::Offer> _storeOffers;
+    /// The one that hands out the prizes still locked, for as long as the game runs.
+    std::unique_ptr<Core::CosmeticRewardProvider> _cosmeticRewards;
 };
 
 }
