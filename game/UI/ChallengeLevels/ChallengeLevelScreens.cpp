@@ -10,6 +10,7 @@
 #include "framework/UI/TabView/TabBar.h"
 #include "framework/UI/TabView/TabViewList.h"
 #include "game/Ads/AdsHelper.h"
+#include "game/Core/Events/UIPreviewPlayerEvents.h"
 #include "game/Core/Settings/SettingsSystem.h"
 #include "game/Generated/Tracking/EventIds.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
@@ -17,6 +18,7 @@
 #include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/NavBarSystem/NavBarSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/UI/LevelEnd/LevelFailPanel.h"
 
 namespace Ostrand::ChallengeLevels {
 
@@ -103,6 +105,7 @@ void ChallengeLevelFailPanel::InitMode(ButtonType type) {
 
 void ChallengeLevelFailPanel::Show() {
     UIGroup::Show();
+    UI::PreviewWornSkin();
     SetActive(noThanksButtonParent, false);
     if (!_countdownSound) return;
     if (Core::SettingsSystem::IsAudioOn()) {
@@ -119,6 +122,11 @@ void ChallengeLevelFailPanel::OnEnable() {
         levelManager->UnloadCurrentLevel();
     _isCounting = true;
     SetCounter(MaxReviveTimeInSeconds);
+}
+
+void ChallengeLevelFailPanel::OnDisable() {
+    UIGroup::OnDisable();
+    Core::UIPreviewPlayerEvents::OnHidePreview();
 }
 
 void ChallengeLevelFailPanel::SetCounter(float seconds) {

@@ -44,6 +44,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
     void SetCounter(float seconds);
     void SetLevelFailed();
