@@ -4,6 +4,7 @@
 #include "game/Core/Boot/BuildPersistentInfo.h"
 #include "game/Game/LevelManagement/GameController.h"
 #include "game/Game/LevelManagement/LevelController.h"
+#include "game/Systems/PetCareSystem/PetCareSystem.h"
 
 namespace Ostrand::Cheats {
 
@@ -38,8 +39,7 @@ void CheatSetup::OnFirstFrame() {
     EconomyCheatExtension::Initialize();
     pages.RegisterOptions(*EconomyCheatExtension::Instance());
 
-    // The pet feature assigns its callbacks to its page once it is in the game.
-    _pages.push_back(std::make_unique<FeedTheKittyCheatExtensions>());
+    _pages.push_back(PetPage());
     _pages.push_back(std::make_unique<ChallengeLevelsCheatExtensions>());
     _pages.push_back(std::make_unique<FriendInviteCheatExtension>());
     _pages.push_back(std::make_unique<AbilitiesCheatExtension>());
@@ -47,6 +47,28 @@ void CheatSetup::OnFirstFrame() {
     _pages.push_back(std::make_unique<FollowerCheatExtension>());
     _pages.push_back(std::make_unique<DebuggerCheatExtensions>());
     for (const std::unique_ptr<ACheatExtensions>& page : _pages) pages.RegisterOptions(*page);
+}
+
+// The pet page reaches the pet feature through its callbacks, which only this set-up assigns.
+std::unique_ptr<FeedTheKittyCheatExtensions> CheatSetup::PetPage() {
+    auto page = std::make_unique<FeedTheKittyCheatExtensions>();
+    const auto pets = [] { return Velmor::Systems::SystemProvider::Get<PetCare::PetCareSystem>(); };
+    page->GainKittyFood = [pets](int amount) {
+        if (const auto system = pets()) system->GainFoodWithoutCollecting(amount);
+    };
+    page->GainKittyBrush = [pets](int amount) {
+        if (const auto system = pets()) system->GainBrushWithoutCollecting(amount);
+    };
+    page->GainKittyLaser = [pets](int amount) {
+        if (const auto system = pets()) system->GainKittyLaserWithoutCollecting(amount);
+    };
+    page->OnSetKittySad = [pets] {
+        if (const auto system = pets()) system->SetPetSad();
+    };
+    page->OnSetKittyDirty = [pets](float amount) {
+        if (const auto system = pets()) system->SetPetDirty(amount);
+    };
+    return page;
 }
 
 void CheatSetup::OpenConsole() {

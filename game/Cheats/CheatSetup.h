@@ -18,6 +18,7 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OpenConsole();
+    static std::unique_ptr<FeedTheKittyCheatExtensions> PetPage();
 
     Engine::AssetReferenceOf<Velmor::UI::DebugConsole> console; ///< With a canvas of its own.
     Engine::Ref<Engine::Button> openButton;

@@ -2,6 +2,8 @@
 
 #include "engine/Core/Storage/StoredSettings.h"
 #include "framework/Systems/SystemProvider.h"
+#include "game/Game/LevelManagement/ChallengeLevelController.h"
+#include "game/Game/LevelManagement/GameController.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
@@ -19,7 +21,11 @@ ENGINE_TYPE(DebuggerCheatExtensions, Object);
 
 // This game has no challenge levels yet; the page does nothing until it does.
 void ChallengeLevelsCheatExtensions::ListOptions(DebugOptionList& list) {
-    list.Button("UnlockAllLevels", [] { Log::Info("There are no challenge levels in this game."); });
+    list.Button("UnlockAllLevels", [] {
+        if (const Ref<Game::GameController> game = Game::GameController::Instance())
+            if (Game::ChallengeLevelController* challenges = game->GetChallengeLevelController())
+                challenges->Debug_UnlockAllLevels();
+    });
 }
 
 void FriendInviteCheatExtension::ListOptions(DebugOptionList& list) {

@@ -3,6 +3,7 @@
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Signals/QuestSignals.h"
+#include "game/Systems/AbilitiesSystem/API/AbilitySystem.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/QuestSystem/Core/DailyQuestHandler.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
@@ -49,12 +50,18 @@ void FeedTheKittyCheatExtensions::ListOptions(DebugOptionList& list) {
         .Button("MakeKittyDirty", [this] { CallIfSet(OnSetKittyDirty, 1.0f); });
 }
 
-// This game has no ability system yet; the page does nothing until it does.
 void AbilitiesCheatExtension::ListOptions(DebugOptionList& list) {
-    const auto absent = [] { Log::Info("There is no ability system in this game."); };
-    list.Button("ActivateRocketAbility", absent)
-        .Button("ActivateShieldAbility", absent)
-        .Button("RechargeAbilities", absent);
+    // A free cast, as if the player had fired it with a charge to spare.
+    const auto cast = [](int abilityId) {
+        if (const auto abilities = SystemProvider::Get<Abilities::AbilitySystem>())
+            abilities->ActivateAbility({Velmor::Core::DefinitionId{abilityId}, Abilities::EAbilitySourceType::Player, false},
+                                       false, false);
+    };
+    list.Button("ActivateRocketAbility", [cast] { cast(RocketAbilityId); })
+        .Button("ActivateShieldAbility", [cast] { cast(ShieldAbilityId); })
+        .Button("RechargeAbilities", [] {
+            if (const auto abilities = SystemProvider::Get<Abilities::AbilitySystem>()) abilities->RechargeAllAbilities();
+        });
 }
 
 void EconomyCheatExtension::Initialize() {
