@@ -54,13 +54,14 @@ void AbilitiesCheatExtension::ListOptions(DebugOptionList& list) {
     // A free cast, as if the player had fired it with a charge to spare.
     const auto cast = [](int abilityId) {
         if (const auto abilities = SystemProvider::Get<Abilities::AbilitySystem>())
-            abilities->ActivateAbility({Velmor::Core::DefinitionId{abilityId}, Abilities::EAbilitySourceType::Player, false},
-                                       false, false);
+            abilities->ActivateAbility(
+                {Velmor::Core::DefinitionId{abilityId}, Abilities::EAbilitySourceType::Player, false}, false, false);
     };
     list.Button("ActivateRocketAbility", [cast] { cast(RocketAbilityId); })
         .Button("ActivateShieldAbility", [cast] { cast(ShieldAbilityId); })
         .Button("RechargeAbilities", [] {
-            if (const auto abilities = SystemProvider::Get<Abilities::AbilitySystem>()) abilities->RechargeAllAbilities();
+            if (const auto abilities = SystemProvider::Get<Abilities::AbilitySystem>())
+                abilities->RechargeAllAbilities();
         });
 }
 

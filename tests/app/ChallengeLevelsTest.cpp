@@ -56,13 +56,13 @@ protected:
 
 TEST_F(ChallengeLevelsTest, AChallengeAskedForWhileALevelLoadsChangesNeitherTheModeNorTheLevel) {
     StartPlaying();
-    Controller().NormalLevelController().StartLevel(3);
+    Controller().NormalLevelController().StartLevel(2);
     ASSERT_TRUE(Controller().LevelManager().IsLevelLoadingOrUnloading());
     ChallengeLevelEvents::OnLevelLoadRequested(1, 2);
     ASSERT_TRUE(StepUntil(IsPlaying));
 
     EXPECT_TRUE(Controller().IsNormalLevelController());
-    EXPECT_EQ(LoadedLevel(), "Level04");
+    EXPECT_EQ(LoadedLevel(), "Level03");
     EXPECT_EQ(Challenges().CurrentZoneIndex(), 0);
     EXPECT_EQ(Challenges().CurrentLevelIndex(), 0);
 

@@ -1,5 +1,6 @@
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelsDB.h"
 
+#include "engine/Core/Log.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"

@@ -1,6 +1,7 @@
 #include "framework/UI/Debugging/Console/DebugConsoleMainOptions.h"
 
 #include "engine/Core/Storage/StoredSettings.h"
+#include "engine/Core/Types/TypeBuilder.h"
 #include "framework/TestGroups/TestGroupSelectorUtility.h"
 
 namespace Velmor::UI {
