@@ -28,12 +28,17 @@ void Follower::Initialize() {
     LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, &Follower::OnLevelLoaded);
     LevelEvents::OnLevelSuccess.Subscribe(this, &Follower::OnLevelSuccess);
     LevelEvents::OnLevelFail.Subscribe(this, &Follower::OnLevelFail);
+    // A revive goes on in the same scene, so nothing is loaded again: the buddy follows the cat back in.
+    LevelEvents::OnReviveLevelRequested.Subscribe(this, &Follower::OnRevived);
+    LevelEvents::OnInstantReviveLevelRequested.Subscribe(this, &Follower::OnRevived);
 }
 
 void Follower::Dispose() {
     LevelEvents::OnNormalLevelSceneLoaded.Unsubscribe(this, &Follower::OnLevelLoaded);
     LevelEvents::OnLevelSuccess.Unsubscribe(this, &Follower::OnLevelSuccess);
     LevelEvents::OnLevelFail.Unsubscribe(this, &Follower::OnLevelFail);
+    LevelEvents::OnReviveLevelRequested.Unsubscribe(this, &Follower::OnRevived);
+    LevelEvents::OnInstantReviveLevelRequested.Unsubscribe(this, &Follower::OnRevived);
 }
 
 void Follower::OnMoveSpeed(float speed) {
@@ -48,5 +53,7 @@ void Follower::OnLevelLoaded(int) { playerFollower->SetFollowEnabled(true); }
 void Follower::OnLevelSuccess(Core::ELevelType, int) { playerFollower->SetFollowEnabled(false); }
 
 void Follower::OnLevelFail(Core::ELevelType, Core::ELevelFailReason, int) { playerFollower->SetFollowEnabled(false); }
+
+void Follower::OnRevived() { playerFollower->SetFollowEnabled(true); }
 
 }

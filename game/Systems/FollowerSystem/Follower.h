@@ -20,6 +20,7 @@ private:
     void OnLevelLoaded(int levelIndex);
     void OnLevelSuccess(Core::ELevelType type, int levelIndex);
     void OnLevelFail(Core::ELevelType type, Core::ELevelFailReason reason, int failImageIndex);
+    void OnRevived();
 
     Engine::Ref<Core::PlayerFollower> playerFollower;
     Engine::Ref<Engine::Animator> animator;
