@@ -47,7 +47,7 @@ private:
         std::string bought; ///< When, as round-trip text.
         std::string receipt;
         bool acknowledged = false;
-        int count = 0; ///< How often the product was bought, which keeps each receipt apart.
+        int count = 0;      ///< How often the product was bought, which keeps each receipt apart.
         bool ended = false; ///< A subscription that the player ended before its time.
     };
 

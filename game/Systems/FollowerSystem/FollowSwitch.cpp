@@ -23,7 +23,9 @@ void FollowSwitch::OnCreate() {
     _system->SelectedFollower().SubscribeToValueChange(this, [this](FollowerRef) { Refresh(); });
 }
 
-void FollowSwitch::OnEnable() { Refresh(); }
+void FollowSwitch::OnEnable() {
+    Refresh();
+}
 
 void FollowSwitch::Refresh() {
     const bool isUnlocked = _system->GetFollowerData().IsUnlocked(follower);

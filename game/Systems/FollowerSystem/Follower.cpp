@@ -48,12 +48,20 @@ void Follower::OnMoveSpeed(float speed) {
     animator->SetBool(Idle, isIdle);
 }
 
-void Follower::OnLevelLoaded(int) { playerFollower->SetFollowEnabled(true); }
+void Follower::OnLevelLoaded(int) {
+    playerFollower->SetFollowEnabled(true);
+}
 
-void Follower::OnLevelSuccess(Core::ELevelType, int) { playerFollower->SetFollowEnabled(false); }
+void Follower::OnLevelSuccess(Core::ELevelType, int) {
+    playerFollower->SetFollowEnabled(false);
+}
 
-void Follower::OnLevelFail(Core::ELevelType, Core::ELevelFailReason, int) { playerFollower->SetFollowEnabled(false); }
+void Follower::OnLevelFail(Core::ELevelType, Core::ELevelFailReason, int) {
+    playerFollower->SetFollowEnabled(false);
+}
 
-void Follower::OnRevived() { playerFollower->SetFollowEnabled(true); }
+void Follower::OnRevived() {
+    playerFollower->SetFollowEnabled(true);
+}
 
 }

@@ -13,13 +13,17 @@ SYSTEM_CREATOR(FollowerSystemCreator, FollowerSystem, FollowerConfig);
 
 namespace {
 
-FollowerData& Record() { return SaveGameSystem::Data().followerData; }
+FollowerData& Record() {
+    return SaveGameSystem::Data().followerData;
+}
 
 }
 
 void FollowerConfig::Describe(TypeBuilder<FollowerConfig>&) {}
 
-FollowerSystem::FollowerSystem(const FollowerConfig&) { SaveGameSystem::WhenLoaded(this, &FollowerSystem::LoadSelection); }
+FollowerSystem::FollowerSystem(const FollowerConfig&) {
+    SaveGameSystem::WhenLoaded(this, &FollowerSystem::LoadSelection);
+}
 
 void FollowerSystem::LoadSelection() {
     const Velmor::Core::DefinitionId saved = Record().currentFollower;
@@ -27,7 +31,9 @@ void FollowerSystem::LoadSelection() {
     SelectFollower(Record().IsUnlocked(saved) ? FollowerRef(saved) : FollowerRef());
 }
 
-const FollowerData& FollowerSystem::GetFollowerData() const { return Record(); }
+const FollowerData& FollowerSystem::GetFollowerData() const {
+    return Record();
+}
 
 void FollowerSystem::SelectFollower(FollowerRef definition) {
     if (definition.IsValid() && !Record().IsUnlocked(definition))
@@ -55,7 +61,9 @@ void FollowerSystem::ToggleFollowerOn(FollowerRef definition) {
     if (Record().IsUnlocked(definition)) SelectFollower(definition);
 }
 
-void FollowerSystem::ToggleFollowerOff() { SelectFollower(FollowerRef()); }
+void FollowerSystem::ToggleFollowerOff() {
+    SelectFollower(FollowerRef());
+}
 
 void FollowerSystem::SetBuddyName(const std::string& name) {
     if (name.empty()) return;
@@ -63,8 +71,12 @@ void FollowerSystem::SetBuddyName(const std::string& name) {
     Save();
 }
 
-const std::string& FollowerSystem::GetBuddyName() const { return Record().buddyName; }
+const std::string& FollowerSystem::GetBuddyName() const {
+    return Record().buddyName;
+}
 
-void FollowerSystem::Save() { SaveGameSystem::Save(); }
+void FollowerSystem::Save() {
+    SaveGameSystem::Save();
+}
 
 }

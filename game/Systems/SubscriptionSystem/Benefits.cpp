@@ -55,9 +55,13 @@ void BuddyBenefit::Describe(TypeBuilder<BuddyBenefit>& type) {
     type.Field("buddyFollower", &BuddyBenefit::buddyFollower);
 }
 
-void BuddyBenefit::ActivateBenefit() const { SystemProvider::Get<FollowerSystem>()->UnlockFollower(buddyFollower); }
+void BuddyBenefit::ActivateBenefit() const {
+    SystemProvider::Get<FollowerSystem>()->UnlockFollower(buddyFollower);
+}
 
-void BuddyBenefit::DeactivateBenefit() const { SystemProvider::Get<FollowerSystem>()->LockFollower(buddyFollower); }
+void BuddyBenefit::DeactivateBenefit() const {
+    SystemProvider::Get<FollowerSystem>()->LockFollower(buddyFollower);
+}
 
 void SkinBenefit::Describe(TypeBuilder<SkinBenefit>& type) {
     type.Field("skinDefinition", &SkinBenefit::skinDefinition);

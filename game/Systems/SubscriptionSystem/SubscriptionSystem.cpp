@@ -34,8 +34,7 @@ void SubscriptionConfig::Describe(TypeBuilder<SubscriptionConfig>& type) {
 }
 
 SubscriptionSystem::SubscriptionSystem(const SubscriptionConfig& config)
-    : _definition(config.subscription.Resolve()),
-      _store(Velmor::Systems::SystemProvider::Get<IIAPSystem>()) {
+    : _definition(config.subscription.Resolve()), _store(Velmor::Systems::SystemProvider::Get<IIAPSystem>()) {
     if (!_definition) throw DataError("SubscriptionConfig names no subscription");
     SaveGameSystem::WhenLoaded(this, &SubscriptionSystem::OnSaveLoaded);
 }
@@ -118,9 +117,8 @@ Subscriptions::SubscriptionSaveData& SubscriptionSystem::Save() const {
 
 const SubscriptionSystem::RewardAmount* SubscriptionSystem::Find(RewardRef reward) const {
     const auto& dailies = _definition->DailyRewards();
-    const auto found = std::ranges::find(dailies, reward.Id(), [](const RewardAmount& daily) {
-        return daily.definition.Id();
-    });
+    const auto found =
+        std::ranges::find(dailies, reward.Id(), [](const RewardAmount& daily) { return daily.definition.Id(); });
     if (found != dailies.end()) return &*found;
     Log::Error("Reward {} not found in subscription {}", reward.GetName(), _definition->Name());
     return nullptr;
@@ -147,9 +145,8 @@ std::vector<SubscriptionSystem::RewardAmount> SubscriptionSystem::GetAvailableDa
 SubscriptionSystem::RewardAmount SubscriptionSystem::GetTotalDailyRewardAmount(RewardRef reward,
                                                                                int& multiplier) const {
     const auto& dailies = _definition->DailyRewards();
-    const auto found = std::ranges::find(dailies, reward.Id(), [](const RewardAmount& daily) {
-        return daily.definition.Id();
-    });
+    const auto found =
+        std::ranges::find(dailies, reward.Id(), [](const RewardAmount& daily) { return daily.definition.Id(); });
     multiplier = found == dailies.end() ? 0 : Multiplier(*found);
     return {reward, found == dailies.end() ? 0 : found->amount * multiplier};
 }
@@ -168,7 +165,9 @@ DateTime SubscriptionSystem::GetNextClaimDate() const {
     return earliest;
 }
 
-bool SubscriptionSystem::IsDailyRewardsClaimable() const { return GetNextClaimDate() <= WallClock::Today(); }
+bool SubscriptionSystem::IsDailyRewardsClaimable() const {
+    return GetNextClaimDate() <= WallClock::Today();
+}
 
 void SubscriptionSystem::ClaimDailyReward(RewardRef reward, const std::string& /*triggerPointName*/) {
     const DateTime today = WallClock::Today();

@@ -46,7 +46,9 @@ void SubscriptionReengagementPopup::OnCreate() {
     }
 }
 
-void SubscriptionReengagementPopup::OnLevelSuccess(Core::ELevelType, int) { ++_levelsCompleted; }
+void SubscriptionReengagementPopup::OnLevelSuccess(Core::ELevelType, int) {
+    ++_levelsCompleted;
+}
 
 void SubscriptionReengagementPopup::OnLevelLoaded(int levelIndex) {
     // Not before the levels from which the pass is sold: a new player first learns to play.

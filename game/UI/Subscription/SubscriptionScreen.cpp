@@ -68,7 +68,7 @@ void SubscriptionScreen::Refresh() {
 
 void SubscriptionScreen::HandleSubscribe() {
     SystemProvider::Get<Velmor::Purchasing::IIAPSystem>()->Purchase(_system->Definition().Product(), this,
-                                                                     [this](auto&) { Refresh(); });
+                                                                    [this](auto&) { Refresh(); });
 }
 
 void SubscriptionScreen::HandleClaim() {
@@ -76,7 +76,9 @@ void SubscriptionScreen::HandleClaim() {
     Refresh();
 }
 
-void SubscriptionScreen::HandleManage() { _system->OpenSubscriptionManagement(); }
+void SubscriptionScreen::HandleManage() {
+    _system->OpenSubscriptionManagement();
+}
 
 void SubscriptionScreen::HandleClose() {
     SubscriptionEvents::OnCloseSubscriptionScreen();

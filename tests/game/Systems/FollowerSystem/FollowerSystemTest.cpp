@@ -2,8 +2,8 @@
 
 #include "engine/Core/Storage/DataFolder.h"
 #include "engine/Scene/Scene.h"
-#include "framework/Core/Definitions/DefinitionModule.h"
 #include "framework/Core/Database/DatabaseModule.h"
+#include "framework/Core/Definitions/DefinitionModule.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Systems/FollowerSystem/Follower.h"
 #include "game/Systems/FollowerSystem/FollowerHandler.h"
@@ -76,7 +76,8 @@ TEST_F(FollowerSystemTest, ALockedFollowerIsRefusedBeforeItIsShown) {
     Spawn("FollowerHandler: {}");
     system->SelectFollower(Buddy);
     StepFrames(3);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot set current follower to a locked follower.")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("Cannot set current follower to a locked follower.")));
     EXPECT_EQ(Selected(), 0);
     EXPECT_EQ(Shown(), 0u);
 }
