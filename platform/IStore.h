@@ -48,6 +48,8 @@ public:
     virtual std::vector<StoreReceipt> Receipts() const = 0;
     /// Ends a purchase: a consumable can then be bought again. Answers whether the store took it.
     virtual Engine::Task<bool> Acknowledge(std::string receiptId) = 0;
+    /// Shows the store's page of a subscription that runs, where the player can end it; ends when the page is closed.
+    virtual Engine::Task<> ManageSubscription(std::string productId) = 0;
 };
 
 }

@@ -69,6 +69,19 @@ void IAPSystem::RegisterGrant(const IAPProduct& product, Object* owner, GrantCal
     callbacks.grant.Subscribe(owner, std::move(grant));
 }
 
+void IAPSystem::ManageSubscription(const IAPProduct& product, Ref<Object> listener, std::function<void()> onClosed) {
+    Manage(product.ProductId(), listener, std::move(onClosed));
+}
+
+Task<> IAPSystem::Manage(std::string productId, Ref<Object> listener, std::function<void()> onClosed) {
+    try {
+        co_await Store().ManageSubscription(std::move(productId));
+    } catch (const Platform::ServiceError& error) {
+        Log::Warning("The store's subscription page cannot be opened: {}", error.what());
+    }
+    if (listener && onClosed) onClosed();
+}
+
 Task<> IAPSystem::Connect() {
     for (;;) {
         try {

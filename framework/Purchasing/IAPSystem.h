@@ -23,6 +23,8 @@ public:
                                   CompleteCallback onPurchaseComplete) override;
     void RegisterFailCallback(const IAPProduct& product, Object* listener, FailCallback onPurchaseFailed) override;
     void RegisterGrant(const IAPProduct& product, Object* owner, GrantCallback grant) override;
+    void ManageSubscription(const IAPProduct& product, Engine::Ref<Engine::Object> listener,
+                            std::function<void()> onClosed) override;
 
 private:
     struct Callbacks {
@@ -41,6 +43,7 @@ private:
     /// Whether it was granted now or before, and may be acknowledged.
     bool Grant(const Platform::StoreReceipt& receipt, PurchaseSaveData& granted, bool& isChanged);
     Engine::Task<> Acknowledge(std::string receiptId);
+    Engine::Task<> Manage(std::string productId, Engine::Ref<Engine::Object> listener, std::function<void()> onClosed);
 
     Core::Observable<bool> _isSystemReady;
     std::vector<StoreProduct> _products;

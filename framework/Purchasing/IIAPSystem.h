@@ -41,6 +41,10 @@ public:
     /// What each purchase of the product gives, for as long as `owner` lives. A purchase that no one grants waits,
     /// unacknowledged, until a grant is registered.
     virtual void RegisterGrant(const IAPProduct& product, Engine::Object* owner, GrantCallback grant) = 0;
+    /// Opens the store's page of a subscription, where the player may end it; `onClosed` follows, unless `listener` is
+    /// gone by then.
+    virtual void ManageSubscription(const IAPProduct& product, Engine::Ref<Engine::Object> listener,
+                                    std::function<void()> onClosed) = 0;
 };
 
 }

@@ -57,7 +57,8 @@ void LocalStore::Purchase::Describe(TypeBuilder<Purchase>& type) {
     type.Field("bought", &Purchase::bought)
         .Field("receipt", &Purchase::receipt)
         .Field("acknowledged", &Purchase::acknowledged)
-        .Field("count", &Purchase::count);
+        .Field("count", &Purchase::count)
+        .Field("ended", &Purchase::ended);
 }
 
 LocalStore::LocalStore() : LocalService("store") {
@@ -109,7 +110,7 @@ Task<std::optional<EPurchaseFailure>> LocalStore::Buy(std::string productId) {
 bool LocalStore::Owns(std::string_view productId) const {
     const Listing* listing = Catalogue().products.Find(std::string(productId));
     const Purchase* purchase = _purchases.Find(productId);
-    if (!listing || !purchase) return false;
+    if (!listing || !purchase || purchase->ended) return false;
     if (listing->productType != EStoreProductType::Subscription)
         return listing->productType == EStoreProductType::NonConsumable;
 
@@ -134,6 +135,24 @@ Task<bool> LocalStore::Acknowledge(std::string receiptId) {
         co_return true;
     }
     co_return false;
+}
+
+Task<> LocalStore::ManageSubscription(std::string productId) {
+    const Listing* listing = Catalogue().products.Find(productId);
+    const Purchase* purchase = _purchases.Find(productId);
+    if (!listing || !purchase || !Owns(productId)) co_return;
+
+    LocalDialog& sheet = LocalDialog::Open("Services/Store/Manage");
+    const DateTime ends = *DateTime::Parse(purchase->bought) + TimeSpan::FromDays(listing->days);
+    const auto write = [&](std::string_view name, std::string text) {
+        sheet.GetEntity().FindBelow(name)->GetComponent<Label>()->SetText(std::move(text));
+    };
+    write("Product", listing->title);
+    write("Price", PriceText(*listing));
+    write("Until", fmt::format("Runs until {}", ends.ToLocal().ToString("yyyy-MM-dd HH:mm")));
+    if (!co_await sheet.Answer()) co_return;
+    if (Purchase* ending = _purchases.Find(productId)) ending->ended = true;
+    Write();
 }
 
 bool LocalStore::IsWaiting(std::string_view productId) const {

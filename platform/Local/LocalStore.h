@@ -36,6 +36,8 @@ public:
     bool Owns(std::string_view productId) const override;
     std::vector<StoreReceipt> Receipts() const override;
     Engine::Task<bool> Acknowledge(std::string receiptId) override;
+    /// Ending a subscription here ends it at once: this store has no renewals to stop.
+    Engine::Task<> ManageSubscription(std::string productId) override;
 
 private:
     /// A product's last purchase, as the file keeps it.
@@ -45,7 +47,8 @@ private:
         std::string bought; ///< When, as round-trip text.
         std::string receipt;
         bool acknowledged = false;
-        int count = 0; ///< How often the product was bought, which keeps each receipt apart.
+        int count = 0;      ///< How often the product was bought, which keeps each receipt apart.
+        bool ended = false; ///< A subscription that the player ended before its time.
     };
 
     bool IsWaiting(std::string_view productId) const;

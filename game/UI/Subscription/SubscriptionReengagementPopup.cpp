@@ -1,0 +1,73 @@
+#include "game/UI/Subscription/SubscriptionReengagementPopup.h"
+
+#include "engine/Core/Storage/StoredSettings.h"
+#include "engine/Core/Time/WallClock.h"
+#include "framework/Purchasing/IIAPSystem.h"
+#include "framework/Systems/SystemProvider.h"
+#include "game/Core/Events/LevelEvents.h"
+#include "game/Systems/SubscriptionSystem/SubscriptionEvents.h"
+#include "game/Systems/SubscriptionSystem/SubscriptionSystem.h"
+
+namespace Ostrand::Subscription {
+
+using namespace Engine;
+using Core::LevelEvents;
+using Velmor::Systems::SystemProvider;
+
+ENGINE_TYPE(SubscriptionReengagementPopup, Component);
+
+void SubscriptionReengagementPopup::Describe(TypeBuilder<SubscriptionReengagementPopup>& type) {
+    type.Field("popupView", &SubscriptionReengagementPopup::popupView)
+        .Field("subscribeButton", &SubscriptionReengagementPopup::subscribeButton)
+        .Field("closePopupButton", &SubscriptionReengagementPopup::closePopupButton)
+        .Field("priceText", &SubscriptionReengagementPopup::priceText)
+        .Field("priceKey", &SubscriptionReengagementPopup::priceKey)
+        .Field("rewardAmounts", &SubscriptionReengagementPopup::rewardAmounts);
+}
+
+void SubscriptionReengagementPopup::OnCreate() {
+    _system = SystemProvider::Get<SubscriptionSystem>();
+    popupView->SetActive(false);
+    subscribeButton->OnClick.Subscribe(this, &SubscriptionReengagementPopup::HandleSubscribe);
+    closePopupButton->OnClick.Subscribe(this, &SubscriptionReengagementPopup::HandleClose);
+    LevelEvents::OnLevelSuccess.Subscribe(this, &SubscriptionReengagementPopup::OnLevelSuccess);
+    LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, &SubscriptionReengagementPopup::OnLevelLoaded);
+
+    const auto& dailies = _system->Definition().DailyRewards();
+    for (size_t i = 0; i < std::min(dailies.size(), rewardAmounts.size()); ++i)
+        rewardAmounts[i]->SetText(std::to_string(dailies[i].amount));
+
+    const std::string today = WallClock::Today().ToString("yyyy-MM-dd");
+    if (StoredSettings::GetString(LastDateKey) != today) {
+        StoredSettings::SetString(LastDateKey, today);
+        StoredSettings::SetInt(HasShownKey, 0);
+    } else {
+        _hasShownToday = StoredSettings::GetInt(HasShownKey) == 1;
+    }
+}
+
+void SubscriptionReengagementPopup::OnLevelSuccess(Core::ELevelType, int) {
+    ++_levelsCompleted;
+}
+
+void SubscriptionReengagementPopup::OnLevelLoaded(int levelIndex) {
+    // Not before the levels from which the pass is sold: a new player first learns to play.
+    const int firstLevel = std::max(1, _system->Definition().StartLevelIndex());
+    if (levelIndex < firstLevel || _system->IsSubscribed().Value() || _hasShownToday || _levelsCompleted <= 0) return;
+    popupView->SetActive(true);
+    priceText->SetKey(priceKey, {{"price", _system->GetPrice()}});
+    _hasShownToday = true;
+    StoredSettings::SetInt(HasShownKey, 1);
+}
+
+void SubscriptionReengagementPopup::HandleSubscribe() {
+    SystemProvider::Get<Velmor::Purchasing::IIAPSystem>()->Purchase(_system->Definition().Product());
+    popupView->SetActive(false);
+}
+
+void SubscriptionReengagementPopup::HandleClose() {
+    popupView->SetActive(false);
+    SubscriptionEvents::OnDailyRewardsClaimable();
+}
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Ui/Controls/Button.h"
+#include "engine/Ui/Text/Label.h"
+#include "game/Core/Levels/LevelType.h"
+
+namespace Ostrand::Subscription {
+
+class SubscriptionSystem;
+
+/// Offers the Cat Pass at most once a day, at the start of a level after the player has won one, unless it runs.
+class SubscriptionReengagementPopup final : public Engine::Component {
+public:
+    static constexpr std::string_view LastDateKey = "SubReeng_LastDate";
+    static constexpr std::string_view HasShownKey = "SubReeng_HasShown";
+
+    static void Describe(Engine::TypeBuilder<SubscriptionReengagementPopup>& type);
+
+private:
+    void OnCreate() override;
+    void OnLevelSuccess(Core::ELevelType type, int levelIndex);
+    void OnLevelLoaded(int levelIndex);
+    void HandleSubscribe();
+    void HandleClose();
+
+    Engine::Ref<Engine::Entity> popupView;
+    Engine::Ref<Engine::Button> subscribeButton;
+    Engine::Ref<Engine::Button> closePopupButton;
+    Engine::Ref<Engine::Label> priceText;
+    Engine::LocalizedString priceKey;
+    std::vector<Engine::Ref<Engine::Label>> rewardAmounts;
+
+    Engine::Ref<SubscriptionSystem> _system;
+    bool _hasShownToday = false;
+    int _levelsCompleted = 0;
+};
+
+}
