@@ -224,6 +224,7 @@ void CustomizationSystem::BuyItem(const ACustomizationItemData& item) {
         const Ref<Velmor::DynamicOffers::IAPOfferDefinition> offer = bundle->GetIAPOfferDefinition();
         SignalBus<CustomizationOfferRequestedSignal>::Dispatch({.OfferDefinition = offer});
         const int offerId = offer ? int(offer->Id()) : 0;
+        Log::Info("[CustomizationSystem] {} is sold with its outfit: offer {} requested", item.DisplayName, offerId);
         if (std::ranges::find(TrackedOutfitOfferIds, offerId) != std::end(TrackedOutfitOfferIds))
             Track::Automatic(EventIds::QM00201);
         else
