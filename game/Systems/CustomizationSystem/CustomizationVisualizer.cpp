@@ -69,8 +69,10 @@ void CustomizationItemSkinnedMesh::OnDestroy() {
 void CustomizationItemSkinnedMesh::SetRootBone(Entity& rootBone) {
     if (!boneNameStorer) return;
     std::unordered_map<std::string, Ref<Entity>> bones;
+    // A bone that is hidden itself is left out; one that is hidden only with the room, while the care page is closed,
+    // is still the kitten's.
     const std::function<void(Entity&)> collect = [&](Entity& bone) {
-        if (!bone.IsActive()) return;
+        if (!bone.IsActiveSelf()) return;
         bones[bone.Name()] = &bone;
         for (const Ref<Entity>& child : bone.Children()) collect(*child);
     };

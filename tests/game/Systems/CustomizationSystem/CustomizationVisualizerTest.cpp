@@ -95,6 +95,14 @@ TEST_F(CustomizationVisualizerTest, AnotherHatTakesThePlaceOfTheFirstAndABoneTha
     EXPECT_TRUE(visualizer->Shown(ECustomizationType::Hat)->Find("Knot"));
 }
 
+TEST_F(CustomizationVisualizerTest, ClothesPutOnWhileTheRoomIsHiddenStillFindTheirBones) {
+    kitten->SetActive(false);
+    system->SelectItem(&Item(1));
+    StepFrames();
+    ASSERT_EQ(Crown().ChildCount(), 1);
+    EXPECT_EQ(Crown().Child(0).Name(), "Top");
+}
+
 TEST_F(CustomizationVisualizerTest, TwoSelectedItemsOfOneSlotLeaveOneObject) {
     Item(1).IsSelected = Item(2).IsSelected = true;
     Velmor::Core::SignalBus<CustomizationCreateSignal>::Dispatch({.CustomizationItems = system->GetAllItems()});
