@@ -3,6 +3,17 @@
 #include "engine/Core/Objects/Object.h"
 #include "framework/Core/Definitions/ADefinition.h"
 #include "framework/Systems/ASystemCreator.h"
+#include "game/Systems/CustomizationSystem/CustomizationItems.h"
+#include "game/Systems/CustomizationSystem/CustomizationRemoteConfig.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Ostrand::Economy {
+class EconomySystem;
+}
 
 namespace Ostrand::Customization {
 
@@ -11,8 +22,7 @@ class CustomizationDatabase final : public Velmor::Core::ADefinition {
 public:
     static void Describe(Engine::TypeBuilder<CustomizationDatabase>& type);
 
-    /// Item definitions; the wardrobe brings the first of them.
-    std::vector<Engine::Ref<Velmor::Core::ADefinition>> Items;
+    std::vector<Engine::Ref<ACustomizationItemData>> Items;
 };
 
 struct CustomizationSystemConfig final : Velmor::Systems::ASystemConfig {
@@ -21,27 +31,91 @@ struct CustomizationSystemConfig final : Velmor::Systems::ASystemConfig {
     Engine::Ref<CustomizationDatabase> database;
 };
 
-/// What the kitten wears and what stands in its room. Until the wardrobe's items exist it owns nothing, so taking
-/// clothes off and putting them back change nothing, and a name grants no item.
+struct CustomizationItemSaveData {
+    static void Describe(Engine::TypeBuilder<CustomizationItemSaveData>& type);
+
+    int id = 0;
+    bool isUnlocked = false;
+    bool isWorn = false;
+};
+
+/// The customization file's record.
+struct CustomizationDataBaseSaveData {
+    static void Describe(Engine::TypeBuilder<CustomizationDataBaseSaveData>& type);
+
+    std::vector<CustomizationItemSaveData> saveData;
+};
+
+/// A record kept whole in a file of the data folder named after its type. The file is replaced, never overwritten in
+/// place; one that cannot be read is logged, moved aside as ".damaged" and counts as missing.
+template <class T> class Saver {
+public:
+    static std::filesystem::path GetPath();
+    static void Save(const T& data);
+    static std::optional<T> Load();
+    static void Delete();
+};
+
+/// What the kitten wears and what stands in its room. Every change is written at once and announced, so that the
+/// room's visuals and the wardrobe's cells follow.
 class CustomizationSystem final : public Engine::Object, public Velmor::Systems::ISystem {
 public:
     /// The item that naming the kitten grants.
     static constexpr int NamingRewardItemId = 1723810523;
+    static constexpr std::string_view FileName = "CustomizationDataBaseSaveData.json";
 
     explicit CustomizationSystem(const CustomizationSystemConfig& config);
+    ~CustomizationSystem() override;
 
     const CustomizationDatabase* Database() const { return _config->database.Get(); }
-    bool HasItems() const { return Database() && !Database()->Items.empty(); }
+    bool HasItems() const { return !_items.empty(); }
 
-    /// Takes the hat, collar, jacket and boots off, as brushing needs.
+    Engine::Ref<ACustomizationItemData> GetItemData(int id) const;
+    std::vector<Engine::Ref<ACustomizationItemData>> GetAllItems() const;
+    std::vector<Engine::Ref<ACustomizationItemData>> GetItemsOfType(ECustomizationType type) const;
+    std::vector<Engine::Ref<ACustomizationItemData>> GetItemsOfType(std::span<const ECustomizationType> types) const;
+    Engine::Ref<ACustomizationItemData> GetSelectedItem(ECustomizationType type) const;
+    bool IsItemUnlocked(const ACustomizationItemData* item) const;
+
+    /// Grants without payment: rewards and naming.
+    void UnlockItemFree(const ACustomizationItemData* item);
+    /// The wardrobe's buy request: coins, the store, or the offer that sells the item's outfit.
+    void UnlockItem(const ACustomizationItemData* item);
+    /// Equips an owned item; a locked one is only previewed.
+    void WearItem(const ACustomizationItemData* item);
+    /// Previews an item with everything else the kitten wears.
+    void SelectItem(const ACustomizationItemData* item);
+    void UnWearItem(const ACustomizationItemData* item);
+    /// Ends previews: what is worn is shown, nothing else.
+    void OnCustomizationTabChanged();
+
+    /// Takes the hat, collar, jacket and boots off, as brushing needs, after writing what is worn.
     void UnequipCurrentCustomization();
     /// Puts back what the file says is worn.
     void ReequipCurrentCustomization();
 
 private:
+    ACustomizationItemData* Runtime(const ACustomizationItemData* item) const;
+    Economy::EconomySystem* Economy();
+    void BuyItem(const ACustomizationItemData& item);
+    void OnItemBought(const ACustomizationItemData& item);
+    void SelectAllWornItems();
+    void SelectAllWornItemsExcept(ECustomizationType type);
+    void ClearAllSelectedItems(ECustomizationType type);
+    void ClearAllSelectedItems();
+    void UnWearAllItems(ECustomizationType type);
+    void SavePlayerCustomizationData();
+    void LoadPlayerCustomizationData();
+    void SetItemPrices();
+    void HandleLevelLoaded(int levelIndex);
     void HandleKittyNameSet(const std::string& name);
+    void OnCustomizationPanelClose();
 
     Engine::Ref<const CustomizationSystemConfig> _config;
+    /// The runtime items, in the database's order.
+    std::vector<std::unique_ptr<ACustomizationItemData>> _items;
+    Engine::Ref<Economy::EconomySystem> _economySystem;
+    std::optional<CustomizationRemoteConfigProvider> _customizationRemoteConfigProvider;
 };
 
 }

@@ -1,0 +1,101 @@
+#include "engine/Core/Storage/DataFolder.h"
+#include "engine/Core/Storage/Files.h"
+#include "framework/Core/Signals/API/ISignalListener.h"
+#include "framework/Core/Signals/Core/SignalBus.h"
+#include "game/Systems/CustomizationSystem/CustomizationSignals.h"
+#include "game/Systems/CustomizationSystem/CustomizationSystem.h"
+#include "game/Systems/EconomySystem/EconomySystem.h"
+#include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
+#include "tests/app/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Ostrand::Customization {
+
+using namespace Engine;
+using testing::HasSubstr, testing::IsEmpty, testing::Not;
+
+namespace {
+
+constexpr int HatPink = 1798159291;
+constexpr int FrogHood = 1506587831;
+
+struct OfferRequests : Object, Velmor::Core::ISignalListener<CustomizationOfferRequestedSignal> {
+    OfferRequests() { Velmor::Core::SignalBus<CustomizationOfferRequestedSignal>::Subscribe(*this); }
+    void OnEventReceived(const CustomizationOfferRequestedSignal& signal) override {
+        ids.push_back(signal.OfferDefinition ? int(signal.OfferDefinition->Id()) : 0);
+    }
+    std::vector<int> ids;
+};
+
+class WardrobeTest : public Mirrowen::GameTest {
+protected:
+    WardrobeTest() { playsLevels = false; }
+
+    static CustomizationSystem& Wardrobe() { return System<CustomizationSystem>(); }
+    static ACustomizationItemData& Item(int id) { return *Wardrobe().GetItemData(id); }
+    static int Coins() { return System<Economy::EconomySystem>().GetCurrentCoinAmount(); }
+    std::filesystem::path File() const { return path; }
+    void LaunchAndNote() {
+        Launch();
+        path = DataFolder::Path() / CustomizationSystem::FileName;
+    }
+    std::vector<int> Worn() const {
+        std::vector<int> ids;
+        for (const Ref<ACustomizationItemData>& item : Wardrobe().GetAllItems())
+            if (item->IsWorn) ids.push_back(item->GetId());
+        return ids;
+    }
+
+    std::filesystem::path path;
+};
+
+TEST_F(WardrobeTest, TheShippedItemsEachHaveTheirOwnIdAndTheNamingGiftIsAmongThem) {
+    LaunchAndNote();
+    EXPECT_GE(Wardrobe().GetAllItems().size(), 32u);
+    EXPECT_TRUE(Wardrobe().GetItemData(CustomizationSystem::NamingRewardItemId));
+    EXPECT_TRUE(Wardrobe().GetItemData(CustomizationConfigParameter::ScratchPostCreamId));
+}
+
+TEST_F(WardrobeTest, TwoHundredCoinsBuyThePinkHatWhichIsStillWornAfterARestart) {
+    LaunchAndNote();
+    System<Economy::InGameCurrencySystem>().AddCurrency(Economy::Currencies::Coins, 200);
+    Wardrobe().UnlockItem(&Item(HatPink));
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_THAT(Files::Read(File()).value_or(""), HasSubstr(R"({"id":1798159291,"isUnlocked":true,"isWorn":true})"));
+    // Not enough coins for a second item: nothing changes.
+    Wardrobe().UnlockItem(&Item(1571369587));
+    EXPECT_FALSE(Item(1571369587).IsUnlocked);
+
+    Quit();
+    LaunchAndNote();
+    EXPECT_THAT(Worn(), testing::ElementsAre(HatPink));
+    EXPECT_TRUE(Item(HatPink).IsSelected);
+}
+
+TEST_F(WardrobeTest, APieceOfAnOfferedOutfitAsksForItsOfferAndChangesNothing) {
+    LaunchAndNote();
+    OfferRequests requests;
+    Wardrobe().UnlockItem(&Item(FrogHood));
+    EXPECT_THAT(requests.ids, testing::ElementsAre(1506587829));
+    EXPECT_FALSE(Item(FrogHood).IsUnlocked);
+    EXPECT_FALSE(Files::Exists(File()));
+}
+
+TEST_F(WardrobeTest, ACutOffFileIsSetAsideAndTheKittenWearsNothing) {
+    LaunchAndNote();
+    System<Economy::InGameCurrencySystem>().AddCurrency(Economy::Currencies::Coins, 200);
+    Wardrobe().UnlockItem(&Item(HatPink));
+    Quit();
+    const std::string whole = Files::Read(File()).value();
+    Files::Replace(File(), whole.substr(0, whole.size() - 7));
+
+    LaunchAndNote();
+    EXPECT_THAT(Worn(), IsEmpty());
+    EXPECT_FALSE(Files::Exists(File()));
+    EXPECT_TRUE(Files::Exists(File().string() + ".damaged"));
+}
+
+}
+
+}
