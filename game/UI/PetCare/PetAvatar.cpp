@@ -4,6 +4,7 @@
 #include "framework/Systems/SystemProvider.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
+#include "game/Systems/PetCareSystem/PetRoom.h"
 
 namespace Ostrand::PetCare {
 
@@ -41,16 +42,6 @@ std::optional<std::string_view> PetAvatar::TriggerOf(EPetState state) {
     }
 }
 
-std::vector<bool> PetAvatar::DirtShown(float dirtiness, size_t count) {
-    std::vector<bool> shown(count, false);
-    for (size_t i = 0; i < count; ++i) {
-        dirtiness -= 1.0f / static_cast<float>(count);
-        if (dirtiness <= 0) break;
-        shown[i] = true;
-    }
-    return shown;
-}
-
 void PetAvatar::Initialize() {
     if (std::exchange(_isInitialized, true)) return;
     float dirtiness = 0;
@@ -81,7 +72,7 @@ void PetAvatar::SetBodyAndCage() {
 void PetAvatar::HandleDirtValueChanged(float value, float) {
     const Ref<PetAvatarHelper> helper = PetAvatarHelper::Instance();
     if (!helper) return;
-    const std::vector<bool> shown = DirtShown(value, helper->dirtObjects.size());
+    const std::vector<bool> shown = RoomPetParent::DirtPilesShown(value, helper->dirtObjects.size());
     for (size_t i = 0; i < shown.size(); ++i)
         if (helper->dirtObjects[i]) helper->dirtObjects[i]->SetActive(shown[i]);
 }

@@ -35,8 +35,6 @@ public:
     static int LastPriority() { return lastPriority->value_or(-1); }
     /// The trigger that a state plays on the screens' kitten; none for activities other than eating and petting.
     static std::optional<std::string_view> TriggerOf(EPetState state);
-    /// Which of `count` dirt patches show at `dirtiness`.
-    static std::vector<bool> DirtShown(float dirtiness, size_t count);
 
     void SetState(EPetState state);
     void SetBodyAndCage();
