@@ -366,12 +366,12 @@ void CustomizationSystem::LoadPlayerCustomizationData() {
 
 void CustomizationSystem::SetItemPrices() {
     _customizationRemoteConfigProvider.emplace();
-    const std::vector<CustomizationItemsPriceCategory> categories =
-        _customizationRemoteConfigProvider->CustomizationItemsPriceCategories();
+    // One read of the record for the whole pass: each read parses and logs all of it.
+    const CustomizationConfigData config = _customizationRemoteConfigProvider->TargetGroupInfo();
+    const std::vector<CustomizationItemsPriceCategory>& categories = config.PriceCategories;
     for (const std::unique_ptr<ACustomizationItemData>& item : _items) {
-        const std::optional<CustomizationItemConfigData> row =
-            _customizationRemoteConfigProvider->TryGetCustomizationItemData(item->GetId());
-        if (!row) {
+        const auto row = std::ranges::find(config.Items, item->GetId(), &CustomizationItemConfigData::ItemId);
+        if (row == config.Items.end()) {
             Log::Warning("[CustomizationSystem] No remote config found for item ID {}. Skipping price update.",
                          item->GetId());
             continue;
