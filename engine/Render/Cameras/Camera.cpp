@@ -82,8 +82,7 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
-    const Vec2 slope =
-        (Vec2(point) / TargetSize() * 2.0f - 1.0f) * lens.Spread(Aspect()) + lens.Middle(Aspect());
+    const Vec2 slope = (Vec2(point) / TargetSize() * 2.0f - 1.0f) * lens.Spread(Aspect()) + lens.Middle(Aspect());
     return GetTransform().Position() + GetTransform().Rotation() * (Vec3(slope, 1) * point.z);
 }
 
