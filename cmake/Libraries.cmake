@@ -9,6 +9,6 @@ target_compile_definitions(common_libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FO
 target_link_libraries(common_libraries INTERFACE fmt::fmt glm::glm)
 
 # What stays behind the engine's headers.
-pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 bullet openal freetype2 harfbuzz libfyaml)
+pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 bullet freetype2 harfbuzz libfyaml)
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE PkgConfig::ENGINE)

@@ -12,6 +12,10 @@ constexpr std::string_view AxisLetters = "xyz";
 constexpr Vec3 SmallestBodySize{0.05f};
 /// In radians a second. Faster than this, a corner would pass through a floor within one step.
 constexpr float FastestSpin = 15;
+/// A body slower than both of these, in units and radians a second, for this many steps in a row, falls asleep.
+constexpr float RestingSpeed = 0.05f;
+constexpr float RestingSpin = 0.1f;
+constexpr int StepsToSleep = 25;
 
 float KeptAfterDrag(float drag) {
     return Math::Clamp01(1 - drag * Time::PhysicsDelta);
@@ -53,18 +57,33 @@ void RigidBody::OnFieldsChanged() {
     SetKinematic(isKinematic);
 }
 
+bool RigidBody::IsAsleep() const {
+    return !isKinematic && _restingSteps >= StepsToSleep;
+}
+
 void RigidBody::SetKinematic(bool value) {
     isKinematic = value;
-    SetVelocity(_velocity);
+    Wake();
+    HoldVelocity(_velocity);
     SetSpin(_spin);
 }
 
 void RigidBody::SetVelocity(Vec3 value) {
+    Wake();
+    HoldVelocity(value);
+}
+
+void RigidBody::HoldVelocity(Vec3 value) {
     _velocity = isKinematic ? Vec3(0) : value * freezePosition.freedom;
 }
 
 void RigidBody::SetSpin(Vec3 radians) {
     _spin = isKinematic ? Vec3(0) : Math::ClampLength(radians * freezeRotation.freedom, FastestSpin);
+}
+
+void RigidBody::SetAngularVelocity(Vec3 degrees) {
+    Wake();
+    SetSpin(degrees * Math::DegreesToRadians);
 }
 
 void RigidBody::AddForce(Vec3 force, EForceMode mode) {
@@ -85,6 +104,7 @@ void RigidBody::AddExplosionForce(float force, Vec3 origin, float radius, float 
 }
 
 void RigidBody::OnEnable() {
+    Wake();
     _blender.Reset(GetTransform());
     PhysicsWorld::Instance().Add(*this);
     ReassignColliders();
@@ -142,9 +162,15 @@ RigidBody::MassSpread RigidBody::SpreadOfMass() const {
 }
 
 void RigidBody::ApplyGravityAndDrag() {
-    if (useGravity) AddForce(Physics::Gravity, EForceMode::Acceleration);
+    if (useGravity) HoldVelocity(_velocity + VelocityChange(Physics::Gravity, EForceMode::Acceleration));
     _velocity *= KeptAfterDrag(drag);
     _spin *= KeptAfterDrag(angularDrag);
+}
+
+void RigidBody::NoteRest() {
+    const bool isResting = glm::length(_velocity) < RestingSpeed && glm::length(_spin) < RestingSpin;
+    _restingSteps = isResting ? std::min(_restingSteps + 1, StepsToSleep) : 0;
+    if (IsAsleep()) _velocity = _spin = Vec3(0);
 }
 
 }

@@ -23,6 +23,8 @@ struct FrozenAxes {
 
 /// Moves its entity by forces and collisions, with the colliders on and below it as its shape. To place a body, write
 /// its transform, at any time. A physics step sees the transform as it is simulated, and a frame sees it interpolated.
+/// A body that has rested for a while sleeps, and costs nothing, until something moves against it, code places or
+/// pushes it, or it is made kinematic and back.
 class RigidBody final : public Component {
 public:
     static void Describe(TypeBuilder<RigidBody>& type);
@@ -31,13 +33,14 @@ public:
     bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool value);
     float Mass() const { return mass; }
+    bool IsAsleep() const;
 
     // A kinematic body ignores all of these, and a frozen axis its share of them.
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 value);
     /// Degrees a second about each of the world's axes.
     Vec3 AngularVelocity() const { return _spin * Math::RadiansToDegrees; }
-    void SetAngularVelocity(Vec3 degrees) { SetSpin(degrees * Math::DegreesToRadians); }
+    void SetAngularVelocity(Vec3 degrees);
     void AddForce(Vec3 force, EForceMode mode = EForceMode::Force);
     /// Pushes the body's nearest point away from `origin`, with a force that fades to nothing at `radius`.
     /// `upwardsModifier` lowers the origin for the direction alone, which lifts the body.
@@ -63,6 +66,11 @@ private:
     void OnPhysicsStep() override { _blender.BeginStep(GetTransform()); }
 
     void ReassignColliders() const;
+    void Wake() { _restingSteps = 0; }
+    /// After a step: counts the steps in which it hardly moved, and stills it when it falls asleep.
+    void NoteRest();
+    /// These two neither wake it nor keep it awake.
+    void HoldVelocity(Vec3 value);
     void SetSpin(Vec3 radians);
     Vec3 VelocityChange(Vec3 force, EForceMode mode) const;
     Vec3 NearestPointTo(Vec3 point) const;
@@ -78,6 +86,7 @@ private:
     FrozenAxes freezeRotation;
     Vec3 _velocity{0};
     Vec3 _spin{0}; ///< In radians a second.
+    int _restingSteps = 0;
     std::vector<Ref<Collider>> _colliders;
     PoseBlender _blender;
 };

@@ -50,14 +50,14 @@ TEST_F(ProgramTest, QuitsCleanlyWhenClosedInterruptedOrTerminated) {
 }
 
 TEST_F(ProgramTest, AMachineWithoutASoundCardIsNothingToSayOnTheTerminal) {
-    // The only way out that the sound library is given leads to no card.
-    const ScopedVariable drivers{"ALSOFT_DRIVERS", "alsa"};
+    // The only way out that the sound device is given leads to no card.
+    const ScopedVariable drivers{"SDL_AUDIODRIVER", "alsa"};
     const ScopedVariable card{"ALSA_CONFIG_PATH", (data / "no-card.conf").string()};
     Files::Replace(data / "no-card.conf", "");
     VirtualDisplay display;
     Process game = Start({});
     ASSERT_TRUE(display.AwaitWindow()) << game.Errors();
-    // Time for the sound library to look for a card and give up.
+    // Time to look for a card and give up.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     display.Close();
     EXPECT_EQ(game.Wait(), 0);

@@ -31,7 +31,7 @@ private:
     Process _server;
     ScopedVariable _display;
     ScopedVariable _driver{"SDL_VIDEODRIVER", "x11"};
-    ScopedVariable _sound{"ALSOFT_DRIVERS", "null"};
+    ScopedVariable _sound{"SDL_AUDIODRIVER", "dummy"};
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> _connection;
     xcb_window_t _window = XCB_NONE;
 };

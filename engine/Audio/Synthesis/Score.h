@@ -24,6 +24,10 @@ struct Score {
     std::vector<float> Render() const;
     /// The same as a device or a file takes it. What is too loud is clipped.
     std::vector<int16_t> RenderPcm() const;
+
+private:
+    /// The tones alone.
+    std::vector<float> RenderDry() const;
 };
 
 }

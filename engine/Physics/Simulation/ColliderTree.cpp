@@ -40,12 +40,20 @@ void ColliderTree::Add(Collider& collider) {
 
 void ColliderTree::Remove(const Collider& collider) {
     const auto removed = _leaves.extract(collider._serial);
-    if (removed && removed.mapped().node) _tree->remove(removed.mapped().node);
+    if (!removed || !removed.mapped().node) return;
+    _tree->remove(removed.mapped().node);
+    Bounds vacated = removed.mapped().bounds;
+    if (removed.mapped().before) vacated.Include(*removed.mapped().before);
+    _vacated.push_back(vacated);
 }
 
 void ColliderTree::MarkStale(const Collider& collider) {
     const auto found = _leaves.find(collider._serial);
-    if (found != _leaves.end() && !std::exchange(found->second.isStale, true)) _stale.push_back(collider._serial);
+    if (found == _leaves.end()) return;
+    if (!std::exchange(found->second.isStale, true)) _stale.push_back(collider._serial);
+    if (std::exchange(found->second.hasMoved, true)) return;
+    _moved.push_back(collider._serial);
+    if (found->second.node) found->second.before = found->second.bounds;
 }
 
 const PlacedCollider& ColliderTree::PlaceOf(const Collider& collider) {
@@ -62,6 +70,22 @@ std::vector<const PlacedCollider*> ColliderTree::Near(const Bounds& bounds, Laye
     });
     std::ranges::sort(leaves.found, {}, &PlacedCollider::serial);
     return std::move(leaves.found);
+}
+
+std::vector<ColliderMove> ColliderTree::TakeMoves() {
+    Refresh();
+    std::vector<ColliderMove> moves;
+    for (const uint64_t serial : std::exchange(_moved, {})) {
+        const auto found = _leaves.find(serial);
+        if (found == _leaves.end()) continue;
+        Leaf& leaf = found->second;
+        leaf.hasMoved = false;
+        Bounds swept = leaf.bounds;
+        if (leaf.before) swept.Include(*std::exchange(leaf.before, std::nullopt));
+        moves.push_back({&leaf, swept});
+    }
+    for (const Bounds& vacated : std::exchange(_vacated, {})) moves.push_back({nullptr, vacated});
+    return moves;
 }
 
 void ColliderTree::Refresh() {

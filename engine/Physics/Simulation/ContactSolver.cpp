@@ -113,7 +113,7 @@ void ContactSolver::Solve() {
 
 void ContactSolver::Move(RigidBody& body) const {
     Workspace::Copy& copy = *_work->copyOf.at(&body);
-    body.SetVelocity(FromBullet(copy.body.getLinearVelocity()));
+    body.HoldVelocity(FromBullet(copy.body.getLinearVelocity()));
     body.SetSpin(FromBullet(copy.body.getAngularVelocity()));
     btTransform moved;
     copy.body.predictIntegratedTransform(Time::PhysicsDelta, moved);

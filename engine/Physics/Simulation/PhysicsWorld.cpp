@@ -39,14 +39,20 @@ PhysicsWorld::PhysicsWorld() : _matrix(Content::TryLoad<LayerMatrix>(LayerMatrix
 }
 
 void PhysicsWorld::Step() {
+    WakeWhatWasMovedAgainst();
     std::vector<Ref<RigidBody>> movers;
     for (const Ref<RigidBody>& body : _bodies) {
-        if (body->IsKinematic()) continue;
+        if (body->IsKinematic() || body->IsAsleep()) continue;
         body->ApplyGravityAndDrag();
         movers.push_back(body);
     }
-    _contacts = FindContacts(movers);
-    _solver.Step(movers, _contacts);
+    ContactMap contacts = FindContacts(movers);
+    _solver.Step(movers, contacts);
+    for (const Ref<RigidBody>& body : movers) body->NoteRest();
+    KeepRestingContacts(contacts);
+    _contacts = std::move(contacts);
+    // What the solver moved has met what it touches already.
+    _colliders.TakeMoves();
 
     TouchReporter::ReportCollisions(_contacts);
     _reporter.ReportTriggers(FindTriggerOverlaps());
@@ -75,6 +81,28 @@ float PhysicsWorld::TravelOf(const PlacedCollider& placed) {
     return speed * Time::PhysicsDelta;
 }
 
+void PhysicsWorld::WakeWhatWasMovedAgainst() {
+    for (const ColliderMove& move : _colliders.TakeMoves()) {
+        const Ref<RigidBody> own = move.placed ? move.placed->collider->Body() : Ref<RigidBody>();
+        if (own && own->IsAsleep()) own->Wake(); // Code placed it, or changed its shape.
+        // An awake body wakes those that it meets by itself, in its search for contacts.
+        if (move.placed && (move.placed->collider->IsTrigger() || (own && !own->IsKinematic()))) continue;
+        for (const PlacedCollider* other : _colliders.Near(move.swept.Grown(ContactReach), LayerMask::All()))
+            if (const Ref<RigidBody> body = other->collider->Body(); body && body->IsAsleep()) body->Wake();
+    }
+}
+
+void PhysicsWorld::KeepRestingContacts(ContactMap& contacts) {
+    const auto isRunning = [](const Ref<Collider>& collider) { return collider && collider->IsRunning(); };
+    for (const auto& [key, contact] : _contacts) {
+        if (!isRunning(contact.mover) || !isRunning(contact.obstacle)) continue;
+        const Ref<RigidBody> mover = contact.mover->Body();
+        const Ref<RigidBody> obstacle = contact.obstacle->Body();
+        const bool isObstacleStill = !obstacle || obstacle->IsKinematic() || obstacle->IsAsleep();
+        if (mover && mover->IsAsleep() && isObstacleStill) contacts.try_emplace(key, contact);
+    }
+}
+
 ContactMap PhysicsWorld::FindContacts(const std::vector<Ref<RigidBody>>& movers) {
     ContactMap contacts;
     for (const Ref<RigidBody>& body : movers) {
@@ -87,6 +115,8 @@ ContactMap PhysicsWorld::FindContacts(const std::vector<Ref<RigidBody>>& movers)
                 if (obstacle->collider->IsTrigger() || contacts.contains(key)) continue;
                 Contact contact = ContactBetween(mover, *obstacle);
                 if (contact.points.empty()) continue;
+                // A sleeping body joins in from the next step; until then it stands like scenery.
+                if (const Ref<RigidBody> other = obstacle->collider->Body(); other && other->IsAsleep()) other->Wake();
                 if (const auto earlier = _contacts.find(key); earlier != _contacts.end())
                     CarryOver(earlier->second, contact);
                 contacts.emplace(key, std::move(contact));

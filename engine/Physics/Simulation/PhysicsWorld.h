@@ -30,7 +30,11 @@ private:
     /// The farthest that any point of the collider gets in this step.
     static float TravelOf(const PlacedCollider& placed);
 
+    /// Wakes the sleeping bodies that what has moved since the last step, other than awake bodies, now meets.
+    void WakeWhatWasMovedAgainst();
     ContactMap FindContacts(const std::vector<Ref<RigidBody>>& movers);
+    /// Keeps the contacts of sleeping bodies with what does not move either, as the last step left them.
+    void KeepRestingContacts(ContactMap& contacts);
     Contact ContactBetween(const PlacedCollider& mover, const PlacedCollider& obstacle);
     TriggerMap FindTriggerOverlaps();
 

@@ -4,6 +4,7 @@ namespace Engine {
 
 ENGINE_TYPE(Texture, Asset);
 ENGINE_TYPE(RenderTexture, Texture);
+ENGINE_TYPE(PageTexture, Texture);
 
 void Texture::Describe(TypeBuilder<Texture>& type) {
     type.Field("repeats", &Texture::repeats);
@@ -28,6 +29,17 @@ void Texture::SetPart(int x, int y, const Picture& part) {
     for (int row = 0; row < part.height; ++row) std::copy_n(&part.At(0, row), part.width, &_picture->At(x, y + row));
     _changedRows.first = _changedRows.end > 0 ? std::min(_changedRows.first, y) : y;
     _changedRows.end = std::max(_changedRows.end, y + part.height);
+}
+
+void PageTexture::Write(glm::ivec2 corner, const Picture& part) {
+    const glm::ivec2 size(part.width, part.height);
+    if (glm::any(glm::lessThan(corner, glm::ivec2(1))) || glm::any(glm::greaterThan(corner + size + 1, _size)))
+        throw std::out_of_range(fmt::format("The part does not fit into the texture '{}'", DebugName()));
+    if (part.pixels.empty()) return;
+
+    Picture edged(part.width + 2, part.height + 2);
+    for (int row = 0; row < part.height; ++row) std::copy_n(&part.At(0, row), part.width, &edged.At(1, row + 1));
+    _parts.push_back({corner - 1, std::move(edged)});
 }
 
 void RenderTexture::Describe(TypeBuilder<RenderTexture>& type) {

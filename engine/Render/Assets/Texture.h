@@ -37,6 +37,34 @@ private:
     mutable Rows _changedRows;
 };
 
+/// A page of an atlas, whose pixels are kept on the device alone: each part written into it is handed over once, with a
+/// clear pixel round it, and let go. Its picture in memory is a single clear pixel.
+class PageTexture final : public Texture {
+public:
+    /// A part, and the place of its top left corner.
+    struct Part {
+        glm::ivec2 corner{0};
+        Picture picture;
+    };
+
+    static void Describe(TypeBuilder<PageTexture>&) {}
+
+    PageTexture() = default;
+    explicit PageTexture(glm::ivec2 size) : _size(size) {}
+
+    glm::ivec2 Size() const override { return _size; }
+    /// Throws `std::out_of_range` unless the part and the clear pixel round it fit.
+    void Write(glm::ivec2 corner, const Picture& part);
+    /// For the device: the parts written since it last asked, each with its clear edge.
+    std::vector<Part> TakeParts() const { return std::exchange(_parts, {}); }
+
+private:
+    Picture Paint() const override { return {1, 1}; }
+
+    glm::ivec2 _size{1};
+    mutable std::vector<Part> _parts;
+};
+
 /// What a camera draws into, to be shown elsewhere. Its pixels stay on the device; it is clear until first drawn.
 class RenderTexture final : public Texture {
 public:

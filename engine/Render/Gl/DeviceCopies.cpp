@@ -54,6 +54,7 @@ void DeviceCopies::Sweep() {
 }
 
 void DeviceCopies::Update(TextureCopy& copy, const Texture& texture) {
+    if (const auto* page = dynamic_cast<const PageTexture*>(&texture)) return Update(copy, *page);
     const Picture& picture = texture.GetPicture();
     Texture::Rows rows = texture.TakeChangedRows();
     if (const glm::ivec2 size(picture.width, picture.height); std::exchange(copy.size, size) != size) {
@@ -66,6 +67,17 @@ void DeviceCopies::Update(TextureCopy& copy, const Texture& texture) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, picture.width, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
                     Premultiplied(picture, rows).data());
     if (texture.repeats) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void DeviceCopies::Update(TextureCopy& copy, const PageTexture& page) {
+    // What lies between the parts is never sampled, so it is left as the device has it.
+    if (const glm::ivec2 size = page.Size(); std::exchange(copy.size, size) != size) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        SetSampling(false);
+    }
+    for (const PageTexture::Part& part : page.TakeParts())
+        glTexSubImage2D(GL_TEXTURE_2D, 0, part.corner.x, part.corner.y, part.picture.width, part.picture.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, Premultiplied(part.picture, {0, part.picture.height}).data());
 }
 
 }

@@ -37,6 +37,7 @@ private:
 
     template <class Copy> static Copy& CopyOf(const Object& original, Copies<Copy>& copies);
     static void Update(TextureCopy& copy, const Texture& texture);
+    static void Update(TextureCopy& copy, const PageTexture& page);
 
     Copies<MeshCopy> _meshes;
     Copies<TextureCopy> _textures;

@@ -112,6 +112,13 @@ Surface Surface::TakeInside(const DistanceField& volume) {
     for (const Triangle& triangle : std::exchange(_triangles, {})) {
         const std::array sides{SideOf(triangle[0], volume), SideOf(triangle[1], volume), SideOf(triangle[2], volume)};
         const auto [innermost, outermost] = std::ranges::minmax(sides);
+        if (innermost == 0 && outermost == 0) {
+            // A triangle that lies along the skin, as a tile's does under paint of the tile's own size, is on the side
+            // of its middle.
+            const Vec3 middle = (triangle[0].position + triangle[1].position + triangle[2].position) / 3.0f;
+            (volume(middle) < 0 ? inside : *this)._triangles.push_back(triangle);
+            continue;
+        }
         if (innermost >= 0 || outermost <= 0) {
             (innermost >= 0 ? *this : inside)._triangles.push_back(triangle);
             continue;

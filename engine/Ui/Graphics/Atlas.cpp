@@ -8,7 +8,7 @@ constexpr int AtlasPageSize = 1024;
 /// Shelves come in few heights, so that parts can share them.
 constexpr int ShelfStep = 16;
 constexpr size_t SpareAtlasPages = 3;
-/// Clear pixels around each part, so that filtering never reaches a neighbour.
+/// Clear pixels around each part, so that filtering never reaches a neighbour. The page writes them.
 constexpr int AtlasGutter = 1;
 
 }
@@ -34,13 +34,13 @@ AtlasPart Atlas::Add(const Stamp& stamp) {
     for (size_t i = 0;; ++i) {
         if (i == _pages.size()) {
             const glm::ivec2 pageSize = glm::max(room, AtlasPageSize);
-            _pages.push_back({std::make_unique<Texture>()});
-            _pages.back().texture->SetPicture({pageSize.x, pageSize.y});
+            _pages.push_back({std::make_unique<PageTexture>(pageSize)});
         }
         if (const std::optional<glm::ivec2> place = _pages[i].Reserve(room)) {
             const glm::ivec2 corner = *place + AtlasGutter;
-            _pages[i].texture->SetPart(corner.x, corner.y, stamp.picture);
-            return {_pages[i].texture.get(), Rect::FromMinMax(corner, corner + size), stamp.offset};
+            _pages[i].texture->Write(corner, stamp.picture);
+            const Pixel middle = stamp.picture.At(size.x / 2, size.y / 2);
+            return {_pages[i].texture.get(), Rect::FromMinMax(corner, corner + size), stamp.offset, middle};
         }
     }
 }

@@ -16,9 +16,11 @@ struct AtlasPart {
     const Texture* texture = nullptr;
     Rect pixels; ///< From the top left of the texture.
     glm::ivec2 offset{0};
+    Pixel middle; ///< The pixel at its middle, since the texture keeps none in memory.
 };
 
-/// Keeps rasterised sprites and glyphs side by side on a few textures, so that a screen takes few draws.
+/// Keeps rasterised sprites and glyphs side by side on a few textures, so that a screen takes few draws. Their pixels
+/// are kept on the device alone.
 class Atlas {
 public:
     /// What was rasterised, and whatever else decides how it came out.
@@ -44,7 +46,7 @@ private:
     struct Page {
         std::optional<glm::ivec2> Reserve(glm::ivec2 size);
 
-        std::unique_ptr<Texture> texture;
+        std::unique_ptr<PageTexture> texture;
         std::vector<Shelf> shelves;
     };
 

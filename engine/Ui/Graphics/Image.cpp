@@ -26,8 +26,7 @@ std::vector<std::vector<Painter::Cut>> FilledPieces(const Rect& area, EImageFill
 }
 
 Color ColorAtMiddle(const AtlasPart& part) {
-    const glm::ivec2 middle = part.pixels.Center();
-    const Pixel pixel = part.texture->GetPicture().At(middle.x, middle.y);
+    const Pixel pixel = part.middle;
     return {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, pixel.a / 255.0f};
 }
 

@@ -18,7 +18,6 @@
 #include "game/Core/Events/UIPreviewPlayerEvents.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Core/Remote/ExperienceReworkRemoteConfigParameter.h"
-#include "game/Core/Settings/RenderScaleAdjuster.h"
 #include "game/Core/Signals/LevelSignals.h"
 #include "game/Game/LevelBasedInterstitialController.h"
 #include "game/Game/LevelManagement/ChallengeLevelController.h"
@@ -72,7 +71,6 @@ ENGINE_TYPE(GameController, Core::SceneLookupSingleton<GameController>);
 namespace {
 
 constexpr float NextLevelRequestDebounceSeconds = 1;
-constexpr int TargetDpi = 260;
 
 /// The kind of level that a scene holds, by the start of its name.
 std::optional<ELevelType> LevelTypeOfScene(std::string_view sceneName) {
@@ -124,7 +122,6 @@ void GameController::OnCreate() {
     LevelLoop::Register(*this);
     _trackingDataProvider = std::make_unique<TrackingDataProvider>(*this);
     SystemProvider::Get<Velmor::Tracking::ITrackingSystem>()->SetTrackingDataProvider(*_trackingDataProvider);
-    _renderScaleAdjuster.SetRenderScale(TargetDpi);
 
     ProgressProviderUtility::SetMainLevelsProgressProvider(*_normalLevelController);
     if (_challengeLevelController)

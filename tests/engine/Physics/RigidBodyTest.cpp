@@ -100,6 +100,46 @@ TEST_F(RigidBodyTest, StackedBlocksStandStillUntilTheyArePushedOver) {
     for (const auto& block : blocks) EXPECT_GT(block->GetTransform().Position().y, 0.24f);
 }
 
+TEST_F(RigidBodyTest, ARestingBodySleepsUntilItIsMovedOrWhatHoldsItGoes) {
+    struct Case {
+        const char* name;
+        std::function<void(RigidBody& body, Entity& floor, Entity& slider)> wake;
+        Vec2 movedAtLeast; ///< In x and down in y, within a second.
+    };
+    const Case cases[] = {
+        {"pushed by code",
+         [](RigidBody& body, Entity&, Entity&) { body.AddForce({3, 0, 0}, EForceMode::VelocityChange); },
+         {0.3f, 0}},
+        {"placed in the air",
+         [](RigidBody& body, Entity&, Entity&) { body.GetTransform().SetPosition({0, 2, 0}); },
+         {0, 1}},
+        {"with its floor gone", [](RigidBody&, Entity& floor, Entity&) { floor.Destroy(); }, {0, 1}},
+        {"met by a kinematic body",
+         [](RigidBody&, Entity&, Entity& slider) { slider.GetTransform().SetPosition({-0.45f, 0.25f, 0}); },
+         {0.04f, 0}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Entity& floor = Spawn("{at: [0, -0.5, 0], BoxCollider: {size: [200, 1, 200]}}");
+        Entity& slider = Spawn("{at: [-3, 0.25, 0], RigidBody: {isKinematic: true}, BoxCollider: {size: 0.5}}");
+        RigidBody& body = SpawnBody("{at: [0, 0.25, 0], RigidBody: {}, BoxCollider: {size: 0.5}}");
+        StepSeconds(1);
+        ASSERT_TRUE(body.IsAsleep());
+        const Vec3 resting = body.GetTransform().Position();
+        EXPECT_THAT(resting, IsWithin(0.01f, Vec3(0, 0.25f, 0)));
+        StepSeconds(2);
+        EXPECT_EQ(body.GetTransform().Position(), resting);
+
+        test.wake(body, floor, slider);
+        const Vec3 start = body.GetTransform().Position();
+        StepSeconds(1);
+        const Vec3 moved = body.GetTransform().Position() - start;
+        EXPECT_GT(moved.x, test.movedAtLeast.x - 1e-4f);
+        EXPECT_GT(-moved.y, test.movedAtLeast.y - 1e-4f);
+        Reboot();
+    }
+}
+
 TEST_F(RigidBodyTest, TheSameStartGivesTheSameBitsAfterAReboot) {
     const auto play = [this] {
         SpawnFloor();

@@ -64,6 +64,9 @@ TEST_F(ModelTest, PaintCoversJustWhatLiesInsideIt) {
         {"{color: '#F00', at: [2, 0, 0], mirror: true, shapes: [{type: Box, size: [1, 1, 9]}]}", 4},
         {"{type: Box, color: '#F00', size: 9}, {type: Box, erase: true, at: [0, 0, 2], size: [9, 1, 2]}", 12},
         {"{type: Box, color: '#FF000000', size: 9}", 0},
+        // Every corner lies on the paint's skin: the middle decides.
+        {"{type: Box, color: '#F00', size: [4, 1, 4]}", 16},
+        {"{type: Box, color: '#F00', at: [4, 0, 0], size: [4, 1, 4]}", 0},
     };
     for (const auto& [paint, area] : cases) {
         const Model& model = Load(fmt::format("{{type: Sheet, size: 4, paint: [{}]}}", paint));
