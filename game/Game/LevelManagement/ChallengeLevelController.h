@@ -95,7 +95,10 @@ public:
     // Screens.
     void SetAndShowChallengeLevelsLibraryUI();
     void ShowLibraryUI() { SetAndShowChallengeLevelsLibraryUI(); }
+    /// The home screen's challenge button, while challenges are open.
+    void LibraryHudButtonClicked() { SetAndShowChallengeLevelsLibraryUI(); }
     void ShowForeshadowUI();
+    void ShowLibraryUIForeshadow() { ShowForeshadowUI(); }
     void ShowReviveUI();
     void ShowPlayUIIfAvailable();
 
