@@ -216,7 +216,7 @@ Ref<CLRewardBaseDataSO> ChallengeLevelsDB::GrantZoneRewardIfEarned(int zone) {
     const SaveGameSystem::OneSave oneSave;
     SaveGameSystem::Data().ChallengeLevels_RewardedZoneIndexes.push_back(zone);
     if (const Ref<Velmor::Rewards::ARewardDefinition> definition = reward->reward.Resolve())
-        definition->ProcessReward(1);
+        definition->ProcessReward(0); // its own amount
     else
         Log::Error("The reward of challenge zone {} gives nothing.", zone + 1);
     SaveGameSystem::Save();

@@ -84,7 +84,7 @@ void ChallengeHomeScreenButton::OnCreate() {
     LevelEvents::OnHUDButtonsRefreshed.Subscribe(this, [this] { CallAfterReal(*this, 0, [this] { Refresh(); }); });
     LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, [this](int) { Refresh(); });
     Velmor::LevelManagement::LevelManagerEvents::OnCurrentSceneLoaded.Subscribe(this,
-                                                                              &ChallengeHomeScreenButton::Refresh);
+                                                                                &ChallengeHomeScreenButton::Refresh);
     ChallengeLevelEvents::OnZoneUnlockedWithRV.Subscribe(this, [this](int) { Refresh(); });
     ChallengeLevelEvents::OnLevelSuccsess.Subscribe(this, &ChallengeHomeScreenButton::Refresh);
 }
@@ -102,9 +102,9 @@ void ChallengeHomeScreenButton::Refresh() {
     if (std::ranges::none_of(zones, isOpen)) {
         menuButton->EnableLockedButton();
         const ChallengeLevelConfigData config = ChallengeLevelRemoteConfigParameter::Selected();
-        menuButton->LockedButton().SetInteractable(
-            config.IsEarlyAccessEnabled &&
-            Core::ProgressProviderUtility::MainLevel() >= SaveGameSystem::Data().ChallengeLevel_EarlyAccessLevelIndex);
+        menuButton->LockedButton().SetInteractable(config.IsEarlyAccessEnabled &&
+                                                   Core::ProgressProviderUtility::MainLevel() >=
+                                                       SaveGameSystem::Data().ChallengeLevel_EarlyAccessLevelIndex);
         return;
     }
     menuButton->EnableUnLockedButton();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Ui/Controls/Button.h"
-#include "engine/Ui/UiRect.h"
 #include "engine/Ui/Text/Label.h"
+#include "engine/Ui/UiRect.h"
 
 namespace Ostrand::ChallengeLevels {
 
