@@ -9,6 +9,10 @@
 #include "game/Game/Objects/Player/Player.h"
 #include "game/Game/Objects/Player/PlayerMovementController.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
+#include "game/Systems/ChallengeLevelsSystem/ChallengeLevelsDB.h"
+#include "game/Systems/CustomizationSystem/CustomizationSystem.h"
+#include "game/Systems/PetCareSystem/PetCareSystem.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/UI/ChallengeLevels/ChallengeLevelScreens.h"
 #include "tests/app/GameTest.h"
 
@@ -121,6 +125,42 @@ TEST_F(ChallengeLevelsTest, AfterAWonChallengeTheNextMainLevelPlaysUnderItsOwnCo
     EXPECT_TRUE(Controller().IsNormalLevelController());
     EXPECT_EQ(LoadedLevel(), "Level03");
     EXPECT_THAT(Music(), testing::HasSubstr("MainTune"));
+}
+
+TEST_F(ChallengeLevelsTest, TheWinThatCompletesAZoneGivesItsRewardOnce) {
+    StartPlaying();
+    ChallengeLevels::ChallengeLevelsDB& db = *Velmor::Core::DatabaseProvider::Get<ChallengeLevels::ChallengeLevelsDB>();
+    auto& items = System<Customization::CustomizationSystem>();
+    auto& pets = System<PetCare::PetCareSystem>();
+    const int food = pets.CurrentFoodBagCount();
+    const auto isOwned = [&](int id) { return items.GetItemData(id)->IsUnlocked; };
+    // The zones after the first give the kitten's things; the first zone's cat has its flow.
+    const struct {
+        int zone;
+        ChallengeLevels::CLRewardType type;
+        std::function<bool()> isGiven;
+    } zones[] = {
+        {1, ChallengeLevels::CLRewardType::Collar, [&] { return isOwned(904591303); }},
+        {2, ChallengeLevels::CLRewardType::Bowl, [&] { return pets.CurrentFoodBagCount() == food + 5; }},
+        {3, ChallengeLevels::CLRewardType::Bed, [&] { return isOwned(428377561); }},
+    };
+    for (const auto& zone : zones) {
+        SCOPED_TRACE(zone.zone);
+        for (int level = 0; level < 3; ++level) db.SetLevelSucceeded(zone.zone, level, 0);
+        EXPECT_FALSE(db.GrantZoneRewardIfEarned(zone.zone)) << "three levels of four";
+        EXPECT_FALSE(zone.isGiven());
+
+        db.SetLevelSucceeded(zone.zone, 3, 0);
+        const Ref<ChallengeLevels::CLRewardBaseDataSO> reward = db.GrantZoneRewardIfEarned(zone.zone);
+        ASSERT_TRUE(reward);
+        EXPECT_EQ(reward->type, zone.type);
+        EXPECT_TRUE(zone.isGiven());
+        EXPECT_TRUE(ChallengeLevels::ChallengeLevelsDB::IsZoneRewardGranted(zone.zone));
+
+        EXPECT_FALSE(db.GrantZoneRewardIfEarned(zone.zone)) << "once";
+    }
+    EXPECT_EQ(pets.CurrentFoodBagCount(), food + 5);
+    EXPECT_EQ(Core::SaveGameSystem::Data().ChallengeLevels_RewardedZoneIndexes, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(ChallengeLevelsTest, ARemoteValueWithoutTheSelectedGroupsEntryGivesTheDefaults) {

@@ -120,8 +120,12 @@ void ChallengeLevelController::AddEventHandlers() {
         this, &ChallengeLevelController::OnChallengeLevelSuccessMenuBtnNextClick);
     _view->FailPanel().NoThanksButton().OnClick.Subscribe(
         this, &ChallengeLevelController::OnChallengeLevelSuccessMenuBtnFailClick);
-    // The success panel's other ways out, continue and the doubled coins, close it too: the library follows.
-    ChallengeLevelEvents::OnLevelSuccsess.Subscribe(this, [this] { SetAndShowChallengeLevelsLibraryUI(); });
+    // The success panel's other ways out, continue and the doubled coins, close it too: the library follows, and
+    // over it what the zone's last win brought.
+    ChallengeLevelEvents::OnLevelSuccsess.Subscribe(this, [this] {
+        SetAndShowChallengeLevelsLibraryUI();
+        ShowRewardUnlockedIfAny();
+    });
 }
 
 void ChallengeLevelController::LoadLiveChallengeLevels() {
@@ -367,7 +371,12 @@ void ChallengeLevelController::SetCurrentLevelFinishedSuccessfully() {
 }
 
 void ChallengeLevelController::DoLevelSuccessOperations() {
-    _db->SetLevelSucceeded(_currentZoneIndex, _currentLevelIndex, 0);
+    {
+        // The win and the zone's reward that it completes reach the file together.
+        const SaveGameSystem::OneSave oneSave;
+        _db->SetLevelSucceeded(_currentZoneIndex, _currentLevelIndex, 0);
+        _unlockedReward = _db->GrantZoneRewardIfEarned(_currentZoneIndex);
+    }
     if (_currentLevelIndex < _db->GetNumOfLevelInZone(_currentZoneIndex) - 1) {
         ++_currentLevelIndex;
     } else if (_currentZoneIndex < _db->GetNumOfAllZones() - 1) {
@@ -385,6 +394,13 @@ void ChallengeLevelController::HandleLevelSuccess() {
         AdsHelper::ShowInterstitial(this, AdsHelper::AdPlacement_ChallengeLevelSuccsess,
                                     [] { Track::Automatic(EventIds::QM00070); });
     Track::Automatic(EventIds::QM00107);
+}
+
+void ChallengeLevelController::ShowRewardUnlockedIfAny() {
+    const Ref<CLRewardBaseDataSO> reward = std::exchange(_unlockedReward, nullptr);
+    if (!reward || !_view) return;
+    _view->RewardUnlocked().Init(*reward);
+    _view->RewardUnlocked().Show();
 }
 
 void ChallengeLevelController::OnChallengeLevelSuccessMenuBtnNextClick() {

@@ -12,6 +12,7 @@ class ChallengeLevelsDB;
 class ChallengeLevelRatingController;
 class ChallengeLevelsView;
 class CLRoom;
+class CLRewardBaseDataSO;
 
 }
 
@@ -94,7 +95,10 @@ public:
     // Screens.
     void SetAndShowChallengeLevelsLibraryUI();
     void ShowLibraryUI() { SetAndShowChallengeLevelsLibraryUI(); }
+    /// The home screen's challenge button, while challenges are open.
+    void LibraryHudButtonClicked() { SetAndShowChallengeLevelsLibraryUI(); }
     void ShowForeshadowUI();
+    void ShowLibraryUIForeshadow() { ShowForeshadowUI(); }
     void ShowReviveUI();
     void ShowPlayUIIfAvailable();
 
@@ -128,6 +132,8 @@ private:
     void OnChallengeLevelSuccessMenuBtnNextClick();
     void OnChallengeLevelSuccessMenuBtnFailClick();
     void DoLevelSuccessOperations();
+    /// The reward panel, once, after the win that completed a zone.
+    void ShowRewardUnlockedIfAny();
 
     GameController* _gameControllerInstance;
     ChallengeLevels::ChallengeLevelsView* _view;
@@ -142,6 +148,8 @@ private:
     std::string _lastFailReason;
     bool _wasSkippedByWatchingAd = false;
     bool _isWaitingForLoad = false;
+    /// What the last win gave by completing its zone, until the reward panel shows it.
+    Engine::Ref<ChallengeLevels::CLRewardBaseDataSO> _unlockedReward;
     /// The one fail panel that a loss has scheduled.
     Engine::Tween _pendingFailPanel;
 

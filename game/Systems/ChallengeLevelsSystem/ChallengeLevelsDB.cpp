@@ -5,6 +5,7 @@
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Ostrand::ChallengeLevels {
@@ -201,6 +202,25 @@ int ChallengeLevelsDB::GetRewardBaseDataIndex(CLRewardType type) const {
     const auto found =
         std::ranges::find(rewards, type, [](const Ref<CLRewardBaseDataSO>& reward) { return reward->type; });
     return found == rewards.end() ? -1 : static_cast<int>(found - rewards.begin());
+}
+
+bool ChallengeLevelsDB::IsZoneRewardGranted(int zone) {
+    const std::vector<int>& rewarded = SaveGameSystem::Data().ChallengeLevels_RewardedZoneIndexes;
+    return std::ranges::find(rewarded, zone) != rewarded.end();
+}
+
+Ref<CLRewardBaseDataSO> ChallengeLevelsDB::GrantZoneRewardIfEarned(int zone) {
+    if (IsZoneRewardGranted(zone) || !GetZoneLiveData(zone).AreAllLevelsSucceeded()) return nullptr;
+    const Ref<CLRewardBaseDataSO> reward = GetRewardBaseData(zone);
+    if (!reward) return nullptr;
+    const SaveGameSystem::OneSave oneSave;
+    SaveGameSystem::Data().ChallengeLevels_RewardedZoneIndexes.push_back(zone);
+    if (const Ref<Velmor::Rewards::ARewardDefinition> definition = reward->reward.Resolve())
+        definition->ProcessReward(0); // its own amount
+    else
+        Log::Error("The reward of challenge zone {} gives nothing.", zone + 1);
+    SaveGameSystem::Save();
+    return reward;
 }
 
 int ChallengeLevelsDB::NextHigherNumberEndingWith5(int n) {

@@ -97,6 +97,10 @@ public:
     Engine::Ref<CLRewardBaseDataSO> GetRewardBaseData(int zone) const;
     Engine::Ref<CLRewardBaseDataSO> GetRewardBaseData(CLRewardType type) const;
     int GetRewardBaseDataIndex(CLRewardType type) const;
+    /// Gives the zone's reward once all its levels are won, and only the first time: the record that it was given is
+    /// saved with what it gives. The reward given, or null.
+    Engine::Ref<CLRewardBaseDataSO> GrantZoneRewardIfEarned(int zone);
+    static bool IsZoneRewardGranted(int zone);
 
     /// The smallest number ending in 5 above `n`, for `n` of 0 or more.
     static int NextHigherNumberEndingWith5(int n);

@@ -78,6 +78,7 @@ void SaveFileData::Describe(TypeBuilder<SaveFileData>& type) {
         .Field("ChallengeLevel_StartLevelIndex", &SaveFileData::ChallengeLevel_StartLevelIndex)
         .Field("ChallengeLevel_IsInGameOnboardingFinished", &SaveFileData::ChallengeLevel_IsInGameOnboardingFinished)
         .Field("ChallengeLevel_IsPlayingFirstTime", &SaveFileData::ChallengeLevel_IsPlayingFirstTime)
+        .Field("ChallengeLevels_RewardedZoneIndexes", &SaveFileData::ChallengeLevels_RewardedZoneIndexes)
         .Field("pumpkinCount", &SaveFileData::pumpkinCount)
         .Field("levelsWithCollectedPumpkins", &SaveFileData::levelsWithCollectedPumpkins)
         .Field("isHalloweenEventOnboardingLevelPlayed", &SaveFileData::isHalloweenEventOnboardingLevelPlayed)

@@ -110,6 +110,7 @@ struct SaveFileData {
     int ChallengeLevel_StartLevelIndex = 21; ///< A level number, despite its name.
     bool ChallengeLevel_IsInGameOnboardingFinished = false;
     bool ChallengeLevel_IsPlayingFirstTime = true;
+    std::vector<int> ChallengeLevels_RewardedZoneIndexes; ///< Zones whose reward was given, each once.
 
     // Halloween. All but `isEarlyAccessUnlocked` and `isEventEndFlowComplete` are retired.
     int pumpkinCount = 0;

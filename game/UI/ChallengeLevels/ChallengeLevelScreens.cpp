@@ -3,6 +3,7 @@
 #include "engine/Animation/Tween.h"
 #include "engine/Core/Async/Wait.h"
 #include "engine/Scene/Entity.h"
+#include "engine/Scene/Scene.h"
 #include "framework/Audio/AudioManager.h"
 #include "framework/LevelManagement/ILevelManager.h"
 #include "framework/Systems/SystemProvider.h"
@@ -19,6 +20,7 @@
 #include "game/Systems/NavBarSystem/NavBarSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/UI/LevelEnd/LevelFailPanel.h"
+#include "game/UI/PetCare/PetCarePanels.h"
 
 namespace Ostrand::ChallengeLevels {
 
@@ -341,6 +343,10 @@ void CL_UIGroup_RewardUnlocked::Init(const CLRewardBaseDataSO& reward) {
         CallAfterReal(*this, RewardTitleInterval * static_cast<float>(i), [this, found] {
             if (_rewardBaseData) _txtRewardTitle->SetText(found.Get() + " " + _rewardBaseData->title);
         });
+    // The kitten's button points the way to what it was given.
+    if (const Ref<PetCare::PetCareHomeScreenButton> petButton =
+            Scenes::Find<PetCare::PetCareHomeScreenButton>(EInclude::Inactive))
+        petButton->RequestShowingOnboardingFinger();
 }
 
 void ClUIGroupForeshadow::Describe(TypeBuilder<ClUIGroupForeshadow>& type) {

@@ -144,9 +144,13 @@ bool NavBarAutoDisable::CheckIsActive() {
 }
 
 void NavBarAutoDisable::OnCreate() {
-    LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, [this] {
-        if (!CheckIsActive()) canvasGroup ? canvasGroup->SetShown(false) : GetEntity().SetActive(false);
-    });
+    LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, &NavBarAutoDisable::HideIfSwitchedOff);
+    // The home screen shows its buttons, the bar among them, as each level waits for the cat: it stays hidden.
+    LevelEvents::OnHUDButtonsRefreshed.Subscribe(this, &NavBarAutoDisable::HideIfSwitchedOff);
+}
+
+void NavBarAutoDisable::HideIfSwitchedOff() {
+    if (!CheckIsActive()) canvasGroup ? canvasGroup->SetShown(false) : GetEntity().SetActive(false);
 }
 
 }

@@ -93,6 +93,7 @@ public:
 private:
     static bool CheckIsActive();
     void OnCreate() override;
+    void HideIfSwitchedOff();
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup; ///< Without one, the entity is deactivated.
 };

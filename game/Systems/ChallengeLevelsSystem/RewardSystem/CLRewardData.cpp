@@ -11,7 +11,8 @@ void CLRewardBaseDataSO::Describe(TypeBuilder<CLRewardBaseDataSO>& type) {
     type.Field("rewardType", &CLRewardBaseDataSO::type)
         .Field("title", &CLRewardBaseDataSO::title)
         .Field("icon", &CLRewardBaseDataSO::icon)
-        .Field("sprites", &CLRewardBaseDataSO::sprites);
+        .Field("sprites", &CLRewardBaseDataSO::sprites)
+        .Field("reward", &CLRewardBaseDataSO::reward);
 }
 
 void CLRewardBaseDataCollectionSO::Describe(TypeBuilder<CLRewardBaseDataCollectionSO>& type) {

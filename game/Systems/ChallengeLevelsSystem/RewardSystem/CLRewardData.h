@@ -2,6 +2,8 @@
 
 #include "engine/Content/Asset.h"
 #include "engine/Ui/Graphics/Sprite.h"
+#include "framework/Core/Definitions/DefinitionRef.h"
+#include "framework/Rewards/ARewardDefinition.h"
 
 namespace Ostrand::ChallengeLevels {
 
@@ -17,6 +19,8 @@ public:
     std::string title;
     Engine::Ref<Engine::Sprite> icon;
     std::vector<Engine::Ref<Engine::Sprite>> sprites;
+    /// What the player is given: the skin, the kitten's collar, its food or its bed.
+    Velmor::Core::DefinitionRef<Velmor::Rewards::ARewardDefinition> reward;
 };
 
 /// The rewards of the zones: the i-th is zone i's.

@@ -103,6 +103,19 @@ TEST_F(CLBridgeTest, APassedRoomIsRebuiltWithItsBridgeLaidAndItsDoorClosed) {
     EXPECT_TRUE(room.LockDoor()->IsClosed());
 }
 
+TEST_F(CLBridgeTest, APickUpCutShortWhenTheLevelGoesEndsWithItsTile) {
+    CLRoom& room = SpawnRoom(1, 1);
+    room.Init(false);
+    StepFrames();
+    const Ref<CLBridgeTile> tile = TilesOf(room).front();
+    tile->HandleTouch(CatCollider());
+    // The level is left within the pick-up's first delay: its two steps must not run on a tile that is gone.
+    room.GetEntity().Destroy();
+    StepSeconds(1);
+    EXPECT_FALSE(tile);
+    EXPECT_EQ(Holder().GetItemRootTransform().GetEntity().Children().size(), 0u) << "nothing flew to the cat";
+}
+
 TEST_F(CLBridgeTest, CaughtTheCatLosesItsTilesBottomFirst) {
     CLRoom& room = SpawnRoom(2, 2);
     room.Init(false);
