@@ -22,6 +22,7 @@ using Velmor::Systems::SystemProvider;
 
 ENGINE_TYPE(PetRoomsParent, Component);
 ENGINE_TYPE(PetRoomController, Component);
+ENGINE_TYPE(PetRoomCameraController, Component);
 ENGINE_TYPE(RoomPetParent, Component);
 ENGINE_TYPE(PetBrush, Component);
 ENGINE_TYPE(DirtSpot, Component);
@@ -68,6 +69,25 @@ void PetRoomController::Describe(TypeBuilder<PetRoomController>& type) {
 
 void PetRoomController::SetActive(const Ref<Entity>& entity, bool isActive) {
     if (entity) entity->SetActive(isActive);
+}
+
+void PetRoomCameraController::Describe(TypeBuilder<PetRoomCameraController>& type) {
+    type.Field("mainViewVirtualCamera", &PetRoomCameraController::mainViewVirtualCamera)
+        .Field("customizationVirtualViewCamera", &PetRoomCameraController::customizationVirtualViewCamera);
+}
+
+void PetRoomCameraController::OnEnable() {
+    SetCameraPriority(EPetRoomState::Main);
+    PetCareEvents::OnCustomizationPanelOpen.SubscribeWhileEnabled(
+        this, [this] { SetCameraPriority(EPetRoomState::Customization); });
+    PetCareEvents::OnCustomizationPanelClose.SubscribeWhileEnabled(this,
+                                                                   [this] { SetCameraPriority(EPetRoomState::Main); });
+}
+
+void PetRoomCameraController::SetCameraPriority(EPetRoomState state) {
+    const bool isCloser = state == EPetRoomState::Customization;
+    if (mainViewVirtualCamera) mainViewVirtualCamera->priority = isCloser ? 5 : 10;
+    if (customizationVirtualViewCamera) customizationVirtualViewCamera->priority = isCloser ? 10 : 5;
 }
 
 void PetRoomController::OnEnable() {

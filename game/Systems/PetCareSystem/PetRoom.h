@@ -2,6 +2,7 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Physics/Collider.h"
+#include "engine/Render/Cameras/VirtualCamera.h"
 #include "engine/Render/Effects/ParticleSystem.h"
 #include "engine/Ui/Pointer/PointerHandlers.h"
 #include "framework/Audio/AudioDefinitions.h"
@@ -40,6 +41,22 @@ private:
     Engine::Ref<Engine::Entity> brushObject;
     Engine::Ref<Engine::Entity> laserPointerObject;
     Core::LightingSettings lightingSettings;
+};
+
+/// Looks at the room, or closer at the kitten while the wardrobe is open.
+class PetRoomCameraController final : public Engine::Component {
+public:
+    enum class EPetRoomState { Main, Customization };
+
+    static void Describe(Engine::TypeBuilder<PetRoomCameraController>& type);
+
+    void SetCameraPriority(EPetRoomState state);
+
+private:
+    void OnEnable() override;
+
+    Engine::Ref<Engine::VirtualCamera> mainViewVirtualCamera;
+    Engine::Ref<Engine::VirtualCamera> customizationVirtualViewCamera;
 };
 
 /// The kitten of the room: it plays the animation of each pet state, turns after the laser dot, shows its dirt and
