@@ -6,6 +6,7 @@
 #include "engine/Render/Screen.h"
 #include "engine/Scene/Entity.h"
 #include "framework/Audio/AudioManager.h"
+#include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Game/TouchManager.h"
 #include "game/Systems/Lighting/LightingSystem.h"
@@ -73,7 +74,9 @@ void PetRoomController::SetActive(const Ref<Entity>& entity, bool isActive) {
 
 void PetRoomCameraController::Describe(TypeBuilder<PetRoomCameraController>& type) {
     type.Field("mainViewVirtualCamera", &PetRoomCameraController::mainViewVirtualCamera)
-        .Field("customizationVirtualViewCamera", &PetRoomCameraController::customizationVirtualViewCamera);
+        .Field("customizationVirtualViewCamera", &PetRoomCameraController::customizationVirtualViewCamera)
+        .Field("furnitureViewVirtualCamera", &PetRoomCameraController::furnitureViewVirtualCamera);
+    type.Attribute(Velmor::Core::SignalReceiver(&PetRoomCameraController::OnCustomizationItemSelected));
 }
 
 void PetRoomCameraController::OnEnable() {
@@ -82,12 +85,28 @@ void PetRoomCameraController::OnEnable() {
         this, [this] { SetCameraPriority(EPetRoomState::Customization); });
     PetCareEvents::OnCustomizationPanelClose.SubscribeWhileEnabled(this,
                                                                    [this] { SetCameraPriority(EPetRoomState::Main); });
+    Velmor::Core::SignalBus<Customization::CustomizationItemSelectedSignal>::Subscribe(this);
+}
+
+void PetRoomCameraController::OnDisable() {
+    Velmor::Core::SignalBus<Customization::CustomizationItemSelectedSignal>::Unsubscribe(this);
+}
+
+void PetRoomCameraController::OnCustomizationItemSelected(
+    const Customization::CustomizationItemSelectedSignal& signal) {
+    _isFurnitureShown = signal.SelectedItem && Customization::CustomizationTypeExtensions::IsFurniture(
+                                                   signal.SelectedItem->GetCustomizationType());
+    SetCameraPriority(_isFurnitureShown && !furnitureViewVirtualCamera ? EPetRoomState::Main
+                                                                       : EPetRoomState::Customization);
 }
 
 void PetRoomCameraController::SetCameraPriority(EPetRoomState state) {
     const bool isCloser = state == EPetRoomState::Customization;
+    if (!isCloser) _isFurnitureShown = false;
+    const bool isFromAbove = isCloser && _isFurnitureShown && furnitureViewVirtualCamera;
     if (mainViewVirtualCamera) mainViewVirtualCamera->priority = isCloser ? 5 : 10;
-    if (customizationVirtualViewCamera) customizationVirtualViewCamera->priority = isCloser ? 10 : 5;
+    if (customizationVirtualViewCamera) customizationVirtualViewCamera->priority = isCloser && !isFromAbove ? 10 : 5;
+    if (furnitureViewVirtualCamera) furnitureViewVirtualCamera->priority = isFromAbove ? 10 : 5;
 }
 
 void PetRoomController::OnEnable() {
