@@ -9,6 +9,7 @@
 #include "platform/Local/LocalHaptics.h"
 #include "platform/Local/LocalNotifications.h"
 #include "platform/Local/LocalRemoteConfig.h"
+#include "platform/Local/LocalShareSheet.h"
 #include "platform/Local/LocalSocialEvents.h"
 #include "platform/Local/LocalStore.h"
 #include "platform/Local/LocalStoreReview.h"
@@ -31,6 +32,7 @@ void InstallLocalServices() {
     Services::Install<LocalFeedbackService>();
     Services::Install<LocalStore>();
     Services::Install<LocalStoreReview>();
+    Services::Install<LocalShareSheet>();
 }
 
 }

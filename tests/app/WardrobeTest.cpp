@@ -78,6 +78,8 @@ TEST_F(WardrobeTest, APieceOfAnOfferedOutfitAsksForItsOfferAndChangesNothing) {
     OfferRequests requests;
     Wardrobe().UnlockItem(&Item(FrogHood));
     EXPECT_THAT(requests.ids, testing::ElementsAre(1506587829));
+    // The offer pop-ups hear the request; without the shell they have nowhere to open.
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("No Popup Controller registered!")));
     EXPECT_FALSE(Item(FrogHood).IsUnlocked);
     EXPECT_FALSE(Files::Exists(File()));
 }

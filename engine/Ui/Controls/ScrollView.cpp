@@ -2,6 +2,8 @@
 
 #include "engine/Ui/Layout/Layout.h"
 
+#include <utility>
+
 namespace Engine {
 
 namespace {
@@ -74,8 +76,9 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnDragEnd(const PointerEvent&) {
-    _isDragging = false;
+    if (!std::exchange(_isDragging, false)) return;
     if (!inertia) StopMovement();
+    OnDragEnded();
 }
 
 void ScrollView::OnWheel(float notches) {

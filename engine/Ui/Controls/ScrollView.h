@@ -12,6 +12,8 @@ public:
 
     /// With the normalized position, in any frame in which the content has moved or a size has changed.
     Event<Vec2> OnValueChanged;
+    /// When a finger lets go of the content; a flick may still carry it on.
+    Event<> OnDragEnded;
 
     UiRect& GetContent() const { return *content; }
     UiRect& Viewport() const;

@@ -18,8 +18,10 @@ void OfferRewardCell::Describe(TypeBuilder<OfferRewardCell>& type) {
 void OfferRewardCell::Initialize(const RewardAmount& rewardAmount, int) {
     const Ref<Rewards::ARewardDefinition> reward = rewardAmount.definition.Resolve();
     if (!reward) return;
-    if (const auto* withIcon = dynamic_cast<const Rewards::IRewardIconProvider*>(reward.Get()); icon && withIcon)
-        icon->LoadImageAsync(withIcon->Icon());
+    const auto* withIcon = dynamic_cast<const Rewards::IRewardIconProvider*>(reward.Get());
+    // A reward without a picture shows none, rather than a blank square.
+    if (icon) icon->GetEntity().SetActive(withIcon != nullptr);
+    if (icon && withIcon) icon->LoadImageAsync(withIcon->Icon());
     if (const auto* withTitle = dynamic_cast<const Rewards::IRewardTitleAssigner*>(reward.Get()); title && withTitle)
         withTitle->AssignRewardTitle(rewardAmount.amount, *title);
 }

@@ -19,6 +19,7 @@ ENGINE_TYPE(CustomizationItemData, ACustomizationItemData);
 ENGINE_TYPE(PremiumCustomizationItemData, ACustomizationItemData, IPremiumItem);
 ENGINE_TYPE(AOutfitParentCustomizationItemData, ACustomizationItemData, ILinkedItemContainer);
 ENGINE_TYPE(OutfitParentBundleItemData, AOutfitParentCustomizationItemData, IBundledItem, IPremiumItem);
+ENGINE_TYPE(OutfitParentSubscriptionItemData, OutfitParentBundleItemData);
 ENGINE_TYPE(OutfitParentCustomizationPremiumItemData, AOutfitParentCustomizationItemData, IPremiumItem);
 ENGINE_TYPE(AOutfitPieceData, ACustomizationItemData, IOutfitItem);
 ENGINE_TYPE(OutfitPieceData, AOutfitPieceData, IBundledItem, IPremiumItem);
@@ -26,14 +27,18 @@ ENGINE_TYPE(OutfitOfferDefinition, IAPOfferDefinition);
 
 namespace {
 
+constexpr const char* NoCoinPrice = "Premium outfits don't support coin prices";
+
 /// The store's price text of a product, or "ERR" when the store does not list it.
-std::string StorePriceText(const IAPProduct* product) {
-    const Ref<Velmor::Purchasing::IIAPSystem> store =
-        Velmor::Systems::SystemProvider::Get<Velmor::Purchasing::IIAPSystem>();
+std::string StorePriceText(const IAPProduct* product, const Velmor::Purchasing::IIAPSystem* store) {
     if (product && store && store->TryGetProduct(*product))
         return Velmor::Purchasing::IAPCurrencyFormatter::GetLocalizedProductPrice(*product);
     Log::Error("IAP product can't be found for {}", product ? product->Name() : std::string("nothing"));
     return "ERR";
+}
+
+std::string StorePriceText(const IAPProduct* product) {
+    return StorePriceText(product, Velmor::Systems::SystemProvider::Get<Velmor::Purchasing::IIAPSystem>().Get());
 }
 
 }
@@ -164,6 +169,25 @@ const IAPProduct* OutfitParentBundleItemData::GetIAPProduct() const {
     return offer ? &offer->Product() : nullptr;
 }
 
+void OutfitParentSubscriptionItemData::Describe(TypeBuilder<OutfitParentSubscriptionItemData>& type) {
+    type.Field("iapProduct", &OutfitParentSubscriptionItemData::iapProduct);
+}
+
+std::string OutfitParentSubscriptionItemData::GetPrice() const {
+    if (!_iapSystem) _iapSystem = Velmor::Systems::SystemProvider::Get<Velmor::Purchasing::IIAPSystem>();
+    return StorePriceText(iapProduct.Get(), _iapSystem.Get());
+}
+
+void OutfitParentSubscriptionItemData::SetCoinPrice(int) {
+    throw std::logic_error(NoCoinPrice);
+}
+
+void OutfitParentSubscriptionItemData::CloneValues(const ACustomizationItemData& source) {
+    OutfitParentBundleItemData::CloneValues(source);
+    if (const auto* subscription = dynamic_cast<const OutfitParentSubscriptionItemData*>(&source))
+        iapProduct = subscription->iapProduct;
+}
+
 void OutfitParentCustomizationPremiumItemData::Describe(TypeBuilder<OutfitParentCustomizationPremiumItemData>& type) {
     type.Field("iapProduct", &OutfitParentCustomizationPremiumItemData::iapProduct);
 }
@@ -173,7 +197,7 @@ std::string OutfitParentCustomizationPremiumItemData::GetPrice() const {
 }
 
 void OutfitParentCustomizationPremiumItemData::SetCoinPrice(int) {
-    throw std::logic_error("Premium outfits don't support coin prices");
+    throw std::logic_error(NoCoinPrice);
 }
 
 void OutfitParentCustomizationPremiumItemData::CloneValues(const ACustomizationItemData& source) {

@@ -7,6 +7,7 @@
 #include "framework/Core/Definitions/DefinitionRef.h"
 #include "framework/DynamicOffers/OfferDefinitions.h"
 #include "framework/Purchasing/IAPProduct.h"
+#include "framework/Purchasing/IIAPSystem.h"
 
 #include <string>
 #include <vector>
@@ -190,6 +191,21 @@ private:
     Velmor::Core::DefinitionRef<Velmor::Core::ADefinition> iapOfferDefinition;
 };
 
+/// An outfit of a store offer that comes with a subscription; it shows the subscription's store price.
+class OutfitParentSubscriptionItemData final : public OutfitParentBundleItemData {
+public:
+    static void Describe(Engine::TypeBuilder<OutfitParentSubscriptionItemData>& type);
+
+    std::string GetPrice() const override;
+    /// Throws: such an outfit has no coin price.
+    void SetCoinPrice(int) override;
+    void CloneValues(const ACustomizationItemData& source) override;
+
+private:
+    Engine::Ref<Velmor::Purchasing::IAPProduct> iapProduct;
+    mutable Engine::Ref<Velmor::Purchasing::IIAPSystem> _iapSystem;
+};
+
 /// An outfit bought through its own store product.
 class OutfitParentCustomizationPremiumItemData final : public AOutfitParentCustomizationItemData, public IPremiumItem {
 public:
@@ -239,10 +255,8 @@ public:
     const Velmor::Purchasing::IAPProduct* GetIAPProduct() const override;
 };
 
-/// The store offer of an outfit; views that show it keep their own price text.
-class OutfitOfferDefinition final : public Velmor::DynamicOffers::IAPOfferDefinition {
-public:
-    void ApplyFormattedOfferPrice(Velmor::DynamicOffers::IOfferCostDisplay&) const override {}
-};
+/// The store offer of an outfit. Its pop-up shows the store's price like any other, so that its buy button never
+/// stands empty; the wardrobe's cells keep their own text.
+class OutfitOfferDefinition final : public Velmor::DynamicOffers::IAPOfferDefinition {};
 
 }

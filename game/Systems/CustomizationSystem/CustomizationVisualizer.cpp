@@ -5,6 +5,7 @@
 #include "framework/Systems/SystemProvider.h"
 #include "game/Systems/CustomizationSystem/CustomizationSystem.h"
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 
@@ -17,6 +18,8 @@ ENGINE_TYPE(CustomizationItem, Component, ICustomizationItem);
 ENGINE_TYPE(BoneNameStorer, Component);
 ENGINE_TYPE(CustomizationItemSkinnedMesh, Component, ICustomizationItem);
 ENGINE_TYPE(CustomizationVisualizer, Component);
+ENGINE_TYPE(PriceTagHelper, Component);
+ENGINE_TYPE(SpawnFxHelper, Component);
 
 void CustomizationItem::Describe(TypeBuilder<CustomizationItem>& type) {
     type.Field("priceTag", &CustomizationItem::priceTag)
@@ -85,6 +88,26 @@ void CustomizationItemSkinnedMesh::SetRootBone(Entity& rootBone) {
     }
     for (size_t i = 0; i < found.size() && i < parts.size(); ++i)
         if (parts[i]) parts[i]->SetParent(found[i], EKeep::Local);
+}
+
+void PriceTagHelper::Describe(TypeBuilder<PriceTagHelper>& type) {
+    type.Field("customizationTypes", &PriceTagHelper::customizationTypes);
+    type.Attribute(Velmor::Core::SignalReceiver(&PriceTagHelper::OnPriceTagSetActive));
+}
+
+void PriceTagHelper::OnPriceTagSetActive(const PriceTagSetActiveSignal& signal) {
+    if (std::ranges::find(customizationTypes, signal.CustomizationType) != customizationTypes.end())
+        GetEntity().SetActive(signal.IsActive);
+}
+
+void SpawnFxHelper::Describe(TypeBuilder<SpawnFxHelper>& type) {
+    type.Field("customizationTypes", &SpawnFxHelper::customizationTypes).Field("spawnVfx", &SpawnFxHelper::spawnVfx);
+    type.Attribute(Velmor::Core::SignalReceiver(&SpawnFxHelper::OnSpawnVfxPlay));
+}
+
+void SpawnFxHelper::OnSpawnVfxPlay(const SpawnVfxPlaySignal& signal) {
+    if (spawnVfx && std::ranges::find(customizationTypes, signal.CustomizationType) != customizationTypes.end())
+        spawnVfx->Play();
 }
 
 void CustomizationVisualizer::CustomizationSlot::Describe(TypeBuilder<CustomizationSlot>& type) {

@@ -65,6 +65,30 @@ private:
     Engine::Ref<ACustomizationItemData> _itemData;
 };
 
+/// A price tag beside the kitten, shown while a piece of clothing of its slots is tried on without being the player's.
+/// It hears its signal while hidden, through the scene's scan of signal listeners.
+class PriceTagHelper final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<PriceTagHelper>& type);
+
+private:
+    void OnPriceTagSetActive(const PriceTagSetActiveSignal& signal);
+
+    std::vector<ECustomizationType> customizationTypes;
+};
+
+/// A burst where a piece of clothing of its slots appears.
+class SpawnFxHelper final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<SpawnFxHelper>& type);
+
+private:
+    void OnSpawnVfxPlay(const SpawnVfxPlaySignal& signal);
+
+    std::vector<ECustomizationType> customizationTypes;
+    Engine::Ref<Engine::ParticleSystem> spawnVfx;
+};
+
 /// Shows the selected item of every slot: clothes on the kitten, furniture in the room.
 class CustomizationVisualizer final : public Engine::Component {
 public:

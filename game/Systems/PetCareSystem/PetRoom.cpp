@@ -6,6 +6,7 @@
 #include "engine/Render/Screen.h"
 #include "engine/Scene/Entity.h"
 #include "framework/Audio/AudioManager.h"
+#include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Game/TouchManager.h"
 #include "game/Systems/Lighting/LightingSystem.h"
@@ -22,6 +23,7 @@ using Velmor::Systems::SystemProvider;
 
 ENGINE_TYPE(PetRoomsParent, Component);
 ENGINE_TYPE(PetRoomController, Component);
+ENGINE_TYPE(PetRoomCameraController, Component);
 ENGINE_TYPE(RoomPetParent, Component);
 ENGINE_TYPE(PetBrush, Component);
 ENGINE_TYPE(DirtSpot, Component);
@@ -68,6 +70,43 @@ void PetRoomController::Describe(TypeBuilder<PetRoomController>& type) {
 
 void PetRoomController::SetActive(const Ref<Entity>& entity, bool isActive) {
     if (entity) entity->SetActive(isActive);
+}
+
+void PetRoomCameraController::Describe(TypeBuilder<PetRoomCameraController>& type) {
+    type.Field("mainViewVirtualCamera", &PetRoomCameraController::mainViewVirtualCamera)
+        .Field("customizationVirtualViewCamera", &PetRoomCameraController::customizationVirtualViewCamera)
+        .Field("furnitureViewVirtualCamera", &PetRoomCameraController::furnitureViewVirtualCamera);
+    type.Attribute(Velmor::Core::SignalReceiver(&PetRoomCameraController::OnCustomizationItemSelected));
+}
+
+void PetRoomCameraController::OnEnable() {
+    SetCameraPriority(EPetRoomState::Main);
+    PetCareEvents::OnCustomizationPanelOpen.SubscribeWhileEnabled(
+        this, [this] { SetCameraPriority(EPetRoomState::Customization); });
+    PetCareEvents::OnCustomizationPanelClose.SubscribeWhileEnabled(this,
+                                                                   [this] { SetCameraPriority(EPetRoomState::Main); });
+    Velmor::Core::SignalBus<Customization::CustomizationItemSelectedSignal>::Subscribe(this);
+}
+
+void PetRoomCameraController::OnDisable() {
+    Velmor::Core::SignalBus<Customization::CustomizationItemSelectedSignal>::Unsubscribe(this);
+}
+
+void PetRoomCameraController::OnCustomizationItemSelected(
+    const Customization::CustomizationItemSelectedSignal& signal) {
+    _isFurnitureShown = signal.SelectedItem && Customization::CustomizationTypeExtensions::IsFurniture(
+                                                   signal.SelectedItem->GetCustomizationType());
+    SetCameraPriority(_isFurnitureShown && !furnitureViewVirtualCamera ? EPetRoomState::Main
+                                                                       : EPetRoomState::Customization);
+}
+
+void PetRoomCameraController::SetCameraPriority(EPetRoomState state) {
+    const bool isCloser = state == EPetRoomState::Customization;
+    if (!isCloser) _isFurnitureShown = false;
+    const bool isFromAbove = isCloser && _isFurnitureShown && furnitureViewVirtualCamera;
+    if (mainViewVirtualCamera) mainViewVirtualCamera->priority = isCloser ? 5 : 10;
+    if (customizationVirtualViewCamera) customizationVirtualViewCamera->priority = isCloser && !isFromAbove ? 10 : 5;
+    if (furnitureViewVirtualCamera) furnitureViewVirtualCamera->priority = isFromAbove ? 10 : 5;
 }
 
 void PetRoomController::OnEnable() {

@@ -2,9 +2,11 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Physics/Collider.h"
+#include "engine/Render/Cameras/VirtualCamera.h"
 #include "engine/Render/Effects/ParticleSystem.h"
 #include "engine/Ui/Pointer/PointerHandlers.h"
 #include "framework/Audio/AudioDefinitions.h"
+#include "game/Systems/CustomizationSystem/CustomizationSignals.h"
 #include "game/Systems/Lighting/LightingSettings.h"
 #include "game/Systems/PetCareSystem/PetCareTypes.h"
 
@@ -40,6 +42,28 @@ private:
     Engine::Ref<Engine::Entity> brushObject;
     Engine::Ref<Engine::Entity> laserPointerObject;
     Core::LightingSettings lightingSettings;
+};
+
+/// Looks at the room, or closer at the kitten while the wardrobe is open; furniture that is tried on is seen from the
+/// room's view.
+class PetRoomCameraController final : public Engine::Component {
+public:
+    enum class EPetRoomState { Main, Customization };
+
+    static void Describe(Engine::TypeBuilder<PetRoomCameraController>& type);
+
+    void SetCameraPriority(EPetRoomState state);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnCustomizationItemSelected(const Customization::CustomizationItemSelectedSignal& signal);
+
+    Engine::Ref<Engine::VirtualCamera> mainViewVirtualCamera;
+    Engine::Ref<Engine::VirtualCamera> customizationVirtualViewCamera;
+    /// From above, so that the floor shows over the wardrobe's sheet; without one, the room's view.
+    Engine::Ref<Engine::VirtualCamera> furnitureViewVirtualCamera;
+    bool _isFurnitureShown = false;
 };
 
 /// The kitten of the room: it plays the animation of each pet state, turns after the laser dot, shows its dirt and

@@ -15,6 +15,7 @@
 #include "game/Systems/PetCareSystem/PetCareLevelPieces.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/UI/PetCare/Wardrobe/WardrobeScreens.h"
 
 namespace Ostrand::PetCare {
 
@@ -49,7 +50,7 @@ void MainPetCarePanel::Describe(TypeBuilder<MainPetCarePanel>& type) {
         .Field("_txtLaserCount", &MainPetCarePanel::_txtLaserCount)
         .Field("_goBrushOnboardingMark", &MainPetCarePanel::_goBrushOnboardingMark)
         .Field("_goPlayOnboardingMark", &MainPetCarePanel::_goPlayOnboardingMark)
-        .Field("_btnCustomize", &MainPetCarePanel::_btnCustomize)
+        .Field("petCareCustomizeButtonView", &MainPetCarePanel::petCareCustomizeButtonView)
         .Field("_kittyFoodBagUI", &MainPetCarePanel::_kittyFoodBagUI)
         .Field("kittyCareCleanCatFloatingText", &MainPetCarePanel::kittyCareCleanCatFloatingText)
         .Field("brushingTutorial", &MainPetCarePanel::brushingTutorial)
@@ -78,6 +79,8 @@ void MainPetCarePanel::OnCreate() {
     _btnFeed->OnClick.Subscribe(this, &MainPetCarePanel::HandleFeed);
     _btnPlay->OnClick.Subscribe(this, &MainPetCarePanel::HandlePlay);
     _btnBrush->OnClick.Subscribe(this, &MainPetCarePanel::HandleBrush);
+    if (petCareCustomizeButtonView)
+        petCareCustomizeButtonView->AssignButtonClickListener([this] { HandleCustomize(); });
 }
 
 void MainPetCarePanel::OnFirstFrame() {
@@ -161,6 +164,8 @@ void MainPetCarePanel::OnFirstFrame() {
         SetFeedButtons();
         EnablePetCareActions();
     });
+    PetCareEvents::OnCustomizationPanelOpen.Subscribe(this, &MainPetCarePanel::HandleOnPetCustomizePanelOpen);
+    PetCareEvents::OnCustomizationPanelClose.Subscribe(this, &MainPetCarePanel::HandleOnPetCustomizePanelClose);
     PetCareEvents::OnDirtinessValueChanged.Subscribe(this, [this](float, float) {
         if (_btnBrush) _btnBrush->SetInteractable(true);
     });
@@ -224,14 +229,15 @@ void MainPetCarePanel::SetFeedButtons() {
 }
 
 void MainPetCarePanel::EnablePetCareActions() {
-    // The wardrobe comes later: its button stays locked.
-    if (_btnCustomize) _btnCustomize->SetInteractable(false);
+    if (petCareCustomizeButtonView && System().RemoteConfigDataProvider().IsCustomizationEnabled())
+        petCareCustomizeButtonView->SetButtonInteractable(true);
     SetPettingZone(true);
     SetActionButtonsInteractable(true);
     SetFeedButtons();
 }
 
 void MainPetCarePanel::DisablePetCareActions() {
+    if (petCareCustomizeButtonView) petCareCustomizeButtonView->SetButtonInteractable(false);
     SetPettingZone(false);
     SetActionButtonsInteractable(false);
 }
@@ -333,6 +339,27 @@ void MainPetCarePanel::HandlePlay() {
     data.isPlaytimeOnboardingComplete = true;
     SaveGameSystem::Save();
     UpdateCounts();
+}
+
+void MainPetCarePanel::HandleCustomize() {
+    SignalBus<Core::StartCurtainAnimationSignal>::Dispatch(
+        {.CloseCallback = [] { PetCareEvents::OnCustomizationButtonClick(); }, .OpenCallback = {}});
+}
+
+void MainPetCarePanel::HandleOnPetCustomizePanelOpen() {
+    if (_isPettingTutorialInProgress) SetPettingHint(false);
+    DisablePetCareActions();
+    SetPettingZone(false);
+    SetShown(happinessBarParent, false);
+    _btnNext->GetEntity().SetActive(false);
+}
+
+void MainPetCarePanel::HandleOnPetCustomizePanelClose() {
+    if (_isPettingTutorialInProgress) SetPettingHint(true);
+    EnablePetCareActions();
+    SetPettingZone(true);
+    SetShown(happinessBarParent, true);
+    _btnNext->GetEntity().SetActive(true);
 }
 
 void MainPetCarePanel::HandleConsumableEmpty(Consumable type) {

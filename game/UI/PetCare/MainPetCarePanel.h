@@ -10,6 +10,7 @@
 namespace Ostrand::PetCare {
 
 class PetCareSystem;
+class PetCareCustomizeButtonView;
 class PetFoodBagUI;
 
 /// The care page over the pet room: the happiness bar, the food count, the care buttons, the petting area and its
@@ -55,6 +56,9 @@ private:
     void HandleBrush();
     void HandlePlay();
     void HandleClose();
+    void HandleCustomize();
+    void HandleOnPetCustomizePanelOpen();
+    void HandleOnPetCustomizePanelClose();
     void StartFeedingUI(const FeedingData& data);
     void HandleEatingFinished();
     void HandlePettingComplete(const PettingResult& result);
@@ -76,7 +80,7 @@ private:
     Engine::Ref<Engine::Label> _txtLaserCount;
     Engine::Ref<Engine::Entity> _goBrushOnboardingMark;
     Engine::Ref<Engine::Entity> _goPlayOnboardingMark;
-    Engine::Ref<Engine::Button> _btnCustomize;
+    Engine::Ref<PetCareCustomizeButtonView> petCareCustomizeButtonView;
     Engine::Ref<PetFoodBagUI> _kittyFoodBagUI;
     Engine::Ref<Engine::Entity> kittyCareCleanCatFloatingText;
     Engine::Ref<Engine::Entity> brushingTutorial;

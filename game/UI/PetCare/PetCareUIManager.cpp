@@ -11,6 +11,7 @@
 #include "game/UI/Onboarding/OnboardingWithHole.h"
 #include "game/UI/PetCare/MainPetCarePanel.h"
 #include "game/UI/PetCare/PetCarePanels.h"
+#include "game/UI/PetCare/Wardrobe/WardrobeScreens.h"
 
 namespace Ostrand::PetCare {
 
@@ -28,6 +29,7 @@ void PetCareUIManager::Describe(TypeBuilder<PetCareUIManager>& type) {
         .Field("uiPageIntroductionPanel", &PetCareUIManager::uiPageIntroductionPanel)
         .Field("uiPage_Feeding", &PetCareUIManager::uiPage_Feeding)
         .Field("uiPage_Ingame", &PetCareUIManager::uiPage_Ingame)
+        .Field("uiPage_Customization", &PetCareUIManager::uiPage_Customization)
         .Field("coinRewardDefinition", &PetCareUIManager::coinRewardDefinition);
 }
 
@@ -43,7 +45,17 @@ void PetCareUIManager::OnCreate() {
 
 void PetCareUIManager::OnFirstFrame() {
     if (!IsInstance()) return;
+    PetCareEvents::OnCustomizationButtonClick.Subscribe(this, &PetCareUIManager::ShowCustomizationPanel);
+    PetCareEvents::OnPetCarePanelHide.Subscribe(this, &PetCareUIManager::HideCustomizationPanel);
     Core::LevelEvents::OnCatMadeTheFirstMove.Subscribe(this, &PetCareUIManager::HandleCatMadeTheFirstMove);
+}
+
+void PetCareUIManager::ShowCustomizationPanel() {
+    if (uiPage_Customization) uiPage_Customization->Show();
+}
+
+void PetCareUIManager::HideCustomizationPanel() {
+    if (uiPage_Customization && uiPage_Customization->GetEntity().IsActive()) uiPage_Customization->Hide();
 }
 
 void PetCareUIManager::SetFoodCollected(Transform& bagTransform) {

@@ -14,6 +14,7 @@ class OnboardingWithHole;
 namespace Ostrand::PetCare {
 
 class MainPetCarePanel;
+class PetCareCustomizationPanel;
 class PetCareHomeScreenButton;
 class PetCareInGameButton;
 class PetCareIntroductionPanel;
@@ -46,9 +47,9 @@ public:
     void ShowFeeding() override;
     void DisableFeeding() override;
 
-    /// The wardrobe, which is not in the game yet: its button stays locked.
-    void ShowCustomizationPanel() {}
-    void HideCustomizationPanel() {}
+    void ShowCustomizationPanel();
+    /// Closes an open wardrobe behind the curtains.
+    void HideCustomizationPanel();
     void UpdateNewKittyRescueLeveText();
 
 private:
@@ -65,6 +66,7 @@ private:
     Engine::Ref<PetCareIntroductionPanel> uiPageIntroductionPanel;
     Engine::Ref<MainPetCarePanel> uiPage_Feeding;
     Engine::Ref<PetCareInGameButton> uiPage_Ingame;
+    Engine::Ref<PetCareCustomizationPanel> uiPage_Customization;
     Velmor::Core::DefinitionRef<Velmor::Rewards::ARewardDefinition> coinRewardDefinition;
 };
 

@@ -21,6 +21,7 @@ SYSTEM_CREATOR(AutomaticDisplayOfferPopupSystemCreator, AutomaticDisplayOfferPop
 namespace {
 
 constexpr const char* PopupLocation = "popup";
+constexpr const char* CustomizationLocation = "customization";
 
 }
 
@@ -30,6 +31,7 @@ AutomaticDisplayOfferPopupSystem::AutomaticDisplayOfferPopupSystem()
     Velmor::LevelManagement::LevelManagerEvents::OnCurrentSceneLoaded.Subscribe(
         this, &AutomaticDisplayOfferPopupSystem::HandleLevelLoaded);
     Core::LevelEvents::OnCatMadeTheFirstMove.Subscribe(this, [this] { _isPlayingLevel = true; });
+    Velmor::Core::SignalBus<Customization::CustomizationOfferRequestedSignal>::Subscribe(*this);
     _iapSystem->IsSystemReady().SubscribeToValueChange(this, [this](bool isReady) {
         if (!isReady || _offersInitialized) return;
         HandleProductsFetched();
@@ -39,6 +41,7 @@ AutomaticDisplayOfferPopupSystem::AutomaticDisplayOfferPopupSystem()
 void AutomaticDisplayOfferPopupSystem::Dispose() {
     Velmor::LevelManagement::LevelManagerEvents::OnCurrentSceneLoaded.Unsubscribe(this);
     Core::LevelEvents::OnCatMadeTheFirstMove.Unsubscribe(this);
+    Velmor::Core::SignalBus<Customization::CustomizationOfferRequestedSignal>::Unsubscribe(*this);
     _iapSystem->IsSystemReady().UnsubscribeFromValueChange(this);
 }
 
@@ -47,6 +50,11 @@ void AutomaticDisplayOfferPopupSystem::RequestShowPopup(Offer offerRef, const Ev
     if (!offer) return;
     if (const Ref<PopupOfferExtension> extension = offer->TryGetExtension<PopupOfferExtension>())
         OpenPopup(*offer, *extension, location);
+}
+
+void AutomaticDisplayOfferPopupSystem::ShowCustomizationPopup(
+    const Customization::CustomizationOfferRequestedSignal& signal) {
+    if (signal.OfferDefinition) RequestShowPopup(signal.OfferDefinition, CustomizationLocation);
 }
 
 bool AutomaticDisplayOfferPopupSystem::TryShowResourceLowPopup(Velmor::Core::DefinitionId resourceId,

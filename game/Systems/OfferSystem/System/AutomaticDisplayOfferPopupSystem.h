@@ -2,8 +2,10 @@
 
 #include <deque>
 
+#include "framework/Core/Signals/API/ISignalListener.h"
 #include "framework/Purchasing/IIAPSystem.h"
 #include "framework/UI/OfferPopup/DisplayOfferPopupSystem.h"
+#include "game/Systems/CustomizationSystem/CustomizationSignals.h"
 #include "game/Systems/LevelActionQueue/IActionQueueable.h"
 #include "game/Systems/PopupAvailabilitySystem/PopupAvailabilitySystem.h"
 
@@ -12,8 +14,10 @@ namespace Ostrand::UI {
 /// The one way to an offer's pop-up. By itself it also shows what popup availability picks: at the first level of a
 /// run once the store is ready, unless the cat has moved, and at every level load, one pop-up after another. Those
 /// come as an action of the level's start, so the cat waits for them to close.
-class AutomaticDisplayOfferPopupSystem final : public Velmor::UI::DisplayOfferPopupSystem,
-                                               public Core::IActionQueueable {
+class AutomaticDisplayOfferPopupSystem final
+    : public Velmor::UI::DisplayOfferPopupSystem,
+      public Core::IActionQueueable,
+      public Velmor::Core::ISignalListener<Customization::CustomizationOfferRequestedSignal> {
 public:
     AutomaticDisplayOfferPopupSystem();
 
@@ -22,6 +26,11 @@ public:
 
     /// Nothing for an offer without a pop-up.
     void RequestShowPopup(Velmor::DynamicOffers::Offer offerRef, const Velmor::Tracking::EventLocation& location);
+    /// The wardrobe asks for the offer that sells an outfit.
+    void ShowCustomizationPopup(const Customization::CustomizationOfferRequestedSignal& signal);
+    void OnEventReceived(const Customization::CustomizationOfferRequestedSignal& signal) override {
+        ShowCustomizationPopup(signal);
+    }
     bool TryShowResourceLowPopup(Velmor::Core::DefinitionId resourceId,
                                  const Velmor::Tracking::EventLocation& location);
     bool CanShowAppLaunchPopup() const { return _offersInitialized && !_isPlayingLevel && !_hasShownAppLaunchPopup; }

@@ -195,6 +195,23 @@ TEST_F(CustomizationSystemTest, ItemsUnknownToTheSystemChangeNothing) {
     EXPECT_EQ(File(), "");
 }
 
+TEST_F(CustomizationSystemTest, ASubscriptionOutfitShowsItsOwnProductsPriceAndHasNoCoinPrice) {
+    WriteContent("Test/Club.yaml", R"(
+        assets:
+          Outfit: {type: OutfitParentSubscriptionItemData, id: 40, customizationType: Outfit, DisplayName: Club,
+                   iapProduct: Products/CatPass}
+    )");
+    const auto& definition = Content::Load<OutfitParentSubscriptionItemData>("Test/Club/Outfit");
+    OutfitParentSubscriptionItemData copy;
+    copy.CloneValues(definition);
+    EXPECT_EQ(copy.GetId(), 40);
+    EXPECT_THROW(copy.SetCoinPrice(10), std::logic_error);
+    EXPECT_EQ(copy.GetCoinPrice(), -1);
+    // Its price is the subscription's, not the offer's "N/A"; a store that is not there cannot give it.
+    EXPECT_EQ(copy.GetPrice(), "ERR");
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("IAP product can't be found for CatPass")));
+}
+
 /// What was left in the data folder where the file should be.
 class DamagedFileTest : public CustomizationSystemTest, public testing::WithParamInterface<std::string_view> {};
 
