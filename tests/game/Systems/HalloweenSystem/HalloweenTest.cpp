@@ -8,6 +8,8 @@
 #include "game/Systems/CustomizationSystem/CustomizationSystem.h"
 #include "game/Systems/HalloweenSystem/HalloweenOutfit.h"
 #include "game/Systems/HalloweenSystem/HalloweenRemoteConfig.h"
+#include "game/Systems/HalloweenSystem/HalloweenSystemData.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Ostrand::Halloween {
@@ -210,6 +212,57 @@ TEST_F(HalloweenOutfitTest, ThePlayerWhoOwnsNoAdsIsSoldTheOfferWithoutIt) {
 
     const auto& bare = dynamic_cast<const Customization::IBundledItem&>(*system->GetItemData(41));
     EXPECT_FALSE(bare.GetIAPOfferDefinition()) << "no offer without no-ads to sell";
+}
+
+class HalloweenPhaseTest : public HalloweenTest {
+protected:
+    HalloweenPhaseTest() {
+        DataFolder::Open(folder.Path());
+        Core::SaveGameSystemModule().Activate();
+        WriteContent("Halloween.yaml", R"({type: HalloweenSystemData, isFeatureEnabled: true,
+            earlyAccessTimeString: "10/01/2026 00:00:00", startTimeString: "10/05/2026 00:00:00",
+            finishTimeString: "11/04/2026 00:00:00"})");
+    }
+
+    static HalloweenSystemData& Data() { return Content::Load<HalloweenSystemData>("Halloween"); }
+    static HalloweenSystemData::SystemState PhaseAt(int month, int day, int second = 0) {
+        At(month, day, 0, second);
+        Data().SetSystemState();
+        return Data().GetCurrentSystemState();
+    }
+};
+
+TEST_F(HalloweenPhaseTest, MovesThroughItsPhasesOnlyWhenAskedWithEarlyAccessStrictlyAfterItsTime) {
+    using enum HalloweenSystemData::SystemState;
+    EXPECT_EQ(PhaseAt(9, 30), NotStarted);
+    EXPECT_EQ(PhaseAt(10, 1), Started) << "at the early-access time itself";
+    EXPECT_EQ(PhaseAt(10, 3), EarlyAccess);
+    EXPECT_EQ(PhaseAt(11, 4), Started) << "at the finish";
+    EXPECT_EQ(PhaseAt(11, 4, 1), CompletedButRewardsCollectable);
+    At(12, 1);
+    EXPECT_EQ(Data().GetCurrentSystemState(), CompletedButRewardsCollectable) << "not by the clock alone";
+    Data().SetSystemEnded();
+    EXPECT_EQ(Data().GetCurrentSystemState(), Ended);
+
+    At(10, 3);
+    Data().SetEarlyAccessUnlocked();
+    EXPECT_EQ(Data().GetCurrentSystemState(), Started) << "bought before the start";
+    EXPECT_TRUE(Core::SaveGameSystem::GetReadOnlyData().isEarlyAccessUnlocked);
+}
+
+TEST_F(HalloweenPhaseTest, ASwitchedOffEventHasNotStartedAndARemoteRecordMovesIt) {
+    At(10, 20);
+    Data().ApplyConfig(HalloweenConfigData(false, "", "2026-10-05 00:00:00", "2026-11-04 00:00:00", ""));
+    Data().InitSystem();
+    EXPECT_EQ(Data().GetCurrentSystemState(), HalloweenSystemData::SystemState::NotStarted);
+
+    Data().ApplyConfig(
+        HalloweenConfigData(true, "2026-10-01 00:00:00", "2026-10-05 00:00:00", "2026-10-10 00:00:00", ""));
+    Data().InitSystem();
+    EXPECT_EQ(Data().GetCurrentSystemState(), HalloweenSystemData::SystemState::CompletedButRewardsCollectable);
+    Data().SetFinishTime(DateTime(2026, 10, 30, 0, 0, 0));
+    Data().InitSystem();
+    EXPECT_EQ(Data().GetCurrentSystemState(), HalloweenSystemData::SystemState::Started);
 }
 
 }
