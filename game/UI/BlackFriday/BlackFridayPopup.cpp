@@ -1,8 +1,11 @@
 #include "game/UI/BlackFriday/BlackFridayPopup.h"
 
+#include "framework/Systems/SystemProvider.h"
 #include "game/Ads/AdProviders.h"
+#include "game/Core/Events/LevelEvents.h"
 #include "game/Systems/BlackFridaySystem/BlackFridayController.h"
 #include "game/Systems/BlackFridaySystem/BlackFridayEvents.h"
+#include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 #include "game/UI/Base/LiveEventTimeText.h"
 
 namespace Ostrand::BlackFriday {
@@ -56,6 +59,22 @@ void BlackFridayPopupOpener::OnCreate() {
     BlackFridayEvents::OnTimerRunOut.Subscribe(this, [this] { popup->CloseNow(); });
     BlackFridayEvents::OnAllOffersPurchased.Subscribe(this, [this] { popup->CloseWithDefaultDelay(); });
     BlackFridayEvents::OnOfferPurchaseComplete.Subscribe(this, &BlackFridayPopupOpener::HandlePurchaseComplete);
+    BlackFridayEvents::OnAutoPopUpTrigger.Subscribe(
+        this, [this] { Velmor::Systems::SystemProvider::Get<Core::ActionQueueSystem>()->AddAction(*this); });
+    Core::LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, &BlackFridayPopupOpener::HandleLevelLoaded);
+    popup->Event_OnClose.Subscribe(this, [this](UI::UIGroup&) {
+        if (IsActionRunning()) OnActionFinished();
+    });
+}
+
+void BlackFridayPopupOpener::HandleLevelLoaded() {
+    const Ref<BlackFridayController> controller = BlackFridayController::Instance();
+    if (controller && controller->ShouldShowOfferPopup()) BlackFridayEvents::RaiseAutoPopUpTrigger();
+}
+
+void BlackFridayPopupOpener::StartAction() {
+    if (popup->GetEntity().IsActive()) return OnActionFinished();
+    popup->Show();
 }
 
 void BlackFridayPopupOpener::HandlePurchaseComplete() {

@@ -3,6 +3,7 @@
 #include "engine/Ui/Controls/Button.h"
 #include "engine/Ui/Text/Label.h"
 #include "game/Systems/BlackFridaySystem/OfferItem.h"
+#include "game/Systems/LevelActionQueue/IActionQueueable.h"
 #include "game/UI/Base/UIGroup.h"
 
 namespace Ostrand::BlackFriday {
@@ -26,14 +27,19 @@ private:
     std::vector<Engine::Ref<OfferItem>> _offerItems;
 };
 
-/// Opens the sale's pop-up from the menu button, and takes it away when the sale ends. It stays active while the
+/// Opens the sale's pop-up from the menu button, and by itself once a run at the start of the level that the sale
+/// names, in turn with whatever else that start shows; and takes it away when the sale ends. It stays active while the
 /// pop-up comes and goes.
-class BlackFridayPopupOpener final : public Engine::Component {
+class BlackFridayPopupOpener final : public Engine::Component, public Core::IActionQueueable {
 public:
     static void Describe(Engine::TypeBuilder<BlackFridayPopupOpener>& type);
 
+    Core::EQueueType ActionQueueType() const override { return Core::EQueueType::LevelStart; }
+    void StartAction() override;
+
 private:
     void OnCreate() override;
+    void HandleLevelLoaded();
     void HandlePurchaseComplete();
 
     Engine::Ref<BlackFridayPopup> popup;
