@@ -51,9 +51,14 @@ public:
 protected:
     /// Replaces the switch and the times until shutdown.
     void ApplyConfig(const ALiveEventConfigData& data);
+    // Each replaces one time until shutdown, as a remote record does.
+    void OverrideEarlyAccessTime(Engine::DateTime time) { _earlyAccessTime = time; }
+    void OverrideStartTime(Engine::DateTime time) { _startTime = time; }
+    void OverrideFinishTime(Engine::DateTime time) { _finishTime = time; }
+    /// On the clock that the times are in.
+    Engine::DateTime Now() const;
 
 private:
-    Engine::DateTime Now() const;
     bool IsNowBetween(Engine::DateTime from, Engine::DateTime until) const;
     Engine::TimeSpan TimeTo(Engine::DateTime moment) const;
     /// A time with "Z" or an offset is moved to the clock that `Now` reads.

@@ -1,5 +1,6 @@
 #include "game/Systems/CustomizationSystem/CustomizationRewards.h"
 
+#include "engine/Ui/Text/Label.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Systems/CustomizationSystem/CustomizationSystem.h"
 
@@ -9,7 +10,7 @@ using namespace Engine;
 
 ENGINE_TYPE(APetCareCustomizationRewardDefinition, Velmor::Rewards::ARewardDefinition);
 ENGINE_TYPE(PetCareCustomizationRewardDefinition, APetCareCustomizationRewardDefinition);
-ENGINE_TYPE(CustomizationItemReward, Velmor::Rewards::ARewardDefinition);
+ENGINE_TYPE(CustomizationItemReward, Velmor::Rewards::AVisualRewardDefinition);
 
 namespace {
 
@@ -29,13 +30,18 @@ void APetCareCustomizationRewardDefinition::ProcessReward(int) {
 }
 
 void CustomizationItemReward::Describe(TypeBuilder<CustomizationItemReward>& type) {
-    type.Field("customizationItems", &CustomizationItemReward::customizationItems);
+    type.Field("customizationItems", &CustomizationItemReward::customizationItems)
+        .Field("title", &CustomizationItemReward::title);
 }
 
 void CustomizationItemReward::ProcessReward(int) {
     for (const auto& reference : customizationItems)
         if (const Ref<ACustomizationItemData> item = reference.Resolve().As<ACustomizationItemData>())
             Unlock(item.Get());
+}
+
+void CustomizationItemReward::AssignRewardTitle(int, Label& text) const {
+    text.SetKey(title);
 }
 
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Core/Definitions/DefinitionRef.h"
-#include "framework/Rewards/ARewardDefinition.h"
+#include "framework/Rewards/AVisualRewardDefinition.h"
 #include "game/Systems/CustomizationSystem/CustomizationItems.h"
 
 #include <vector>
@@ -22,13 +22,16 @@ private:
 
 class PetCareCustomizationRewardDefinition final : public APetCareCustomizationRewardDefinition {};
 
-/// Gives each of its items in turn, whatever the amount: what an outfit's offer grants.
-class CustomizationItemReward final : public Velmor::Rewards::ARewardDefinition {
+/// Gives each of its items in turn, whatever the amount: what an outfit's offer grants. An offer's card shows it by its
+/// icon and title.
+class CustomizationItemReward final : public Velmor::Rewards::AVisualRewardDefinition {
 public:
     static void Describe(Engine::TypeBuilder<CustomizationItemReward>& type);
     void ProcessReward(int amount) override;
+    void AssignRewardTitle(int amount, Engine::Label& text) const override;
 
 private:
+    Engine::LocalizedString title;
     std::vector<Velmor::Core::DefinitionRef<Velmor::Core::ADefinition>> customizationItems;
 };
 
