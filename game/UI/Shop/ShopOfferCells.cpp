@@ -17,6 +17,7 @@ using Velmor::Systems::SystemProvider;
 ENGINE_TYPE(AShopOfferCell, Component);
 ENGINE_TYPE(ConsumableOfferCell, AShopOfferCell);
 ENGINE_TYPE(NonConsumableOfferCell, AShopOfferCell);
+ENGINE_TYPE(OfferCellSlot, Component);
 
 void AShopOfferCell::Describe(TypeBuilder<AShopOfferCell>& type) {
     type.Field("buyButton", &AShopOfferCell::buyButton)
@@ -70,7 +71,18 @@ void AShopOfferCell::HandleCurrencyAmountChanged() {
 void AShopOfferCell::HandleBuyOffer() {
     const Vec3 position = GetTransform().Position();
     Shop::ShopEvents::OnRequestPurchaseAtScreenPosition(Vec2(position.x, position.y));
-    DynamicOfferEvents::OnRequestOfferPurchase(*_offer.Resolve(), "iap_shop_screen");
+    DynamicOfferEvents::OnRequestOfferPurchase(*_offer.Resolve(), _purchaseLocation);
+}
+
+void OfferCellSlot::Describe(TypeBuilder<OfferCellSlot>& type) {
+    type.Field("cell", &OfferCellSlot::cell)
+        .Field("offer", &OfferCellSlot::offer)
+        .Field("location", &OfferCellSlot::location);
+}
+
+void OfferCellSlot::OnCreate() {
+    if (!location.empty()) cell->SetPurchaseLocation(Velmor::Tracking::EventLocation(location));
+    cell->Initialize({}, offer);
 }
 
 void ConsumableOfferCell::Describe(TypeBuilder<ConsumableOfferCell>& type) {
