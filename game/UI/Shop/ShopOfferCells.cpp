@@ -6,6 +6,7 @@
 #include "framework/Systems/SystemProvider.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/ShopSystem/ShopSystem.h"
+#include "game/Systems/ShopSystem/ShopUtility.h"
 
 namespace Ostrand::UI {
 
@@ -17,6 +18,7 @@ using Velmor::Systems::SystemProvider;
 ENGINE_TYPE(AShopOfferCell, Component);
 ENGINE_TYPE(ConsumableOfferCell, AShopOfferCell);
 ENGINE_TYPE(NonConsumableOfferCell, AShopOfferCell);
+ENGINE_TYPE(RewardCountInTitleShopOfferCell, AShopOfferCell);
 ENGINE_TYPE(OfferCellSlot, Component);
 
 void AShopOfferCell::Describe(TypeBuilder<AShopOfferCell>& type) {
@@ -94,6 +96,19 @@ void ConsumableOfferCell::OnInitialize(const AOfferDefinition& offer) {
     const Velmor::Rewards::RewardAmount& first = offer.Rewards().front();
     if (const auto* withTitle = dynamic_cast<const IRewardTitleAssigner*>(first.definition.Resolve().Get()))
         withTitle->AssignRewardTitle(first.amount, *rewardTitle);
+}
+
+void RewardCountInTitleShopOfferCell::Describe(TypeBuilder<RewardCountInTitleShopOfferCell>& type) {
+    type.Field("rewardTitle", &RewardCountInTitleShopOfferCell::rewardTitle)
+        .Field("rewardToUseCount", &RewardCountInTitleShopOfferCell::rewardToUseCount)
+        .Field("displayCountFactor", &RewardCountInTitleShopOfferCell::displayCountFactor)
+        .Field("countFormatString", &RewardCountInTitleShopOfferCell::countFormatString);
+}
+
+void RewardCountInTitleShopOfferCell::OnInitialize(const AOfferDefinition& offer) {
+    if (!rewardTitle || offer.OfferTitle().IsEmpty()) return;
+    rewardTitle->SetKey(offer.OfferTitle(), Shop::ShopUtility::GetRewardCountLocaArguments(
+                                                offer, rewardToUseCount.Id(), displayCountFactor, countFormatString));
 }
 
 void NonConsumableOfferCell::Describe(TypeBuilder<NonConsumableOfferCell>& type) {

@@ -65,6 +65,20 @@ private:
     Engine::Ref<Engine::Label> rewardTitle;
 };
 
+/// A cell whose title counts one of its rewards, such as "25K coins".
+class RewardCountInTitleShopOfferCell final : public AShopOfferCell {
+public:
+    static void Describe(Engine::TypeBuilder<RewardCountInTitleShopOfferCell>& type);
+
+private:
+    void OnInitialize(const Velmor::DynamicOffers::AOfferDefinition& offer) override;
+
+    Engine::Ref<Engine::Label> rewardTitle;
+    Velmor::Core::DefinitionRef<Velmor::Rewards::ARewardDefinition> rewardToUseCount;
+    float displayCountFactor = 0.001f;
+    std::string countFormatString = "0K";
+};
+
 /// A cell that lists every reward, such as a bundle.
 class NonConsumableOfferCell final : public AShopOfferCell {
 public:
