@@ -208,7 +208,9 @@ void MainPetCarePanel::OnDisable() {
     _meterTween.Kill();
     _happinessBarUpdateRoutine.Stop();
     _emojiRoutine.Stop();
-    if (petCareIapPopupHelper) petCareIapPopupHelper->HandleVisibilityChanged(false);
+    // A care-item pop-up left open goes with the page.
+    if (petCareIapPopupHelper && petCareIapPopupHelper->PetCareShopPopup())
+        petCareIapPopupHelper->HandleVisibilityChanged(false);
     UIGroup::OnDisable();
 }
 
