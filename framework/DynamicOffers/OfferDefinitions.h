@@ -19,6 +19,7 @@ public:
     static void Describe(Engine::TypeBuilder<IAPOfferDefinition>& type);
 
     const Purchasing::IAPProduct& Product() const override { return *product; }
+    bool HasProduct() const { return static_cast<bool>(product); }
     EProductType ProductType() const override;
     /// Only a non-consumable can be.
     bool IsAlreadyPurchased() const override;

@@ -1,10 +1,12 @@
 #include "engine/Content/Content.h"
 #include "engine/Core/Storage/Files.h"
+#include "engine/Core/Types/Serializer.h"
 #include "framework/DynamicOffers/Conditions/OfferConditionSystem.h"
 #include "framework/DynamicOffers/DynamicOfferEvents.h"
 #include "framework/Purchasing/IIAPSystem.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
+#include "game/Systems/CustomizationSystem/CustomizationSystem.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrency.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/OfferSystem/Conditions/GameOfferConditions.h"
@@ -133,6 +135,35 @@ TEST_F(ShopTest, ConditionsAreRightAlsoWhenSetUpAfterTheGameHasStarted) {
         met.push_back(fromLevelFive.IsConditionMet().Value());
     }
     EXPECT_THAT(met, ElementsAre(false, true, true, false));
+}
+
+TEST_F(ShopTest, AnOutfitOfferRunsUntilTheLastOfItsItemsIsBought) {
+    Start();
+    auto& wardrobe = System<Customization::CustomizationSystem>();
+    constexpr int HatPink = 1798159291, CowboyHat = 1571369587, HatFlower = 330892344;
+    Offers::CustomizationItemNotBoughtCondition pinkAndCowboy;
+    ReadJson(pinkAndCowboy, R"({"customizationItems": [1798159291, 1571369587]})");
+    pinkAndCowboy.Initialize();
+    Offers::CustomizationItemNotBoughtCondition none;
+    none.Initialize();
+    EXPECT_FALSE(none.IsConditionMet().Value());
+
+    std::vector<bool> met{pinkAndCowboy.IsConditionMet().Value()};
+    Wallet().AddCurrency(Economy::Currencies::Coins, 100000);
+    for (const int bought : {HatFlower, HatPink, CowboyHat}) {
+        wardrobe.UnlockItem(wardrobe.GetItemData(bought).Get());
+        met.push_back(pinkAndCowboy.IsConditionMet().Value());
+    }
+    EXPECT_THAT(met, ElementsAre(true, true, true, false));
+}
+
+TEST_F(ShopTest, ThePowersCrateRunsOnlyOnceTheRocketIsThePlayers) {
+    Start();
+    Offers::AbilityUnlockedCondition rocket;
+    ReadJson(rocket, R"({"abilityDefinitionID": 1356873454})");
+    rocket.Initialize();
+    EXPECT_FALSE(rocket.IsConditionMet().Value());
+    EXPECT_FALSE(Offers::OfferSystem::IsConditionMet(Offer("PowerCrate")));
 }
 
 }

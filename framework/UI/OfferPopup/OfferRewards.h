@@ -7,7 +7,7 @@
 namespace Velmor::UI {
 
 /// One reward of an offer: its picture and what it is called.
-class OfferRewardCell final : public Engine::Component {
+class OfferRewardCell : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<OfferRewardCell>& type);
 

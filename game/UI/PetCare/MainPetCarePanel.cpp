@@ -2,6 +2,7 @@
 
 #include "engine/Animation/Tween.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Math/Random.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Systems/SystemProvider.h"
 #include "framework/Tracking/Track.h"
@@ -15,6 +16,8 @@
 #include "game/Systems/PetCareSystem/PetCareLevelPieces.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/UI/PetCare/PetCareOffers.h"
+#include "game/UI/PetCare/PetFeedingEffects.h"
 #include "game/UI/PetCare/Wardrobe/WardrobeScreens.h"
 
 namespace Ostrand::PetCare {
@@ -60,7 +63,12 @@ void MainPetCarePanel::Describe(TypeBuilder<MainPetCarePanel>& type) {
         .Field("pettingHeartGo", &MainPetCarePanel::pettingHeartGo)
         .Field("pettingHeartFillImage", &MainPetCarePanel::pettingHeartFillImage)
         .Field("pettingInputZone", &MainPetCarePanel::pettingInputZone)
-        .Field("notEnoughCoins", &MainPetCarePanel::notEnoughCoins)
+        .Field("petCareOffersHelper", &MainPetCarePanel::petCareOffersHelper)
+        .Field("petCareIapPopupHelper", &MainPetCarePanel::petCareIapPopupHelper)
+        .Field("_heart", &MainPetCarePanel::_heart)
+        .Field("_flyingEmojiPrefab", &MainPetCarePanel::_flyingEmojiPrefab)
+        .Field("_flyingEmojiSpawnPosList", &MainPetCarePanel::_flyingEmojiSpawnPosList)
+        .Field("_flyingEmojiCreationMaxTime", &MainPetCarePanel::_flyingEmojiCreationMaxTime)
         .Field("_kittyEatingDuration", &MainPetCarePanel::_kittyEatingDuration);
 }
 
@@ -190,7 +198,6 @@ void MainPetCarePanel::OnEnable() {
     _isPetting = _isBrushing = _isPlaying = false;
     SetMeter(false);
     SetShown(kittyCareCleanCatFloatingText, false);
-    SetShown(notEnoughCoins, false);
     SetShown(brushingTutorial, false);
     SetShown(playTimeTutorial, false);
     EnablePetCareActions();
@@ -205,6 +212,10 @@ void MainPetCarePanel::OnDisable() {
     SetPettingZone(false);
     _meterTween.Kill();
     _happinessBarUpdateRoutine.Stop();
+    _emojiRoutine.Stop();
+    // A care-item pop-up left open goes with the page.
+    if (petCareIapPopupHelper && petCareIapPopupHelper->PetCareShopPopup())
+        petCareIapPopupHelper->HandleVisibilityChanged(false);
     UIGroup::OnDisable();
 }
 
@@ -231,6 +242,7 @@ void MainPetCarePanel::SetFeedButtons() {
 void MainPetCarePanel::EnablePetCareActions() {
     if (petCareCustomizeButtonView && System().RemoteConfigDataProvider().IsCustomizationEnabled())
         petCareCustomizeButtonView->SetButtonInteractable(true);
+    if (petCareOffersHelper) petCareOffersHelper->EnableOfferButton();
     SetPettingZone(true);
     SetActionButtonsInteractable(true);
     SetFeedButtons();
@@ -238,6 +250,7 @@ void MainPetCarePanel::EnablePetCareActions() {
 
 void MainPetCarePanel::DisablePetCareActions() {
     if (petCareCustomizeButtonView) petCareCustomizeButtonView->SetButtonInteractable(false);
+    if (petCareOffersHelper) petCareOffersHelper->DisableOfferButton();
     SetPettingZone(false);
     SetActionButtonsInteractable(false);
 }
@@ -378,9 +391,7 @@ void MainPetCarePanel::HandleConsumableEmpty(Consumable type) {
             return;
         }
         Log::Info("Open Popup from {}", type == Consumable::Brush ? "Brush" : "Laser");
-        // The shop's care bundle is not in the game yet; the page says that coins are short.
-        SetShown(notEnoughCoins, true);
-        After(2, [this] { SetShown(notEnoughCoins, false); });
+        if (petCareIapPopupHelper) petCareIapPopupHelper->HandleVisibilityChanged(true);
         return;
     }
     throw std::out_of_range("type");
@@ -399,7 +410,11 @@ void MainPetCarePanel::HandleClose() {
 // --- What the kitten does.
 
 void MainPetCarePanel::StartFeedingUI(const FeedingData& data) {
+    ShuffleEmojiSpawnPoints();
     SetPettingZone(false);
+    _emojiRoutine.Stop();
+    _emojiRoutine = Run(SpawnFlyingEmojis());
+    if (petCareOffersHelper) petCareOffersHelper->DisableOfferButton();
     _btnFeed->SetInteractable(false);
     SetActionButtonsInteractable(false);
     RunBar(data.StartingHappiness, data.FinalHappiness, _kittyEatingDuration, 1.5f);
@@ -413,8 +428,41 @@ void MainPetCarePanel::HandleEatingFinished() {
         SetPettingHint(true);
     }
     SetBar(System().HappinessValue());
+    _emojiRoutine.Stop();
+    if (_heart && System().GetAvatarStateFromRatio(System().HappinessValue()) == EPetState::VeryHappy)
+        _heart->ComeAndGo();
     EnablePetCareActions();
     System().UpdatePetState();
+}
+
+// While the kitten eats, a face flies up from one spawn point after another, every point once before any twice.
+Routine MainPetCarePanel::SpawnFlyingEmojis() {
+    if (!_flyingEmojiPrefab || _flyingEmojiSpawnPosList.empty()) co_return;
+    for (float timer = _flyingEmojiCreationMaxTime;; co_await NextFrame()) {
+        timer -= Time::Delta();
+        if (timer > 0) continue;
+        timer = _flyingEmojiCreationMaxTime;
+        if (_flyingEmojiSpawnPosShuffledList.empty()) ShuffleEmojiSpawnPoints();
+        const Ref<Entity> point = _flyingEmojiSpawnPosShuffledList.front();
+        _flyingEmojiSpawnPosShuffledList.erase(_flyingEmojiSpawnPosShuffledList.begin());
+        if (!point) continue;
+        PetFlyingEmoji& emoji = Instantiate(*_flyingEmojiPrefab, point);
+        emoji.GetEntity().SetActive(true);
+        Transform& transform = emoji.GetTransform();
+        transform.SetLocalPosition(Vec3(0));
+        transform.SetLocalRotation(Quat(1, 0, 0, 0));
+        transform.SetLocalScale(Vec3(1));
+    }
+}
+
+void MainPetCarePanel::ShuffleEmojiSpawnPoints() {
+    _flyingEmojiSpawnPosShuffledList.clear();
+    std::vector<Ref<Entity>> points = _flyingEmojiSpawnPosList;
+    while (!points.empty()) {
+        const auto picked = points.begin() + std::ptrdiff_t(Random::Shared().Index(points.size()));
+        _flyingEmojiSpawnPosShuffledList.push_back(*picked);
+        points.erase(picked);
+    }
 }
 
 void MainPetCarePanel::HandlePettingComplete(const PettingResult& result) {

@@ -9,9 +9,13 @@
 
 namespace Ostrand::PetCare {
 
-class PetCareSystem;
 class PetCareCustomizeButtonView;
+class PetCareIapPopupHelper;
+class PetCareOffersHelper;
+class PetCareSystem;
+class PetFlyingEmoji;
 class PetFoodBagUI;
+class PetHeart;
 
 /// The care page over the pet room: the happiness bar, the food count, the care buttons, the petting area and its
 /// heart, and the hints of the first times. It shows what the pet feature does and reports presses; the feature
@@ -28,7 +32,7 @@ public:
     /// The happiness that the bar shows.
     float BarValue() const { return _barValue; }
 
-    /// Grants a brush or a laser pointer for coins, or says that there are not enough.
+    /// Grants a brush or a laser pointer for coins, or offers care items when coins are short.
     void HandleConsumableEmpty(PetCareDataBase::EConsumable type);
 
 private:
@@ -60,6 +64,8 @@ private:
     void HandleOnPetCustomizePanelOpen();
     void HandleOnPetCustomizePanelClose();
     void StartFeedingUI(const FeedingData& data);
+    Engine::Routine SpawnFlyingEmojis();
+    void ShuffleEmojiSpawnPoints();
     void HandleEatingFinished();
     void HandlePettingComplete(const PettingResult& result);
     Engine::Routine UpdateHappinessBarContinuous(float initial, float final, float timeToFill, float initialDelay);
@@ -90,7 +96,12 @@ private:
     Engine::Ref<Engine::Entity> pettingHeartGo;
     Engine::Ref<Engine::Image> pettingHeartFillImage;
     Engine::Ref<Engine::Entity> pettingInputZone;
-    Engine::Ref<Engine::Entity> notEnoughCoins;
+    Engine::Ref<PetCareOffersHelper> petCareOffersHelper;
+    Engine::Ref<PetCareIapPopupHelper> petCareIapPopupHelper;
+    Engine::Ref<PetHeart> _heart;
+    Engine::Ref<PetFlyingEmoji> _flyingEmojiPrefab;
+    std::vector<Engine::Ref<Engine::Entity>> _flyingEmojiSpawnPosList;
+    float _flyingEmojiCreationMaxTime = 0.3f;
     float _kittyEatingDuration = 2;
 
     float _barValue = 0;
@@ -101,6 +112,9 @@ private:
     bool _isBrushing = false;
     bool _isPlaying = false;
     Engine::RoutineHandle _happinessBarUpdateRoutine;
+    Engine::RoutineHandle _emojiRoutine;
+    /// Consumed from the front; shuffled again when empty.
+    std::vector<Engine::Ref<Engine::Entity>> _flyingEmojiSpawnPosShuffledList;
     Engine::Tween _meterTween;
 };
 

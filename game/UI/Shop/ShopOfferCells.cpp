@@ -6,6 +6,7 @@
 #include "framework/Systems/SystemProvider.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/ShopSystem/ShopSystem.h"
+#include "game/Systems/ShopSystem/ShopUtility.h"
 
 namespace Ostrand::UI {
 
@@ -17,6 +18,8 @@ using Velmor::Systems::SystemProvider;
 ENGINE_TYPE(AShopOfferCell, Component);
 ENGINE_TYPE(ConsumableOfferCell, AShopOfferCell);
 ENGINE_TYPE(NonConsumableOfferCell, AShopOfferCell);
+ENGINE_TYPE(RewardCountInTitleShopOfferCell, AShopOfferCell);
+ENGINE_TYPE(OfferCellSlot, Component);
 
 void AShopOfferCell::Describe(TypeBuilder<AShopOfferCell>& type) {
     type.Field("buyButton", &AShopOfferCell::buyButton)
@@ -70,7 +73,18 @@ void AShopOfferCell::HandleCurrencyAmountChanged() {
 void AShopOfferCell::HandleBuyOffer() {
     const Vec3 position = GetTransform().Position();
     Shop::ShopEvents::OnRequestPurchaseAtScreenPosition(Vec2(position.x, position.y));
-    DynamicOfferEvents::OnRequestOfferPurchase(*_offer.Resolve(), "iap_shop_screen");
+    DynamicOfferEvents::OnRequestOfferPurchase(*_offer.Resolve(), _purchaseLocation);
+}
+
+void OfferCellSlot::Describe(TypeBuilder<OfferCellSlot>& type) {
+    type.Field("cell", &OfferCellSlot::cell)
+        .Field("offer", &OfferCellSlot::offer)
+        .Field("location", &OfferCellSlot::location);
+}
+
+void OfferCellSlot::OnCreate() {
+    if (!location.empty()) cell->SetPurchaseLocation(Velmor::Tracking::EventLocation(location));
+    cell->Initialize({}, offer);
 }
 
 void ConsumableOfferCell::Describe(TypeBuilder<ConsumableOfferCell>& type) {
@@ -82,6 +96,19 @@ void ConsumableOfferCell::OnInitialize(const AOfferDefinition& offer) {
     const Velmor::Rewards::RewardAmount& first = offer.Rewards().front();
     if (const auto* withTitle = dynamic_cast<const IRewardTitleAssigner*>(first.definition.Resolve().Get()))
         withTitle->AssignRewardTitle(first.amount, *rewardTitle);
+}
+
+void RewardCountInTitleShopOfferCell::Describe(TypeBuilder<RewardCountInTitleShopOfferCell>& type) {
+    type.Field("rewardTitle", &RewardCountInTitleShopOfferCell::rewardTitle)
+        .Field("rewardToUseCount", &RewardCountInTitleShopOfferCell::rewardToUseCount)
+        .Field("displayCountFactor", &RewardCountInTitleShopOfferCell::displayCountFactor)
+        .Field("countFormatString", &RewardCountInTitleShopOfferCell::countFormatString);
+}
+
+void RewardCountInTitleShopOfferCell::OnInitialize(const AOfferDefinition& offer) {
+    if (!rewardTitle || offer.OfferTitle().IsEmpty()) return;
+    rewardTitle->SetKey(offer.OfferTitle(), Shop::ShopUtility::GetRewardCountLocaArguments(
+                                                offer, rewardToUseCount.Id(), displayCountFactor, countFormatString));
 }
 
 void NonConsumableOfferCell::Describe(TypeBuilder<NonConsumableOfferCell>& type) {

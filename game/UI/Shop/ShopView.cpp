@@ -7,6 +7,7 @@
 #include "framework/UI/UIUtility.h"
 #include "game/Systems/NoAdsSystem/NoAdsSystem.h"
 #include "game/Systems/OfferSystem/Extensions/OfferExtensions.h"
+#include "game/Systems/ShopSystem/Rewards/ShopRewardDefinitions.h"
 
 namespace Ostrand::UI {
 
@@ -132,21 +133,32 @@ void ShopView::HandleOpenShopAtCategory(OfferCategory category) {
 void PurchaseSuccessPopup::Describe(TypeBuilder<PurchaseSuccessPopup>& type) {
     type.Field("canvasGroup", &PurchaseSuccessPopup::canvasGroup)
         .Field("closeButton", &PurchaseSuccessPopup::closeButton)
+        .Field("closetButton", &PurchaseSuccessPopup::closetButton)
         .Field("message", &PurchaseSuccessPopup::message);
 }
 
 void PurchaseSuccessPopup::OnCreate() {
-    Velmor::UI::UIUtility::SetActive(canvasGroup, false);
-    closeButton->OnClick.Subscribe(this, [this] { Velmor::UI::UIUtility::SetActive(canvasGroup, false); });
+    Hide();
+    closeButton->OnClick.Subscribe(this, &PurchaseSuccessPopup::Hide);
+    // Its own press takes the player to the closet; the thanks have done their work.
+    if (closetButton) closetButton->OnClick.Subscribe(this, &PurchaseSuccessPopup::Hide);
     DynamicOfferEvents::OnOfferBought.Subscribe(this, [this](const AOfferDefinition& offer) {
         if (dynamic_cast<const IAPOfferDefinition*>(&offer) &&
             SystemProvider::Get<Velmor::Purchasing::IIAPSystem>()->IsInitialized())
-            Show();
+            Show(offer);
     });
 }
 
-void PurchaseSuccessPopup::Show() {
+void PurchaseSuccessPopup::Show(const AOfferDefinition& offer) {
+    const bool hasCosmetic = std::ranges::any_of(offer.Rewards(), [](const Velmor::Rewards::RewardAmount& reward) {
+        return static_cast<bool>(reward.definition.Resolve().As<Shop::CosmeticShopRewardDefinition>());
+    });
+    if (closetButton) closetButton->GetEntity().SetActive(hasCosmetic);
     Velmor::UI::UIUtility::SetActive(canvasGroup, true);
+}
+
+void PurchaseSuccessPopup::Hide() {
+    Velmor::UI::UIUtility::SetActive(canvasGroup, false);
 }
 
 }

@@ -73,17 +73,20 @@ private:
     std::vector<Engine::Ref<ShopCategoryView>> categories;
 };
 
-/// Says thank you once a purchase has gone through, but not for one that the store finishes while it starts.
+/// Says thank you once a purchase has gone through, but not for one that the store finishes while it starts. For a
+/// new skin or trail it also offers the way to the closet.
 class PurchaseSuccessPopup final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<PurchaseSuccessPopup>& type);
 
 private:
     void OnCreate() override;
-    void Show();
+    void Show(const Velmor::DynamicOffers::AOfferDefinition& offer);
+    void Hide();
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<Engine::Button> closeButton;
+    Engine::Ref<Engine::Button> closetButton;
     Engine::Ref<Engine::Label> message;
 };
 

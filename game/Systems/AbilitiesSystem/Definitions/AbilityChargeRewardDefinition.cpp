@@ -1,6 +1,7 @@
 #include "game/Systems/AbilitiesSystem/Definitions/AbilityChargeRewardDefinition.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Ui/Text/Label.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Systems/AbilitiesSystem/API/AbilitySystem.h"
 
@@ -8,10 +9,16 @@ namespace Ostrand::Abilities {
 
 using namespace Engine;
 
-ENGINE_TYPE(AbilityChargeRewardDefinition, Core::AGameRewardDefinition);
+ENGINE_TYPE(AbilityChargeRewardDefinition, Core::AGameRewardDefinition, Velmor::Rewards::IRewardIconProvider,
+            Velmor::Rewards::IRewardTitleAssigner);
 
 void AbilityChargeRewardDefinition::Describe(TypeBuilder<AbilityChargeRewardDefinition>& type) {
-    type.Field("abilityDefinitionRef", &AbilityChargeRewardDefinition::abilityDefinitionRef);
+    type.Field("abilityDefinitionRef", &AbilityChargeRewardDefinition::abilityDefinitionRef)
+        .Field("icon", &AbilityChargeRewardDefinition::icon);
+}
+
+void AbilityChargeRewardDefinition::AssignRewardTitle(int amount, Label& text) const {
+    text.SetText(fmt::format("\u00D7{}", amount));
 }
 
 void AbilityChargeRewardDefinition::ProcessReward(int rewardAmount) {

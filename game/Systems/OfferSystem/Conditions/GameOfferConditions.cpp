@@ -4,6 +4,8 @@
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Signals/LevelSignals.h"
+#include "game/Systems/AbilitiesSystem/API/AbilitySystem.h"
+#include "game/Systems/CustomizationSystem/CustomizationSystem.h"
 #include "game/Systems/NoAdsSystem/NoAdsSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
@@ -18,6 +20,8 @@ using Velmor::Systems::SystemProvider;
 ENGINE_TYPE(LevelReachedCondition, IOfferCondition);
 ENGINE_TYPE(NoAdsBoughtCondition, IOfferCondition);
 ENGINE_TYPE(TimedEventOfferCondition, IOfferCondition);
+ENGINE_TYPE(CustomizationItemNotBoughtCondition, IOfferCondition);
+ENGINE_TYPE(AbilityUnlockedCondition, IOfferCondition);
 
 void LevelReachedRemoteData::Describe(TypeBuilder<LevelReachedRemoteData>& type) {
     type.Field("minLevelIndex", &LevelReachedRemoteData::minLevelIndex);
@@ -70,6 +74,58 @@ void TimedEventOfferCondition::Initialize() {
 
 void TimedEventOfferCondition::Evaluate() {
     _isConditionMet.Set(handler && handler->IsEventEnabled() && handler->IsEventTimeNow());
+}
+
+void CustomizationItemNotBoughtCondition::Describe(TypeBuilder<CustomizationItemNotBoughtCondition>& type) {
+    type.Field("customizationItems", &CustomizationItemNotBoughtCondition::customizationItems);
+    type.Attribute(SignalReceiver(&CustomizationItemNotBoughtCondition::HandleCustomizationPurchased));
+}
+
+void CustomizationItemNotBoughtCondition::Initialize() {
+    SignalBus<Customization::CustomizationPurchasedSignal>::Subscribe(this);
+    _isConditionMet.Set(IsAnyItemLocked());
+}
+
+void CustomizationItemNotBoughtCondition::Dispose() {
+    SignalBus<Customization::CustomizationPurchasedSignal>::Unsubscribe(this);
+}
+
+// An empty list counts as all bought.
+bool CustomizationItemNotBoughtCondition::IsAnyItemLocked() const {
+    const Ref<Customization::CustomizationSystem> wardrobe = SystemProvider::Get<Customization::CustomizationSystem>();
+    if (!wardrobe) return false;
+    return std::ranges::any_of(customizationItems, [&](const auto& reference) {
+        const Ref<Customization::ACustomizationItemData> item = wardrobe->GetItemData(int(reference.Id()));
+        return item && !item->IsUnlocked;
+    });
+}
+
+void CustomizationItemNotBoughtCondition::HandleCustomizationPurchased(
+    const Customization::CustomizationPurchasedSignal& signal) {
+    if (!signal.SelectedItem || !_isConditionMet.Value()) return;
+    const bool isListed = std::ranges::any_of(
+        customizationItems, [&](const auto& reference) { return int(reference.Id()) == signal.SelectedItem->GetId(); });
+    if (isListed && !IsAnyItemLocked()) _isConditionMet.Set(false);
+}
+
+void AbilityUnlockedCondition::Describe(TypeBuilder<AbilityUnlockedCondition>& type) {
+    type.Field("abilityDefinitionID", &AbilityUnlockedCondition::abilityDefinitionID);
+}
+
+void AbilityUnlockedCondition::Initialize() {
+    if (const Ref<Abilities::AbilitySystem> abilities = Abilities::AbilitySystem::Find())
+        abilities->OnUnlockChanged.Subscribe(this, [this](Abilities::AbilityRef, bool) { Update(); });
+    Update();
+}
+
+void AbilityUnlockedCondition::Dispose() {
+    if (const Ref<Abilities::AbilitySystem> abilities = Abilities::AbilitySystem::Find())
+        abilities->OnUnlockChanged.Unsubscribe(this);
+}
+
+void AbilityUnlockedCondition::Update() {
+    const Ref<Abilities::AbilitySystem> abilities = Abilities::AbilitySystem::Find();
+    _isConditionMet.Set(abilities && abilities->IsAbilityUnlocked(abilityDefinitionID));
 }
 
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/DynamicOffers/Conditions/OfferConditionEvaluator.h"
+#include "game/Systems/AbilitiesSystem/Definitions/AbilityDefinition.h"
+#include "game/Systems/CustomizationSystem/CustomizationSignals.h"
 #include "game/Systems/TimedEventSystem/ITimedEventHandler.h"
 
 namespace Ostrand::Offers {
@@ -60,6 +62,39 @@ private:
     void Evaluate();
 
     Engine::Ref<Core::ITimedEventHandler> handler;
+    Velmor::Core::Observable<bool> _isConditionMet;
+};
+
+/// Holds while any of its wardrobe items is still locked; once the last is bought, it never holds again.
+class CustomizationItemNotBoughtCondition final : public Velmor::DynamicOffers::IOfferCondition {
+public:
+    static void Describe(Engine::TypeBuilder<CustomizationItemNotBoughtCondition>& type);
+
+    const Velmor::Core::IObservable<bool>& IsConditionMet() const override { return _isConditionMet; }
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void HandleCustomizationPurchased(const Customization::CustomizationPurchasedSignal& signal);
+    bool IsAnyItemLocked() const;
+
+    std::vector<Velmor::Core::DefinitionRef<Velmor::Core::ADefinition>> customizationItems;
+    Velmor::Core::Observable<bool> _isConditionMet;
+};
+
+/// Holds while the player has the ability: an offer of its charges is of use only then.
+class AbilityUnlockedCondition final : public Velmor::DynamicOffers::IOfferCondition {
+public:
+    static void Describe(Engine::TypeBuilder<AbilityUnlockedCondition>& type);
+
+    const Velmor::Core::IObservable<bool>& IsConditionMet() const override { return _isConditionMet; }
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void Update();
+
+    Velmor::Core::DefinitionRef<Abilities::AbilityDefinition> abilityDefinitionID;
     Velmor::Core::Observable<bool> _isConditionMet;
 };
 

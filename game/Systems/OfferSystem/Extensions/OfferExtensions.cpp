@@ -7,6 +7,7 @@ using Velmor::DynamicOffers::IOfferExtension;
 
 ENGINE_TYPE(OfferFTUEPopUpExtension, IOfferExtension);
 ENGINE_TYPE(OfferDiscountExtension, IOfferExtension);
+ENGINE_TYPE(OfferAbilityExtension, IOfferExtension);
 ENGINE_TYPE(OfferShopExtension, IOfferExtension);
 
 void OfferDiscountExtension::Describe(TypeBuilder<OfferDiscountExtension>& type) {

@@ -9,6 +9,9 @@ namespace Ostrand::Offers {
 /// Marks the offer that the level start shows once, to a player who has not seen it.
 class OfferFTUEPopUpExtension final : public Velmor::DynamicOffers::IOfferExtension {};
 
+/// Marks an offer of the powers' charges.
+class OfferAbilityExtension final : public Velmor::DynamicOffers::IOfferExtension {};
+
 /// A price cut that the offer's buttons show as a badge.
 class OfferDiscountExtension final : public Velmor::DynamicOffers::IOfferExtension {
 public:

@@ -1,5 +1,6 @@
 #include "game/Systems/PetCareSystem/Rewards/PetCareRewardDefinitions.h"
 
+#include "engine/Ui/Text/Label.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
 
@@ -9,9 +10,10 @@ using namespace Engine;
 using Velmor::Rewards::ARewardDefinition;
 
 ENGINE_TYPE(KittyFoodRewardDefinition, ARewardDefinition);
-ENGINE_TYPE(PetCareFoodRewardDefinition, ARewardDefinition);
-ENGINE_TYPE(PetCareBrushRewardDefinition, ARewardDefinition);
-ENGINE_TYPE(PetCareLaserRewardDefinition, ARewardDefinition);
+ENGINE_TYPE(APetCareItemRewardDefinition, Velmor::Rewards::AVisualRewardDefinition);
+ENGINE_TYPE(PetCareFoodRewardDefinition, APetCareItemRewardDefinition);
+ENGINE_TYPE(PetCareBrushRewardDefinition, APetCareItemRewardDefinition);
+ENGINE_TYPE(PetCareLaserRewardDefinition, APetCareItemRewardDefinition);
 
 namespace {
 
@@ -27,6 +29,10 @@ void KittyFoodRewardDefinition::Describe(TypeBuilder<KittyFoodRewardDefinition>&
 
 void KittyFoodRewardDefinition::ProcessReward(int rewardAmount) {
     Pets().GainFoodWithoutCollecting(rewardAmount > 0 ? rewardAmount : amount);
+}
+
+void APetCareItemRewardDefinition::AssignRewardTitle(int amount, Label& text) const {
+    text.SetText(fmt::format("\u00D7{}", amount));
 }
 
 void PetCareFoodRewardDefinition::ProcessReward(int rewardAmount) {

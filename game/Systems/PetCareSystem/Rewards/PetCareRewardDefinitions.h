@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Rewards/ARewardDefinition.h"
+#include "framework/Rewards/AVisualRewardDefinition.h"
 
 namespace Ostrand::PetCare {
 
@@ -14,19 +14,26 @@ private:
     int amount = 0;
 };
 
-class PetCareFoodRewardDefinition final : public Velmor::Rewards::ARewardDefinition {
+/// Care items that screens show with their picture and "×" and the count.
+class APetCareItemRewardDefinition : public Velmor::Rewards::AVisualRewardDefinition {
+public:
+    static void Describe(Engine::TypeBuilder<APetCareItemRewardDefinition>&) {}
+    void AssignRewardTitle(int amount, Engine::Label& text) const override;
+};
+
+class PetCareFoodRewardDefinition final : public APetCareItemRewardDefinition {
 public:
     static void Describe(Engine::TypeBuilder<PetCareFoodRewardDefinition>&) {}
     void ProcessReward(int rewardAmount) override;
 };
 
-class PetCareBrushRewardDefinition final : public Velmor::Rewards::ARewardDefinition {
+class PetCareBrushRewardDefinition final : public APetCareItemRewardDefinition {
 public:
     static void Describe(Engine::TypeBuilder<PetCareBrushRewardDefinition>&) {}
     void ProcessReward(int rewardAmount) override;
 };
 
-class PetCareLaserRewardDefinition final : public Velmor::Rewards::ARewardDefinition {
+class PetCareLaserRewardDefinition final : public APetCareItemRewardDefinition {
 public:
     static void Describe(Engine::TypeBuilder<PetCareLaserRewardDefinition>&) {}
     void ProcessReward(int rewardAmount) override;
