@@ -1,7 +1,7 @@
 #include "game/Systems/Subscriptions/BannerWhiteSpaceDestroyer.h"
 
-#include "framework/Core/Signals/Core/SignalBus.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Core/Signals/Core/SignalBus.h"
 #include "game/Core/Signals/ScreenSignals.h"
 #include "sdk/UI/BannerWhiteSpaceHandler.h"
 

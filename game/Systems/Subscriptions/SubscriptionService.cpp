@@ -25,12 +25,10 @@ void SubscriptionService::OnCreate() {
     _store = Velmor::Systems::SystemProvider::Get<Velmor::Purchasing::IIAPSystem>();
     if (_store) {
         _store->RegisterGrant(*subscriptionProduct, this, [this] { OnPurchaseGranted(); });
-        _store->RegisterPurchaseCallback(*subscriptionProduct, this, [this](const auto&) {
-            _subscriptionStatusChanged(true);
-        });
-        _store->RegisterFailCallback(*subscriptionProduct, this, [this](const auto& reason) {
-            OnPurchaseFailed(reason);
-        });
+        _store->RegisterPurchaseCallback(*subscriptionProduct, this,
+                                         [this](const auto&) { _subscriptionStatusChanged(true); });
+        _store->RegisterFailCallback(*subscriptionProduct, this,
+                                     [this](const auto& reason) { OnPurchaseFailed(reason); });
         _store->IsSystemReady().SubscribeToValueChange(this, [this](bool) { ReportState(); });
     }
     // A club that has run out shows at the next level.

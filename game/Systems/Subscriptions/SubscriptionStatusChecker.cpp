@@ -21,7 +21,8 @@ void SubscriptionStatusChecker::Describe(TypeBuilder<SubscriptionStatusChecker>&
 }
 
 void SubscriptionStatusChecker::OnCreate() {
-    SubscriptionEvents::OnSubscriptionPanelClosed.Subscribe(this, &SubscriptionStatusChecker::OnSubscriptionPanelClosed);
+    SubscriptionEvents::OnSubscriptionPanelClosed.Subscribe(this,
+                                                            &SubscriptionStatusChecker::OnSubscriptionPanelClosed);
     Core::LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, &SubscriptionStatusChecker::TryOpenSubscriptionPopup);
 }
 

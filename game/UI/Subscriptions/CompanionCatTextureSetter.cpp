@@ -18,9 +18,8 @@ void CompanionCatTextureSetter::Describe(TypeBuilder<CompanionCatTextureSetter>&
 void CompanionCatTextureSetter::OnCreate() {
     if (SubscriptionSelectionController::IsPersistentAdopted())
         ApplyCatIndex(SubscriptionSelectionController::PersistentCatIndex());
-    SubscriptionEvents::OnCatAdopted.Subscribe(this, [this](CatSelectionData data) {
-        ApplyCatIndex(data.CatSelectedIndex);
-    });
+    SubscriptionEvents::OnCatAdopted.Subscribe(this,
+                                               [this](CatSelectionData data) { ApplyCatIndex(data.CatSelectedIndex); });
 }
 
 void CompanionCatTextureSetter::ApplyCatIndex(int catIndex) {

@@ -28,10 +28,16 @@ void SubscriptionPopup::OnCreate() {
 }
 
 void SubscriptionPopup::OpenPopup() {
-    if (const Ref<SubscriptionService> club = SubscriptionService::Instance())
-        priceText->SetKey(priceKey, {{"price", Velmor::Purchasing::IAPCurrencyFormatter::GetLocalizedProductPrice(
-                                                   club->SubscriptionProduct())}});
+    ShowPrice();
     popupView->SetActive(true);
+}
+
+void SubscriptionPopup::ShowPrice() const {
+    const Ref<SubscriptionService> club = SubscriptionService::Instance();
+    if (!club) return;
+    const std::string price =
+        Velmor::Purchasing::IAPCurrencyFormatter::GetLocalizedProductPrice(club->SubscriptionProduct());
+    priceText->SetKey(priceKey, {{"price", price}});
 }
 
 void SubscriptionPopup::OnSubscribeClicked() {

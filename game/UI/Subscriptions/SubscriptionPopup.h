@@ -15,6 +15,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFirstFrame() override { ShowPrice(); }
+    void ShowPrice() const;
     void OnStatusChanged(bool isSubscribed);
 
     Engine::Ref<Engine::Entity> popupView;

@@ -23,9 +23,8 @@ int SubscriptionSelectionController::PersistentCatIndex() {
 }
 
 void SubscriptionSelectionController::OnFirstFrame() {
-    SubscriptionEvents::OnCatSelected.Subscribe(this, [this](CatSelectionData data) {
-        _catIndex = data.CatSelectedIndex;
-    });
+    SubscriptionEvents::OnCatSelected.Subscribe(this,
+                                                [this](CatSelectionData data) { _catIndex = data.CatSelectedIndex; });
     if (IsPersistentAdopted() && subscriptionView) subscriptionView->SetActive(true);
 }
 

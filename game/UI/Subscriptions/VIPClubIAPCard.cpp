@@ -25,8 +25,7 @@ void VIPClubIAPCardSubscriptionNotClaimed::Describe(TypeBuilder<VIPClubIAPCardSu
 void VIPClubIAPCard::OnCreate() {
     const Ref<SubscriptionService> club = SubscriptionService::Instance();
     SetActiveBasedOnSubscriptionStatus(club && club->IsSubscribed());
-    if (club)
-        club->SubscriptionStatusChanged().Subscribe(this, &VIPClubIAPCard::SetActiveBasedOnSubscriptionStatus);
+    if (club) club->SubscriptionStatusChanged().Subscribe(this, &VIPClubIAPCard::SetActiveBasedOnSubscriptionStatus);
 }
 
 void VIPClubIAPCard::SetActiveBasedOnSubscriptionStatus(bool isSubscribed) {

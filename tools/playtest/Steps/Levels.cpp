@@ -45,9 +45,9 @@ constexpr float AnchorSeconds = 0.05f;
 
 /// The buttons that `next` takes, plainest first: those that move on without spending or watching anything, and last
 /// the kitten's first meal, which its lesson leaves as the one way on.
-constexpr std::array<std::string_view, 11> PlainWayOut{"Continue",      "NoThanks", "DontEquip", "Refuse",
-                                                       "LetGo",         "TryAgain", "TryAgainSmall", "TryAgainCoins",
-                                                       "Adopt",         "JustAdopt", "Feed"};
+constexpr std::array<std::string_view, 11> PlainWayOut{"Continue", "NoThanks",  "DontEquip",     "Refuse",
+                                                       "LetGo",    "TryAgain",  "TryAgainSmall", "TryAgainCoins",
+                                                       "Adopt",    "JustAdopt", "Feed"};
 
 Vec2 JoystickPixels(Vec2 direction) {
     const float length = glm::length(direction);
