@@ -21,10 +21,11 @@ public:
 
 protected:
     virtual void OnInitialize(const DynamicOffers::AOfferDefinition&) {}
+    /// By default asks for the offer's purchase.
+    virtual void HandleBuyOffer();
 
 private:
     void OnDestroy() override;
-    void HandleBuyOffer();
     void HandleCloseButtonPressed();
 
     Engine::Ref<Engine::Label> titleText;

@@ -1,5 +1,6 @@
 #include "game/Systems/Rewards/RewardDefinitions.h"
 
+#include "engine/Ui/Text/Label.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrency.h"
@@ -12,7 +13,8 @@ using namespace Engine;
 using Velmor::Systems::SystemProvider;
 
 ENGINE_TYPE(AGameRewardDefinition, Velmor::Rewards::ARewardDefinition);
-ENGINE_TYPE(CoinRewardDefinition, AGameRewardDefinition);
+ENGINE_TYPE(CoinRewardDefinition, AGameRewardDefinition, Velmor::Rewards::IRewardIconProvider,
+            Velmor::Rewards::IRewardTitleAssigner);
 ENGINE_TYPE(ItemRewardDefinition, AGameRewardDefinition);
 ENGINE_TYPE(ACosmeticRewardDefinition, AGameRewardDefinition);
 ENGINE_TYPE(SkinRewardDefinition, ACosmeticRewardDefinition);
@@ -20,7 +22,11 @@ ENGINE_TYPE(TrailRewardDefinition, ACosmeticRewardDefinition);
 ENGINE_TYPE(NoAdsRewardDefinition, AGameRewardDefinition);
 
 void CoinRewardDefinition::Describe(TypeBuilder<CoinRewardDefinition>& type) {
-    type.Field("amount", &CoinRewardDefinition::amount);
+    type.Field("amount", &CoinRewardDefinition::amount).Field("icon", &CoinRewardDefinition::icon);
+}
+
+void CoinRewardDefinition::AssignRewardTitle(int givenAmount, Label& text) const {
+    text.SetText(fmt::format("×{}", givenAmount > 0 ? givenAmount : amount));
 }
 
 void CoinRewardDefinition::ProcessReward(int givenAmount) {

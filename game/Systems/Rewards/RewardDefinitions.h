@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Rewards/ARewardDefinition.h"
+#include "framework/Rewards/AVisualRewardDefinition.h"
 #include "game/Systems/CosmeticsSystem/CosmeticDefinition.h"
 
 namespace Ostrand::Core {
@@ -22,7 +23,9 @@ public:
     virtual bool IsRewarded() const = 0;
 };
 
-class CoinRewardDefinition final : public AGameRewardDefinition {
+class CoinRewardDefinition final : public AGameRewardDefinition,
+                                   public Velmor::Rewards::IRewardIconProvider,
+                                   public Velmor::Rewards::IRewardTitleAssigner {
 public:
     static void Describe(Engine::TypeBuilder<CoinRewardDefinition>& type);
 
@@ -30,9 +33,13 @@ public:
     bool IsRewarded() const override { return true; }
     /// Its own amount, unless it is given a positive one.
     void ProcessReward(int givenAmount) override;
+    /// The coin, for the screens that show it.
+    const Engine::AssetReferenceOf<Engine::Sprite>& Icon() const override { return icon; }
+    void AssignRewardTitle(int givenAmount, Engine::Label& text) const override;
 
 private:
     int amount = 0;
+    Engine::AssetReferenceOf<Engine::Sprite> icon;
 };
 
 /// Only a picture and a number: whoever shows it grants the item.

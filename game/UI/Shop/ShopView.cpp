@@ -109,12 +109,14 @@ void ShopView::Describe(TypeBuilder<ShopView>& type) {
         .Field("navBar", &ShopView::navBar)
         .Field("tab", &ShopView::tab)
         .Field("displayViews", &ShopView::displayViews)
+        .Field("subscriptions", &ShopView::subscriptions)
         .Field("categories", &ShopView::categories);
 }
 
 void ShopView::OnCreate() {
     Shop::ShopEvents::OpenShopAtCategory.Subscribe(this, &ShopView::HandleOpenShopAtCategory);
     for (const Ref<AShopDisplayView>& view : displayViews) view->Initialize();
+    for (const Ref<SubscriptionCategoryView>& subscription : subscriptions) subscription->Initialize(tab);
     for (const Ref<ShopCategoryView>& category : categories) category->Initialize(tab);
 }
 

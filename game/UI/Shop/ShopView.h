@@ -5,6 +5,7 @@
 #include "framework/AssetHandles/AsyncComponentHandle.h"
 #include "game/Systems/ShopSystem/ShopSystem.h"
 #include "game/UI/Shop/ShopOfferCells.h"
+#include "game/UI/Shop/SubscriptionCategoryView.h"
 
 namespace Ostrand::UI {
 
@@ -70,6 +71,7 @@ private:
     Velmor::UI::TabBarRef navBar;
     Velmor::UI::TabViewRef tab;
     std::vector<Engine::Ref<AShopDisplayView>> displayViews;
+    std::vector<Engine::Ref<SubscriptionCategoryView>> subscriptions;
     std::vector<Engine::Ref<ShopCategoryView>> categories;
 };
 

@@ -41,6 +41,14 @@ void SubscriptionScreen::OnCreate() {
     closeButton->OnClick.Subscribe(this, &SubscriptionScreen::HandleClose);
     _system->IsSubscribed().SubscribeToValueChange(this, [this](bool) { Refresh(); }, false);
     _system->IsStoreFetched().SubscribeToValueChange(this, [this](bool) { Refresh(); }, false);
+    // The shop's card asks for the screen through the hub, so it listens from the start and waits hidden.
+    SubscriptionEvents::OnOpenSubscriptionScreen.Subscribe(this, &SubscriptionScreen::Show);
+    if (!_isShowing) GetEntity().SetActive(false);
+}
+
+void SubscriptionScreen::Show() {
+    _isShowing = true;
+    UIGroup::Show();
 }
 
 void SubscriptionScreen::OnEnable() {

@@ -14,6 +14,8 @@ class SubscriptionScreen final : public UI::UIGroup {
 public:
     static void Describe(Engine::TypeBuilder<SubscriptionScreen>& type);
 
+    void Show() override;
+
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -36,6 +38,7 @@ private:
     Engine::LocalizedString priceKey;
 
     Engine::Ref<SubscriptionSystem> _system;
+    bool _isShowing = false;
 };
 
 }

@@ -12,6 +12,8 @@
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
 #include "game/Systems/SaveGameSystem/Persistent.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/Systems/Subscriptions/SubscriptionRemoteConfigParameter.h"
+#include "game/UI/Subscriptions/SubscriptionSelectionController.h"
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/Targets.h"
@@ -43,8 +45,9 @@ constexpr float AnchorSeconds = 0.05f;
 
 /// The buttons that `next` takes, plainest first: those that move on without spending or watching anything, and last
 /// the kitten's first meal, which its lesson leaves as the one way on.
-constexpr std::array<std::string_view, 9> PlainWayOut{"Continue", "NoThanks",      "DontEquip",     "Refuse", "LetGo",
-                                                      "TryAgain", "TryAgainSmall", "TryAgainCoins", "Feed"};
+constexpr std::array<std::string_view, 11> PlainWayOut{"Continue", "NoThanks",  "DontEquip",     "Refuse",
+                                                       "LetGo",    "TryAgain",  "TryAgainSmall", "TryAgainCoins",
+                                                       "Adopt",    "JustAdopt", "Feed"};
 
 Vec2 JoystickPixels(Vec2 direction) {
     const float length = glm::length(direction);
@@ -190,6 +193,9 @@ const StepWord LevelWord("level SCENE", [](Arguments& arguments) -> Step {
         game.ChangeData([index] {
             StoredSettings::SetInt("LastLevelIndex", index);
             StoredSettings::SetInt("MaxUnlockedLevelIndex", index);
+            // Nor is the club's adoption offered again: it shows once, at its level.
+            if (index + 1 >= Ostrand::Subscriptions::SubscriptionRemoteConfigParameter::DefaultUnlockLevel)
+                StoredSettings::SetInt(Ostrand::Subscriptions::SubscriptionSelectionController::AdoptedKey, 1);
             // A player who has come this far was offered the first challenges on the way, and is not asked again.
             if (index + 1 < ChallengeLevelConfigData::DefaultFeatureEnableLevel) return;
             SaveFileData data = SaveGameSystem::GetReadOnlyData();

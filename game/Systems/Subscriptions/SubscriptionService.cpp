@@ -1,0 +1,90 @@
+#include "game/Systems/Subscriptions/SubscriptionService.h"
+
+#include "engine/Core/Log.h"
+#include "engine/Core/Storage/StoredSettings.h"
+#include "framework/Systems/SystemProvider.h"
+#include "game/Core/Events/LevelEvents.h"
+
+namespace Ostrand::Subscriptions {
+
+using namespace Engine;
+
+ENGINE_TYPE(SubscriptionService, Velmor::Core::SingletonBehaviour<SubscriptionService>);
+
+void SubscriptionService::Describe(TypeBuilder<SubscriptionService>& type) {
+    type.Field("subscriptionProduct", &SubscriptionService::subscriptionProduct)
+        .Field("GameBenefits", &SubscriptionService::GameBenefits)
+        .Field("dailyRewards", &SubscriptionService::dailyRewards);
+}
+
+void SubscriptionService::OnCreate() {
+    SingletonBehaviour::OnCreate();
+    if (!IsInstance()) return;
+    if (!subscriptionProduct) throw DataError("SubscriptionService names no product");
+    _dailyRewards = std::make_unique<SubscriptionDailyRewards>(dailyRewards);
+    _store = Velmor::Systems::SystemProvider::Get<Velmor::Purchasing::IIAPSystem>();
+    if (_store) {
+        _store->RegisterGrant(*subscriptionProduct, this, [this] { OnPurchaseGranted(); });
+        _store->RegisterPurchaseCallback(*subscriptionProduct, this,
+                                         [this](const auto&) { _subscriptionStatusChanged(true); });
+        _store->RegisterFailCallback(*subscriptionProduct, this,
+                                     [this](const auto& reason) { OnPurchaseFailed(reason); });
+        _store->IsSystemReady().SubscribeToValueChange(this, [this](bool) { ReportState(); });
+    }
+    // A club that has run out shows at the next level.
+    Core::LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, [this](int) { ReportState(); });
+    if (IsSubscribed()) StartDailyRewards();
+}
+
+bool SubscriptionService::IsSubscribed() const {
+    return StoredSettings::GetInt(IsSubscribedKey) == 1;
+}
+
+void SubscriptionService::SetIsSubscribed(bool isSubscribed) {
+    StoredSettings::SetInt(IsSubscribedKey, isSubscribed ? 1 : 0);
+    StoredSettings::Flush();
+}
+
+void SubscriptionService::Subscribe() {
+    if (_store) _store->Purchase(*subscriptionProduct, this);
+}
+
+void SubscriptionService::OnPurchaseGranted() {
+    SetIsSubscribed(true);
+    ApplyBenefits();
+    StartDailyRewards();
+}
+
+void SubscriptionService::OnPurchaseFailed(const std::string& reason) {
+    // The player may have turned the store's sheet down, which is no fault.
+    Log::Warning("Subscription purchase failed: {}", reason);
+    _subscriptionStatusChanged(false);
+}
+
+void SubscriptionService::ReportState() {
+    if (!_store || !_store->IsInitialized()) return;
+    const bool isRunning = _store->IsOwned(*subscriptionProduct);
+    if (isRunning == IsSubscribed()) return;
+    SetIsSubscribed(isRunning);
+    _subscriptionStatusChanged(isRunning);
+}
+
+void SubscriptionService::ApplyBenefits() const {
+    for (const auto& reference : GameBenefits)
+        if (const Ref<AGameBenefitDefinition> benefit = reference.Resolve()) benefit->ApplyBenefit();
+}
+
+void SubscriptionService::StartDailyRewards() {
+    if (std::exchange(_isDailyRewardsStarted, true)) return;
+    _dailyRewards->RegisterScheduleListener();
+}
+
+bool SubscriptionService::CanClaimDailyRewards() const {
+    return IsSubscribed() && !SubscriptionDailyRewards::IsClaimedToday();
+}
+
+void SubscriptionService::ClaimDailyRewards() {
+    if (CanClaimDailyRewards()) _dailyRewards->ClaimRewards();
+}
+
+}

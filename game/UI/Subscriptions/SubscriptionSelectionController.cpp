@@ -1,0 +1,41 @@
+#include "game/UI/Subscriptions/SubscriptionSelectionController.h"
+
+#include "engine/Content/SceneLoader.h"
+#include "engine/Core/Storage/StoredSettings.h"
+
+namespace Ostrand::Subscriptions {
+
+using namespace Engine;
+
+ENGINE_TYPE(SubscriptionSelectionController, Component);
+
+void SubscriptionSelectionController::Describe(TypeBuilder<SubscriptionSelectionController>& type) {
+    type.Field("subscriptionView", &SubscriptionSelectionController::subscriptionView)
+        .Method("AdoptCat", &SubscriptionSelectionController::AdoptCat);
+}
+
+bool SubscriptionSelectionController::IsPersistentAdopted() {
+    return StoredSettings::GetInt(AdoptedKey) == 1;
+}
+
+int SubscriptionSelectionController::PersistentCatIndex() {
+    return StoredSettings::GetInt(AdoptedCatIndexKey, -1);
+}
+
+void SubscriptionSelectionController::OnFirstFrame() {
+    SubscriptionEvents::OnCatSelected.Subscribe(this,
+                                                [this](CatSelectionData data) { _catIndex = data.CatSelectedIndex; });
+    if (IsPersistentAdopted() && subscriptionView) subscriptionView->SetActive(true);
+}
+
+void SubscriptionSelectionController::AdoptCat() {
+    StoredSettings::SetInt(AdoptedCatIndexKey, _catIndex);
+    SubscriptionEvents::OnCatAdopted({_catIndex, {}});
+    StoredSettings::SetInt(AdoptedKey, 1);
+    SubscriptionEvents::OnSubscriptionPanelClosed();
+    if (std::exchange(_sceneStartedUnloading, true)) return;
+    // The task is the loader's; nothing here waits for it.
+    std::ignore = SceneLoader::Unload(&GetEntity().GetScene());
+}
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Systems/Subscriptions/SubscriptionEvents.h"
+
+namespace Ostrand::Subscriptions {
+
+/// The adoption: remembers the chosen cat, and on adopting stores it, closes the club's panel and unloads its scene.
+class SubscriptionSelectionController final : public Engine::Component {
+public:
+    static constexpr std::string_view AdoptedKey = "Adopted";
+    static constexpr std::string_view AdoptedCatIndexKey = "AdoptedCatIndex";
+
+    static void Describe(Engine::TypeBuilder<SubscriptionSelectionController>& type);
+
+    static bool IsPersistentAdopted();
+    /// -1 before any cat is adopted.
+    static int PersistentCatIndex();
+
+    void AdoptCat();
+
+private:
+    void OnFirstFrame() override;
+
+    Engine::Ref<Engine::Entity> subscriptionView;
+    /// The first cat shows as chosen before any tap, so adopting at once adopts it.
+    int _catIndex = 0;
+    bool _sceneStartedUnloading = false;
+};
+
+}

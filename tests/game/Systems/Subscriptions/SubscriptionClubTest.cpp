@@ -1,0 +1,263 @@
+#include "engine/Content/SceneLoader.h"
+#include "engine/Core/Storage/DataFolder.h"
+#include "engine/Core/Storage/StoredSettings.h"
+#include "engine/Core/Time/WallClock.h"
+#include "framework/Core/Database/DatabaseModule.h"
+#include "framework/Core/Definitions/DefinitionModule.h"
+#include "framework/Core/Signals/Core/SignalBus.h"
+#include "framework/Purchasing/IIAPSystem.h"
+#include "framework/Systems/SystemProvider.h"
+#include "game/Core/Events/LevelEvents.h"
+#include "game/Core/Schedule/ScheduleSystem.h"
+#include "game/Systems/Subscriptions/SubscriptionRemoteConfigParameter.h"
+#include "game/Systems/Subscriptions/SubscriptionService.h"
+#include "game/Systems/Subscriptions/SubscriptionStatusChecker.h"
+#include "game/UI/Subscriptions/CompanionCatTextureSetter.h"
+#include "game/UI/Subscriptions/KittyFollowToggle.h"
+#include "game/UI/Subscriptions/SelectableCat.h"
+#include "game/UI/Subscriptions/SubscriptionSelectionController.h"
+#include "tests/Support/EngineTest.h"
+
+namespace Ostrand::Subscriptions {
+
+using namespace Engine;
+using Velmor::Purchasing::IAPProduct;
+using Velmor::Purchasing::StoreProduct;
+
+namespace {
+
+int granted = 0;
+
+/// Counts what it is given; asked for its own amount, it gives 100.
+class ClubCoins final : public Velmor::Rewards::ARewardDefinition {
+public:
+    void ProcessReward(int amount) override { granted += amount > 0 ? amount : 100; }
+};
+
+ENGINE_TYPE(ClubCoins, Velmor::Rewards::ARewardDefinition);
+
+/// A store that sells the club at once and says whether it runs as the test decides.
+class ClubStore final : public Object, public Velmor::Purchasing::IIAPSystem {
+public:
+    const Velmor::Core::IObservable<bool>& IsSystemReady() const override { return _isReady; }
+    const std::vector<StoreProduct>& Products() const override { return _products; }
+    const StoreProduct* TryGetProduct(const IAPProduct&) const override { return nullptr; }
+    bool IsOwned(const IAPProduct&) const override { return isRunning; }
+    void Purchase(const IAPProduct&, Ref<Object>, CompleteCallback, FailCallback) override {
+        isRunning = true;
+        _grant();
+        _complete(StoreProduct{});
+    }
+    void RegisterPurchaseCallback(const IAPProduct&, Object* listener, CompleteCallback onComplete) override {
+        _complete.Subscribe(listener, std::move(onComplete));
+    }
+    void RegisterFailCallback(const IAPProduct&, Object*, FailCallback) override {}
+    void RegisterGrant(const IAPProduct&, Object* owner, GrantCallback grant) override {
+        _grant.Subscribe(owner, std::move(grant));
+    }
+    void ManageSubscription(const IAPProduct&, Ref<Object>, std::function<void()>) override {}
+
+    bool isRunning = false;
+
+private:
+    Velmor::Core::Observable<bool> _isReady{true};
+    std::vector<StoreProduct> _products;
+    Event<> _grant;
+    Event<const StoreProduct&> _complete;
+};
+
+const Velmor::Core::DefinitionRef<GameBenefitFollowKitty> FollowKitty(Velmor::Core::DefinitionId(21));
+
+class SubscriptionClubTest : public EngineTest {
+protected:
+    SubscriptionClubTest() {
+        granted = 0;
+        WallClock::Set(DateTime(2026, 6, 10, 12, 0, 0));
+        WriteContent("Products/Club.yaml", "{type: IAPProduct, productType: Subscription, productId: {android: club}}");
+        WriteContent("Definitions/Club.yaml", R"(
+            assets:
+              Coins: {type: ClubCoins, id: 20}
+              FollowKitty: {type: GameBenefitFollowKitty, id: 21}
+        )");
+        WriteContent("Databases.yaml",
+                     "{type: DatabaseModule, databases: [{type: DefinitionDatabase, folders: [Definitions]}]}");
+        Content::Load<Velmor::Core::DatabaseModule>("Databases").Activate();
+        Velmor::Core::DefinitionModule().Activate();
+        DataFolder::Open(folder.Path());
+        store = Velmor::Systems::SystemProvider::Bind(std::make_unique<ClubStore>());
+        Velmor::Systems::SystemProvider::Bind(std::make_unique<Core::ScheduleSystem>());
+    }
+
+    SubscriptionService& StartClub() {
+        return *Spawn(R"(
+            SubscriptionService: {subscriptionProduct: Products/Club, GameBenefits: [Definitions/Club/FollowKitty],
+                                  dailyRewards: [Definitions/Club/Coins]}
+        )")
+                    .GetComponent<SubscriptionService>();
+    }
+
+    Ref<ClubStore> store;
+};
+
+TEST_F(SubscriptionClubTest, ARecordWithoutAUsableEntryForTheGroupOpensTheAdoptionAtTheSecondLevel) {
+    for (const auto [text, group] : {std::pair("null", 2),
+                                     {"{}", 2},
+                                     {"[", 2},
+                                     {R"({"TargetGroupInfos":null})", 2},
+                                     {R"({"TargetGroupInfos":[{"UnlockLevel":5}]})", 3},
+                                     {R"({"TargetGroupInfos":[{"UnlockLevel":-7}]})", 1}}) {
+        StoredSettings::SetInt("SelectedTestGroupIndex", group);
+        SubscriptionRemoteConfigParameter().SetValue(text);
+        EXPECT_EQ(SubscriptionRemoteConfigParameter::Selected().UnlockLevel, 2) << text;
+        TakeErrors();
+    }
+    StoredSettings::SetInt("SelectedTestGroupIndex", -1);
+    SubscriptionRemoteConfigParameter().SetValue(R"({"TargetGroupInfos":[{"UnlockLevel":6}]})");
+    EXPECT_EQ(SubscriptionRemoteConfigParameter::Selected().UnlockLevel, 6) << "an unknown group reads the first";
+}
+
+TEST_F(SubscriptionClubTest, TheAdoptionOpensOnceARunAtItsLevelAndNeverForAMemberOrAnAdopter) {
+    WriteContent("Scenes/CatAdoption.scene.yaml", "entities: [{name: Adoption}]");
+    const auto opens = [&](int levelIndex) {
+        Core::LevelEvents::OnNormalLevelSceneLoaded(levelIndex);
+        StepFrames(2);
+        const bool isOpen = static_cast<bool>(Scenes::Named("CatAdoption"));
+        if (const Ref<Scene> scene = Scenes::Named("CatAdoption")) std::ignore = SceneLoader::Unload(scene);
+        StepFrames(2);
+        return isOpen;
+    };
+    StartClub();
+    Spawn("{name: Checker, SubscriptionStatusChecker: {}}");
+    StepFrames();
+    EXPECT_FALSE(opens(0)) << "never at the first level";
+    EXPECT_TRUE(opens(1));
+    EXPECT_FALSE(opens(2)) << "once a run";
+
+    // The next run of the game.
+    Scenes::FindByName("Checker")->Destroy();
+    Spawn("{name: Checker, SubscriptionStatusChecker: {}}");
+    StepFrames();
+    StoredSettings::SetInt(SubscriptionSelectionController::AdoptedKey, 1);
+    EXPECT_FALSE(opens(3)) << "a cat is adopted already";
+    StoredSettings::SetInt(SubscriptionSelectionController::AdoptedKey, 0);
+    store->isRunning = true;
+    StoredSettings::SetInt(SubscriptionService::IsSubscribedKey, 1);
+    EXPECT_FALSE(opens(3)) << "a member";
+    store->isRunning = false;
+    EXPECT_TRUE(opens(3));
+}
+
+TEST_F(SubscriptionClubTest, AdoptingWithoutATapAdoptsTheCatShownChosenAndTheSceneUnloadsOnce) {
+    WriteContent("Looks/Striped.yaml", "{name: Striped}");
+    WriteContent("Looks/Spotted.yaml", "{name: Spotted}");
+    WriteContent("Looks/Plain.yaml", "{name: Plain}");
+    WriteContent("Scenes/Adoption.scene.yaml", R"(
+        entities:
+          - name: Adoption
+            SubscriptionSelectionController: {}
+            children:
+              - {name: Cat0, SelectableCat: {catIndex: 0, selectionIndicator: Ring0}, children: [{name: Ring0}]}
+              - {name: Cat1, SelectableCat: {catIndex: 1, selectionIndicator: Ring1}, children: [{name: Ring1}]}
+              - {name: Cat2, SelectableCat: {catIndex: 2, selectionIndicator: Ring2}, children: [{name: Ring2}]}
+    )");
+    auto& companion = *Spawn(R"(
+        CompanionCatTextureSetter:
+          lookParent: Look
+          catTextures: [{template: Looks/Striped}, {template: Looks/Spotted}, {template: Looks/Plain}]
+        children: [{name: Look}]
+    )")
+                           .GetComponent<CompanionCatTextureSetter>();
+    const auto ringOn = [](int index) {
+        return Scenes::FindByName(fmt::format("Ring{}", index), EInclude::Inactive)->IsActiveSelf();
+    };
+
+    SceneLoader::LoadNow("Adoption", ELoadMode::Additive);
+    StepFrames();
+    EXPECT_TRUE(ringOn(0));
+    EXPECT_FALSE(ringOn(2));
+    auto& controller = *Scenes::Find<SubscriptionSelectionController>();
+    controller.AdoptCat();
+    controller.AdoptCat();
+    EXPECT_EQ(StoredSettings::GetInt(SubscriptionSelectionController::AdoptedCatIndexKey), 0);
+    EXPECT_EQ(companion.WornIndex(), 0);
+    StepFrames(2);
+    EXPECT_FALSE(Scenes::Named("Adoption"));
+    SubscriptionEvents::OnCatSelected({1, {}});
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the cats that are gone hear nothing";
+
+    SceneLoader::LoadNow("Adoption", ELoadMode::Additive);
+    StepFrames();
+    Scenes::FindByName("Cat2")->GetComponent<SelectableCat>()->OnTap();
+    Scenes::FindByName("Cat0")->GetComponent<SelectableCat>()->OnTap();
+    EXPECT_TRUE(ringOn(0));
+    EXPECT_FALSE(ringOn(2));
+    Scenes::FindByName("Cat1")->GetComponent<SelectableCat>()->OnTap();
+    Scenes::Find<SubscriptionSelectionController>()->AdoptCat();
+    EXPECT_EQ(companion.WornIndex(), 1);
+    StepFrames();
+    EXPECT_TRUE(Scenes::FindByName("Spotted"));
+    EXPECT_FALSE(Scenes::FindByName("Striped")) << "one look at a time";
+
+    companion.ApplyCatIndex(3);
+    EXPECT_EQ(companion.WornIndex(), 1);
+    EXPECT_EQ(Logged().back(), "Cat index 3 is out of bounds for cat textures array.");
+}
+
+TEST_F(SubscriptionClubTest, TheCompanionFollowsOnlyWhileTheClubRunsAndThePlayerWantsIt) {
+    SubscriptionService& club = StartClub();
+    auto& toggle = *Spawn(R"(
+        KittyFollowToggle: {toggleOn: On, toggleOff: Off, followKittyBenefit: Definitions/Club/FollowKitty}
+        children: [{name: On}, {name: Off}]
+    )")
+                        .GetComponent<KittyFollowToggle>();
+    const auto showsOn = [] { return Scenes::FindByName("On", EInclude::Inactive)->IsActiveSelf(); };
+
+    toggle.OnToggleClicked();
+    EXPECT_EQ(StoredSettings::GetInt(GameBenefitFollowKitty::ToggledKey), 1);
+    EXPECT_FALSE(FollowKitty->IsActive()) << "not without the club";
+    EXPECT_FALSE(showsOn());
+
+    std::vector<bool> states;
+    club.SubscriptionStatusChanged().Subscribe(this, [&](bool isSubscribed) { states.push_back(isSubscribed); });
+    StoredSettings::SetInt(GameBenefitFollowKitty::ToggledKey, 0);
+    club.Subscribe();
+    EXPECT_TRUE(club.IsSubscribed());
+    EXPECT_TRUE(FollowKitty->IsActive()) << "joining switches it on";
+    EXPECT_TRUE(showsOn());
+    toggle.OnToggleClicked();
+    EXPECT_FALSE(showsOn());
+    toggle.OnToggleClicked();
+
+    store->isRunning = false;
+    Core::LevelEvents::OnNormalLevelSceneLoaded(4);
+    EXPECT_FALSE(club.IsSubscribed());
+    EXPECT_THAT(states, testing::ElementsAre(true, false));
+    EXPECT_FALSE(FollowKitty->IsActive());
+    EXPECT_EQ(StoredSettings::GetInt(GameBenefitFollowKitty::ToggledKey), 1) << "the wish stays";
+}
+
+TEST_F(SubscriptionClubTest, AMemberClaimsTheGiftOnceADay) {
+    SubscriptionService& club = StartClub();
+    club.ClaimDailyRewards();
+    EXPECT_EQ(granted, 0) << "not before joining";
+
+    club.Subscribe();
+    EXPECT_TRUE(club.CanClaimDailyRewards());
+    club.ClaimDailyRewards();
+    club.ClaimDailyRewards();
+    EXPECT_EQ(granted, 100);
+    EXPECT_FALSE(club.CanClaimDailyRewards());
+
+    WallClock::Set(DateTime(2026, 6, 10, 23, 59, 0));
+    StepFrames(2);
+    EXPECT_FALSE(club.CanClaimDailyRewards());
+    WallClock::Set(DateTime(2026, 6, 11, 0, 1, 0));
+    StepFrames(2);
+    EXPECT_TRUE(club.CanClaimDailyRewards()) << "from local midnight";
+    club.ClaimDailyRewards();
+    EXPECT_EQ(granted, 200);
+}
+
+}
+
+}
