@@ -1,6 +1,8 @@
 #include "game/UI/Christmas/ChristmasTreeInput.h"
 
+#include "engine/Core/Math/Math.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Render/Assets/Texture.h"
 #include "engine/Ui/UiRect.h"
 
 namespace Ostrand::UI {
@@ -16,6 +18,15 @@ void ChristmasTreeInput::Describe(TypeBuilder<ChristmasTreeInput>& type) {
 
 Ref<Christmas::ChristmasTreeController> ChristmasTreeInput::Tree() const {
     return treeController ? treeController : Christmas::ChristmasTreeController::Instance();
+}
+
+void ChristmasTreeInput::OnLateFrame() {
+    const Ref<Christmas::ChristmasTreeController> tree = Tree();
+    const Ref<UiRect> rect = GetComponent<UiRect>();
+    if (!tree || !tree->IsVisible || !rect || !tree->TreeCamera() || !tree->TreeCamera()->target) return;
+    const Rect area = rect->ScreenRect();
+    RenderTexture& texture = *tree->TreeCamera()->target;
+    if (area.height > 0) texture.width = Math::RoundToInt(float(texture.height) * area.width / area.height);
 }
 
 // The picture keeps the texture's shape, in the middle of its rectangle.

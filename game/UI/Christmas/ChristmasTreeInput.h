@@ -6,7 +6,7 @@
 namespace Ostrand::UI {
 
 /// The picture of the tree on its screen: a drag moves the camera up and down the tree, and a tap on a gift box
-/// claims it.
+/// claims it. The camera's texture takes the picture's shape, so that the tree fills a screen of any shape.
 class ChristmasTreeInput final : public Engine::Component,
                                  public Engine::IPointerClickHandler,
                                  public Engine::IDragHandler {
@@ -17,6 +17,7 @@ public:
     void OnDrag(const Engine::PointerEvent& event) override;
 
 private:
+    void OnLateFrame() override;
     /// Where on the camera's texture a point of the screen falls; none outside the picture.
     std::optional<Engine::Vec2> ToCamera(Engine::Vec2 screenPoint) const;
     /// The one of the scene, unless it names its own.
