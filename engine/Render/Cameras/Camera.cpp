@@ -17,18 +17,24 @@ Global<std::vector<Ref<Camera>>> runningCameras;
 void Lens::Describe(TypeBuilder<Lens>& type) {
     type.Field("fieldOfView", &Lens::fieldOfView)
         .Field("minAspect", &Lens::minAspect)
+        .Field("growsUp", &Lens::growsUp)
         .Field("near", &Lens::near)
         .Field("far", &Lens::far);
 }
 
 Lens Lens::Lerp(const Lens& from, const Lens& to, float t) {
     return {Math::Lerp(from.fieldOfView, to.fieldOfView, t), Math::Lerp(from.minAspect, to.minAspect, t),
-            Math::Lerp(from.near, to.near, t), Math::Lerp(from.far, to.far, t)};
+            t < 0.5f ? from.growsUp : to.growsUp, Math::Lerp(from.near, to.near, t), Math::Lerp(from.far, to.far, t)};
 }
 
 Vec2 Lens::Spread(float aspect) const {
     const float halfHeight = std::tan(fieldOfView * Math::DegreesToRadians / 2) * std::max(1.0f, minAspect / aspect);
     return {halfHeight * aspect, halfHeight};
+}
+
+Vec2 Lens::Middle(float aspect) const {
+    if (!growsUp) return {0, 0};
+    return {0, Spread(aspect).y - std::tan(fieldOfView * Math::DegreesToRadians / 2)};
 }
 
 void Camera::Describe(TypeBuilder<Camera>& type) {
@@ -56,8 +62,11 @@ Vec2 Camera::TargetSize() const {
 }
 
 Mat4 Camera::WorldToClip() const {
-    const Mat4 projection =
-        glm::perspectiveLH_NO(2 * std::atan(lens.Spread(Aspect()).y), Aspect(), lens.near, lens.far);
+    const Vec2 spread = lens.Spread(Aspect());
+    // A view off its axis is the view about its middle, slid across the screen.
+    Mat4 offAxis(1);
+    offAxis[3] = Vec4(-lens.Middle(Aspect()) / spread, 0, 1);
+    const Mat4 projection = offAxis * glm::perspectiveLH_NO(2 * std::atan(spread.y), Aspect(), lens.near, lens.far);
     return glm::translate(projection * glm::mat4_cast(glm::inverse(GetTransform().Rotation())),
                           -GetTransform().Position());
 }
@@ -65,7 +74,7 @@ Mat4 Camera::WorldToClip() const {
 Vec3 Camera::WorldToViewport(Vec3 point) const {
     const Vec3 seen = glm::inverse(GetTransform().Rotation()) * (point - GetTransform().Position());
     if (seen.z == 0) return {0.5f, 0.5f, 0};
-    return {Vec2(seen) / (lens.Spread(Aspect()) * seen.z) / 2.0f + 0.5f, seen.z};
+    return {(Vec2(seen) / seen.z - lens.Middle(Aspect())) / lens.Spread(Aspect()) / 2.0f + 0.5f, seen.z};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
@@ -73,7 +82,7 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
-    const Vec2 slope = (Vec2(point) / TargetSize() * 2.0f - 1.0f) * lens.Spread(Aspect());
+    const Vec2 slope = (Vec2(point) / TargetSize() * 2.0f - 1.0f) * lens.Spread(Aspect()) + lens.Middle(Aspect());
     return GetTransform().Position() + GetTransform().Rotation() * (Vec3(slope, 1) * point.z);
 }
 

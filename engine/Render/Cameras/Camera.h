@@ -13,11 +13,15 @@ struct Lens {
 
     /// Half the width and height of the view at a distance of 1, on a target of that width over height.
     Vec2 Spread(float aspect) const;
+    /// Where the middle of the view lies at a distance of 1: off the axis when a tall view grows upwards.
+    Vec2 Middle(float aspect) const;
 
     /// From top to bottom, in degrees.
     float fieldOfView = 40;
     /// On a target narrower than this width over height, the view grows taller instead of losing its sides.
     float minAspect = 0;
+    /// Then it keeps its bottom edge and grows upwards only: what is near keeps its place, and more lies ahead.
+    bool growsUp = false;
     float near = 0.3f;
     float far = 100;
 };

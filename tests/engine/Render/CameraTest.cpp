@@ -36,6 +36,14 @@ TEST_F(CameraTest, ScreenAndWorldAgreeWithWhatIsDrawn) {
 
     camera.lens.minAspect = 1;
     EXPECT_THAT(camera.WorldToViewport({11, 0, 12}), IsAbout(1, 0.75, 10)) << "as wide as on a square screen";
+
+    camera.lens.growsUp = true;
+    EXPECT_THAT(camera.WorldToViewport({11, 0, -8}), IsAbout(1, 0, 10))
+        << "its bottom edge where a square screen has it";
+    EXPECT_THAT(camera.WorldToViewport({11, 0, 32}), IsAbout(1, 1, 10)) << "and all it gains above";
+    EXPECT_THAT(*camera.ScreenToRay({500, 1000}).HitPlane(Vec3(0), Axis::Up), IsAbout(11, 0, 32));
+    const Vec4 grown = camera.WorldToClip() * Vec4(11, 0, 32, 1);
+    EXPECT_THAT(Vec3(Vec2(grown) / grown.w, 0), IsAbout(1, 1, 0));
 }
 
 TEST_F(CameraTest, OnlyWhatIsWhollyOutOfViewIsCulled) {
