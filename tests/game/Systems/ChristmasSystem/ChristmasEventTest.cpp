@@ -10,6 +10,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Core/Database/DatabaseModule.h"
 #include "framework/Core/Definitions/DefinitionModule.h"
+#include "game/Cheats/ChristmasCheatExtension.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "tests/Support/EngineTest.h"
 
@@ -211,6 +212,24 @@ TEST_F(ChristmasEventTest, BeforeTheStartTheEventIsInEarlyAccessUntilItIsBought)
     ChristmasEvents::OnEarlyAccessUnlock();
     EXPECT_FALSE(controller.IsEarlyAccessActive());
     EXPECT_EQ(controller.GetCurrentState(), ESystemState::Started);
+}
+
+TEST_F(ChristmasEventTest, TheConsoleCollectsOrnamentsOnceEachOrTwiceWhileTheBoosterRuns) {
+    ChristmasController& controller = Start(20, 1);
+    int completions = 0;
+    ChristmasEvents::OnEventComplete.Subscribe(this, [&] { ++completions; });
+
+    Cheats::ChristmasCheatExtension::CollectOrnaments(1);
+    EXPECT_EQ(SaveGameSystem::GetReadOnlyData().christmasEventScore, 2);
+    EXPECT_EQ(controller.GetActiveMilestone().TotalOrnamentUnlockCount, 2) << "on to the next milestone";
+    EXPECT_TRUE(controller.IsMilestoneUnlockedInCurrentLevel());
+
+    ChristmasEvents::OnOrnamentBoosterStateChange(true);
+    Cheats::ChristmasCheatExtension::CollectOrnaments(2);
+    EXPECT_EQ(SaveGameSystem::GetReadOnlyData().christmasEventScore, 6);
+    EXPECT_EQ(completions, 1);
+    Cheats::ChristmasCheatExtension::CollectOrnaments(1);
+    EXPECT_EQ(completions, 2) << "every ornament past the top completes it again";
 }
 
 TEST_F(ChristmasEventTest, ADelayedGiftEndsWithItsController) {
