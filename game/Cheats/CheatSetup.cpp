@@ -1,5 +1,6 @@
 #include "game/Cheats/CheatSetup.h"
 
+#include "game/Cheats/ChristmasCheatExtension.h"
 #include "game/Cheats/LevelManagementCheatExtension.h"
 #include "game/Core/Boot/BuildPersistentInfo.h"
 #include "game/Game/LevelManagement/GameController.h"
@@ -46,6 +47,7 @@ void CheatSetup::OnFirstFrame() {
     _pages.push_back(std::make_unique<QuestsCheatExtension>());
     _pages.push_back(std::make_unique<FollowerCheatExtension>());
     _pages.push_back(std::make_unique<DebuggerCheatExtensions>());
+    _pages.push_back(std::make_unique<ChristmasCheatExtension>());
     for (const std::unique_ptr<ACheatExtensions>& page : _pages) pages.RegisterOptions(*page);
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Core/Objects/Event.h"
+
+namespace Ostrand::Christmas {
+
+class ChristmasController;
+
+/// The event's phase.
+enum class ESystemState { EarlyAccess, Started, Ended };
+ENGINE_ENUM(ESystemState, EarlyAccess, Started, Ended);
+
+/// How the Christmas event, its tree and its screens talk to each other. Calling an event raises it.
+struct ChristmasEvents {
+    static inline Engine::GlobalEvent<ChristmasController&> OnChristmasControllerInitialize;
+    static inline Engine::GlobalEvent<ESystemState> OnStateChange;
+    static inline Engine::GlobalEvent<bool /*isActive*/> OnUISetActive;
+    static inline Engine::GlobalEvent<bool /*isBoosterActive*/> OnOrnamentCollect;
+    static inline Engine::GlobalEvent<int /*current*/, int /*required*/> OnOrnamentProgressionUpdate;
+    /// Every milestone is reached.
+    static inline Engine::GlobalEvent<> OnEventComplete;
+    /// The event's countdown ran out while the game was up.
+    static inline Engine::GlobalEvent<> OnEventEnd;
+    static inline Engine::GlobalEvent<> OnEarlyAccessUnlock;
+    static inline Engine::GlobalEvent<bool /*isActive*/> OnOrnamentBoosterStateChange;
+    /// The menu button was pressed.
+    static inline Engine::GlobalEvent<> OnShowMainEventUI;
+    static inline Engine::GlobalEvent<> OnMainMenuButtonHide;
+    static inline Engine::GlobalEvent<ChristmasController&> OnPopUpAutoTrigger;
+    static inline Engine::GlobalEvent<> OnEventUnlocked;
+    /// A milestone reward was granted and recorded, so the boxes on the tree may change.
+    static inline Engine::GlobalEvent<> OnRewardGained;
+};
+
+}
