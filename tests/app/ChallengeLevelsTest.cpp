@@ -16,6 +16,9 @@
 #include "game/UI/ChallengeLevels/ChallengeLevelScreens.h"
 #include "tests/app/GameTest.h"
 
+#include <functional>
+#include <vector>
+
 namespace Ostrand::Game {
 
 using namespace Engine;
