@@ -2,8 +2,10 @@
 
 #include "app/Mirrowen.h"
 #include "engine/Core/Storage/DataFolder.h"
+#include "engine/Core/Storage/StoredSettings.h"
 #include "engine/Scene/Scene.h"
 #include "game/Game/LevelManagement/GameController.h"
+#include "game/UI/Subscriptions/SubscriptionSelectionController.h"
 
 namespace Mirrowen {
 
@@ -15,6 +17,8 @@ GameTest::GameTest() : options(Options()) {
     options.seed = 1;
     options.utcStart = DateTime(2026, 6, 15, 12, 0, 0, EDateTimeKind::Utc);
     DataFolder::Open(folder / "data");
+    // The club's adoption would stand over every level from the second on: these players have met it.
+    StoredSettings::SetInt(Ostrand::Subscriptions::SubscriptionSelectionController::AdoptedKey, 1);
 }
 
 void GameTest::Launch() {

@@ -26,6 +26,7 @@ void SubscriptionScreen::Describe(TypeBuilder<SubscriptionScreen>& type) {
         .Field("waiting", &SubscriptionScreen::waiting)
         .Field("manageButton", &SubscriptionScreen::manageButton)
         .Field("closeButton", &SubscriptionScreen::closeButton)
+        .Field("buddyView", &SubscriptionScreen::buddyView)
         .Field("claimKey", &SubscriptionScreen::claimKey)
         .Field("waitingKey", &SubscriptionScreen::waitingKey)
         .Field("claimedKey", &SubscriptionScreen::claimedKey)
@@ -66,6 +67,11 @@ void SubscriptionScreen::Refresh() {
     claimButton->GetEntity().SetActive(isSubscribed);
     manageButton->GetEntity().SetActive(isSubscribed);
     waiting->GetEntity().SetActive(isSubscribed);
+    if (buddyView) {
+        buddyView->GetEntity().SetActive(isSubscribed);
+        buddyView->Setup();
+        buddyView->SetInteractable(isSubscribed);
+    }
 
     int coins = 0;
     for (const auto& reward : _system->GetAvailableDailyRewards()) coins += reward.amount;
@@ -89,6 +95,7 @@ void SubscriptionScreen::HandleManage() {
 }
 
 void SubscriptionScreen::HandleClose() {
+    if (buddyView) buddyView->Confirm();
     SubscriptionEvents::OnCloseSubscriptionScreen();
     CloseWithDefaultDelay();
 }
