@@ -5,6 +5,7 @@
 #include "game/Core/Boot/BuildPersistentInfo.h"
 #include "game/Game/LevelManagement/GameController.h"
 #include "game/Game/LevelManagement/LevelController.h"
+#include "game/Systems/FriendInvite/FriendInviteSystem.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
 
 namespace Ostrand::Cheats {
@@ -70,6 +71,7 @@ std::unique_ptr<FeedTheKittyCheatExtensions> CheatSetup::PetPage() {
     page->OnSetKittyDirty = [pets](float amount) {
         if (const auto system = pets()) system->SetPetDirty(amount);
     };
+    page->OnResetFriendInviteReward = [] { Friends::FriendInviteSystem::SetFriendInviteRewardClaimed(false); };
     return page;
 }
 

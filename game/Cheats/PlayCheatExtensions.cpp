@@ -47,7 +47,8 @@ void FeedTheKittyCheatExtensions::ListOptions(DebugOptionList& list) {
         .Button("Add10Laser", [this] { CallIfSet(GainKittyLaser, 10); })
         .Button("MakeKittySad", [this] { CallIfSet(OnSetKittySad); })
         .Button("MakeKittyPartialDirty", [this] { CallIfSet(OnSetKittyDirty, 0.1f); })
-        .Button("MakeKittyDirty", [this] { CallIfSet(OnSetKittyDirty, 1.0f); });
+        .Button("MakeKittyDirty", [this] { CallIfSet(OnSetKittyDirty, 1.0f); })
+        .Button("ResetFriendInviteReward", [this] { CallIfSet(OnResetFriendInviteReward); });
 }
 
 void AbilitiesCheatExtension::ListOptions(DebugOptionList& list) {

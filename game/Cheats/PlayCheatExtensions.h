@@ -16,6 +16,7 @@ public:
     std::function<void(int)> GainKittyLaser;
     std::function<void()> OnSetKittySad;
     std::function<void(float)> OnSetKittyDirty;
+    std::function<void()> OnResetFriendInviteReward;
 };
 
 /// Fires the two abilities, and fills their charges.

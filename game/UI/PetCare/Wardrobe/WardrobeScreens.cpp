@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <functional>
+#include <limits>
 
 namespace Ostrand::PetCare {
 
