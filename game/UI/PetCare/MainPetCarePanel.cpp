@@ -43,6 +43,7 @@ void MainPetCarePanel::Describe(TypeBuilder<MainPetCarePanel>& type) {
         .Field("_btnNext", &MainPetCarePanel::_btnNext)
         .Field("_goTxtTitle", &MainPetCarePanel::_goTxtTitle)
         .Field("happinessBarParent", &MainPetCarePanel::happinessBarParent)
+        .Field("hiddenInWardrobe", &MainPetCarePanel::hiddenInWardrobe)
         .Field("happinessBarFill", &MainPetCarePanel::happinessBarFill)
         .Field("happinessBarLock", &MainPetCarePanel::happinessBarLock)
         .Field("_btnFeed", &MainPetCarePanel::_btnFeed)
@@ -364,6 +365,7 @@ void MainPetCarePanel::HandleOnPetCustomizePanelOpen() {
     DisablePetCareActions();
     SetPettingZone(false);
     SetShown(happinessBarParent, false);
+    for (const Ref<Entity>& shown : hiddenInWardrobe) SetShown(shown, false);
     _btnNext->GetEntity().SetActive(false);
 }
 
@@ -372,6 +374,7 @@ void MainPetCarePanel::HandleOnPetCustomizePanelClose() {
     EnablePetCareActions();
     SetPettingZone(true);
     SetShown(happinessBarParent, true);
+    for (const Ref<Entity>& shown : hiddenInWardrobe) SetShown(shown, true);
     _btnNext->GetEntity().SetActive(true);
 }
 

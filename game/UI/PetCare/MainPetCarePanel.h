@@ -76,6 +76,8 @@ private:
     Engine::Ref<Engine::Button> _btnNext;
     Engine::Ref<Engine::Entity> _goTxtTitle;
     Engine::Ref<Engine::Entity> happinessBarParent;
+    /// What makes way for the wardrobe: the room's columns of offers, the kitten's name.
+    std::vector<Engine::Ref<Engine::Entity>> hiddenInWardrobe;
     Engine::Ref<Engine::Image> happinessBarFill;
     Engine::Ref<Engine::Entity> happinessBarLock;
     Engine::Ref<Engine::Button> _btnFeed;
