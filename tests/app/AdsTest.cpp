@@ -60,7 +60,7 @@ protected:
     /// As the player would: through the store and its sheet.
     static void BuyNoAds() {
         using namespace Velmor::Purchasing;
-        ASSERT_TRUE(StepUntil([] { return System<IIAPSystem>().IsInitialized(); }));
+        ASSERT_TRUE(StepUntil(IsStoreReady));
         System<IIAPSystem>().Purchase(Content::Load<IAPProduct>("Products/NoAds"));
         ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::FindByName("Sheet")); }));
         Scenes::FindByName("Sheet")->GetComponent<Platform::LocalDialog>()->Accept();

@@ -40,7 +40,7 @@ protected:
     }
     void StartWithStore() {
         Start();
-        ASSERT_TRUE(StepUntil([] { return System<Velmor::Purchasing::IIAPSystem>().IsInitialized(); }));
+        ASSERT_TRUE(StepUntil(IsStoreReady));
     }
     /// As a row's buy button asks, and answers the store's sheet.
     void Buy(std::string_view offer) {

@@ -4,6 +4,7 @@
 #include "engine/Core/Storage/DataFolder.h"
 #include "engine/Core/Storage/StoredSettings.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Purchasing/IIAPSystem.h"
 #include "game/Game/LevelManagement/GameController.h"
 #include "game/UI/Subscriptions/SubscriptionSelectionController.h"
 
@@ -53,6 +54,10 @@ bool GameTest::StepUntil(const std::function<bool()>& condition, double seconds)
 
 bool GameTest::IsInBaseScene() {
     return static_cast<bool>(Scenes::Named("Base"));
+}
+
+bool GameTest::IsStoreReady() {
+    return System<Velmor::Purchasing::IIAPSystem>().IsInitialized();
 }
 
 }

@@ -32,6 +32,8 @@ protected:
     /// Steps until the condition holds; false when the time ran out first.
     static bool StepUntil(const std::function<bool()>& condition, double seconds = 20);
     static bool IsInBaseScene();
+    /// Whether the store has answered, so that products can be bought.
+    static bool IsStoreReady();
 
     template <class T> static T& System() { return *Velmor::Systems::SystemProvider::Get<T>(); }
 

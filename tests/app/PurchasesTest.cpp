@@ -32,7 +32,7 @@ protected:
         Launch();
         System<IIAPSystem>().RegisterGrant(Content::Load<IAPProduct>("Test/Gems"), &counter, [this] { ++gemsGranted; });
         ASSERT_TRUE(StepUntil(IsInBaseScene));
-        ASSERT_TRUE(StepUntil([] { return System<IIAPSystem>().IsInitialized(); }));
+        ASSERT_TRUE(StepUntil(IsStoreReady));
     }
 
     /// Through the store's sheet, and on until the store has had the acknowledgement.
@@ -77,7 +77,7 @@ TEST_F(PurchasesTest, NoAdsThatTheStoreHoldsAndTheSaveLacksIsGrantedAtTheStartAn
         WriteReceipts(each.receipts);
         WriteSave(each.save);
         Start();
-        ASSERT_TRUE(StepUntil([] { return System<IIAPSystem>().IsInitialized(); }));
+        ASSERT_TRUE(StepUntil(IsStoreReady));
         StepSeconds(0.5);
         EXPECT_EQ(SaveGameSystem::GetReadOnlyData().NoAdsUnlocked, each.isGranted);
         EXPECT_THAT(SaveGameSystem::GetReadOnlyData().storePurchases.grantedProducts, ElementsAre(NoAds));
@@ -120,7 +120,7 @@ TEST_F(PurchasesTest, AGrantThatFailsLeavesThePurchaseWaitingForTheNextStart) {
     Launch();
     System<IIAPSystem>().RegisterGrant(Content::Load<IAPProduct>("Test/Gems"), &counter,
                                        [] { throw std::runtime_error("no room"); });
-    ASSERT_TRUE(StepUntil([] { return System<IIAPSystem>().IsInitialized(); }));
+    ASSERT_TRUE(StepUntil(IsStoreReady));
     StepSeconds(0.5);
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("could not be granted")));
     EXPECT_FALSE(IsAcknowledged("gems"));

@@ -3,7 +3,6 @@
 #include "engine/Core/Types/Serializer.h"
 #include "framework/DynamicOffers/Conditions/OfferConditionSystem.h"
 #include "framework/DynamicOffers/DynamicOfferEvents.h"
-#include "framework/Purchasing/IIAPSystem.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
 #include "game/Systems/CustomizationSystem/CustomizationSystem.h"
@@ -106,7 +105,7 @@ TEST_F(ShopTest, ACoinPackPaidForBeforeAKillIsGrantedOnceAtTheNextStart) {
     Files::Replace(folder / "data/services/receipts.json",
                    R"({"com.ostrand.mirrowen.coins.pile": {"receipt": "p1", "acknowledged": false, "count": 1}})");
     Start();
-    ASSERT_TRUE(StepUntil([] { return System<Velmor::Purchasing::IIAPSystem>().IsInitialized(); }));
+    ASSERT_TRUE(StepUntil(IsStoreReady));
     StepSeconds(0.5);
     EXPECT_EQ(Coins(), 1000);
     EXPECT_THAT(bought, ElementsAre("CoinPile"));
