@@ -79,6 +79,7 @@ void PetCareHomeScreenButton::Describe(TypeBuilder<PetCareHomeScreenButton>& typ
         .Field("_txtUnlockHint", &PetCareHomeScreenButton::_txtUnlockHint)
         .Field("_go_OnboardingFinger", &PetCareHomeScreenButton::_go_OnboardingFinger)
         .Field("localizedUnlockHint", &PetCareHomeScreenButton::localizedUnlockHint)
+        .Field("localizedRescueHint", &PetCareHomeScreenButton::localizedRescueHint)
         .Field("_imgBarFrame", &PetCareHomeScreenButton::_imgBarFrame)
         .Field("frames", &PetCareHomeScreenButton::frames)
         .Field("noFoodToolTip", &PetCareHomeScreenButton::noFoodToolTip)
@@ -147,8 +148,14 @@ void PetCareHomeScreenButton::SetIsOnboardingFingerVisible(bool visible) {
 
 void PetCareHomeScreenButton::UpdateUnlockTipText() {
     if (!_txtUnlockHint) return;
-    _txtUnlockHint->SetText(
-        Text::Replace(localizedUnlockHint.Get(), "_LVL_", std::to_string(System().KittyRescueLevelNum())));
+    const int rescueLevel = System().KittyRescueLevelNum();
+    // In the level that frees it, the kitten asks for help rather than name the level that the player is in.
+    const auto main = Core::ProgressProviderUtility::MainLevelsProgressProvider();
+    if (main && main->CurrentLevel() == rescueLevel && !localizedRescueHint.IsEmpty()) {
+        _txtUnlockHint->SetText(localizedRescueHint.Get());
+        return;
+    }
+    _txtUnlockHint->SetText(Text::Replace(localizedUnlockHint.Get(), "_LVL_", std::to_string(rescueLevel)));
 }
 
 void PetCareHomeScreenButton::OnBtnFeedClick() {
