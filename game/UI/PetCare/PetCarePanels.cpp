@@ -109,6 +109,8 @@ void PetCareHomeScreenButton::OnEnable() {
     });
     PetCareEvents::OnPetCarePanelHide.SubscribeWhileEnabled(this, &PetCareHomeScreenButton::UpdateAllUI);
     PetCareEvents::OnPetCarePanelShow.SubscribeWhileEnabled(this, &PetCareHomeScreenButton::CloseNow);
+    // It goes with the rest of the home screen, as a challenge loads too, and not only at the cat's first move.
+    UI::UIEvents::OnPreGameViewHideRequest.SubscribeWhileEnabled(this, &PetCareHomeScreenButton::CloseNow);
     for (const float delay : {0.1f, 0.3f}) After(*this, delay, [this] { UpdateAvatar(); });
     UpdateUnlockTipText();
     if (std::exchange(_shouldShowOnboardingFingerOnShow, false)) SetActive(_go_OnboardingFinger, true);
