@@ -218,10 +218,10 @@ TEST_F(ShellTest, GoingOfflineIsToldUntilARetrySucceeds) {
     Platform::LocalSettings::Current().answers["network"] = Platform::EAnswer::Fail;
     LoadLevel(1);
     Press("Retry");
-    EXPECT_TRUE(Shows("Try again"));
+    EXPECT_TRUE(Shows("Retry"));
     Platform::LocalSettings::Current().answers["network"] = Platform::EAnswer::Ok;
     Press("Retry");
-    EXPECT_FALSE(Shows("Try again"));
+    EXPECT_FALSE(Shows("Retry"));
 }
 
 TEST_F(ShellTest, TheAdvertOfferAnswersWhetherItWasWatched) {
