@@ -2,6 +2,7 @@
 #include "engine/Core/Time/WallClock.h"
 #include "engine/Render/Screen.h"
 #include "engine/Ui/UiQuery.h"
+#include "framework/Core/Definitions/DefinitionRef.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Notifiers/NotifierController.h"
 #include "framework/UI/Debugging/QueryDebuggerDialog.h"
@@ -137,6 +138,21 @@ TEST_F(ShellTest, TheRewardPanelShowsAnItemAndThenItsClaimButton) {
     Press("Claim");
     EXPECT_EQ(closings, 1);
     EXPECT_FALSE(RewardPanel::Instance()->GetEntity().IsActive());
+}
+
+TEST_F(ShellTest, TheRewardPanelSaysWhatAGiftOfCoinsFoodOrClothesWas) {
+    Begin();
+    // Three of the Christmas tree's gifts.
+    for (const auto& [id, text] : {std::pair(2504, "×200"), {2505, "×3"}, {2503, "Red Scarf"}}) {
+        const Ref<Velmor::Rewards::ARewardDefinition> gift =
+            Velmor::Core::DefinitionRef<Velmor::Rewards::ARewardDefinition>(Velmor::Core::DefinitionId(id)).Resolve();
+        ASSERT_TRUE(gift) << id;
+        RewardPanel::Instance()->Show(true).InitReward(*gift);
+        StepSeconds(1.1);
+        EXPECT_TRUE(Shows(text)) << id;
+        EXPECT_TRUE(Shows("For you!")) << id;
+        Press("Claim");
+    }
 }
 
 TEST_F(ShellTest, ASkinComesOutOfItsBoxAndCanBeWorn) {
