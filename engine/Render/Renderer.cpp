@@ -6,6 +6,8 @@
 #include "engine/Render/Gl/Device.h"
 #include "engine/Render/Screen.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -49,8 +51,10 @@ void FramePainter::Paint(const Framebuffer* screen, float scale) {
 
     const std::vector<Ref<Camera>> all = Camera::All();
     std::span cameras(all);
-    for (; !cameras.empty() && cameras.front()->target; cameras = cameras.subspan(1))
-        PaintTexture(*cameras.front()->target, cameras.first(1), Color{0, 0, 0, 0}, samples);
+    size_t filmed = 0;
+    while (filmed < cameras.size() && cameras[filmed]->target) ++filmed;
+    const std::span filming = cameras.first(filmed);
+    cameras = cameras.subspan(filmed);
 
     if (scale < 1) {
         _scaledScreen.width = Math::RoundToInt(Screen::Size().x * scale);
@@ -61,6 +65,15 @@ void FramePainter::Paint(const Framebuffer* screen, float scale) {
     _device.Target(screen);
     PaintCameras(cameras, EmptyScreen);
     Renderer::OnOverlay.Notify(_overlay);
+
+    // A camera films only what the overlay shows of it in this frame.
+    for (size_t i = 0; i < filming.size(); ++i) {
+        const RenderTexture& film = *filming[i]->target;
+        const auto shows = [&](const Overlay::Batch& batch) { return batch.texture.Get() == &film; };
+        if (std::ranges::any_of(_overlay.Batches(), shows))
+            PaintTexture(film, filming.subspan(i, 1), Color{0, 0, 0, 0}, samples);
+    }
+    _device.Target(screen);
     _device.Draw(_overlay);
 }
 

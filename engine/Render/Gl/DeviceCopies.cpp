@@ -42,8 +42,8 @@ void DeviceCopies::Bind(const Texture& texture) {
 
 const Framebuffer& DeviceCopies::FramebufferOf(const RenderTexture& texture, int samples) {
     std::optional<Framebuffer>& framebuffer = CopyOf(texture, _textures).framebuffer;
-    if (!framebuffer || framebuffer->Size() != texture.Size() || framebuffer->Samples() != samples)
-        framebuffer.emplace(texture.Size(), samples);
+    if (!framebuffer || framebuffer->Size() != texture.DrawnSize() || framebuffer->Samples() != samples)
+        framebuffer.emplace(texture.DrawnSize(), samples);
     return *framebuffer;
 }
 

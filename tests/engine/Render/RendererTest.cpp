@@ -148,6 +148,22 @@ TEST_F(RendererTest, ACameraFilmsItsLayersIntoATextureThatTheOverlayShowsUpright
     EXPECT_THAT(Seen(0.25f, 0.9f), Shows(Blue)) << "above the clip";
 }
 
+TEST_F(RendererTest, ASpareContextRunsWorkApartAndHandsTheWindowsBackAlsoAfterAnError) {
+    GLuint own = 0;
+    glGenBuffers(1, &own);
+    glBindBuffer(GL_ARRAY_BUFFER, own);
+    bool isOwnThere = true;
+    ASSERT_TRUE(Window::InSpareContext([&] { isOwnThere = glIsBuffer(own); }));
+    EXPECT_FALSE(isOwnThere) << "the spare context has objects of its own";
+    EXPECT_TRUE(glIsBuffer(own));
+
+    EXPECT_THROW(Window::InSpareContext([] { throw std::runtime_error("refused"); }), std::runtime_error);
+    EXPECT_TRUE(glIsBuffer(own));
+    glDeleteBuffers(1, &own);
+    AddSquare({0, 0, 0}, Red);
+    EXPECT_THAT(Seen(0, 0), Shows(Red)) << "with programs compiled in spare contexts";
+}
+
 TEST_F(RendererTest, TheWindowShowsWhatAPictureDoesAlsoWhileWarmingUp) {
     AddSquare({0.5f, 0.5f, 0}, Red);
     Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
