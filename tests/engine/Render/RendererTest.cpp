@@ -27,8 +27,8 @@ constexpr Color Blue{0, 0, 1};
 constexpr Color Black{0, 0, 0};
 
 /// Tells whether the cameras that see it drew it, and how large the target they drew into was.
-struct Probe final : Drawable {
-    static void Describe(TypeBuilder<Probe>&) {}
+struct DrawProbe final : Drawable {
+    static void Describe(TypeBuilder<DrawProbe>&) {}
 
     void Draw(DrawList&) const override {
         ++draws;
@@ -40,7 +40,7 @@ struct Probe final : Drawable {
     mutable std::array<GLint, 4> viewport{};
 };
 
-ENGINE_TYPE(Probe, Drawable);
+ENGINE_TYPE(DrawProbe, Drawable);
 
 MATCHER_P(Shows, color, "shows " + color.ToHex()) {
     const Pixel wanted = Pixel::From(color);
@@ -191,8 +191,8 @@ TEST_F(RendererTest, WhatTheOverlayHidesWhollyIsNotDrawn) {
     preview.target = film;
     preview.cullingMask = LayerMask::Of({Layer::Named("Preview")});
     camera.cullingMask = LayerMask::Of({Layer()});
-    Probe& world = Add<Probe>();
-    Probe& filmed = Spawn("layer: Preview").AddComponent<Probe>();
+    DrawProbe& world = Add<DrawProbe>();
+    DrawProbe& filmed = Spawn("layer: Preview").AddComponent<DrawProbe>();
     const auto band = [](float bottom, float top, Color color, const Texture* texture = nullptr) {
         return [=](Overlay& overlay) {
             overlay.AddQuad(texture, {{{{0, bottom}, {0, 1}, color},
@@ -238,7 +238,7 @@ TEST_F(RendererTest, AFilmIsDrawnNoLargerThanTheOverlayShowsIt) {
     preview.target = film;
     preview.cullingMask = LayerMask::Of({Layer::Named("Preview")});
     camera.cullingMask = LayerMask::Of({Layer()});
-    Probe& filmed = Spawn("layer: Preview").AddComponent<Probe>();
+    DrawProbe& filmed = Spawn("layer: Preview").AddComponent<DrawProbe>();
     float shownWidth = 0;
     Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
         if (shownWidth == 0) return;
