@@ -5,6 +5,7 @@
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Schedule/ScheduleSystem.h"
+#include "game/Systems/Subscriptions/SubscriptionEvents.h"
 #include "game/Systems/Subscriptions/SubscriptionRemoteConfigParameter.h"
 #include "game/Systems/Subscriptions/SubscriptionService.h"
 #include "game/Systems/Subscriptions/SubscriptionStatusChecker.h"
@@ -89,6 +90,33 @@ TEST_F(SubscriptionClubTest, TheAdoptionOpensOnceARunAtItsLevelAndNeverForAMembe
     EXPECT_FALSE(opens(3)) << "a member";
     store->isRunning = false;
     EXPECT_TRUE(opens(3));
+}
+
+TEST_F(SubscriptionClubTest, DecliningClosesTheAdoptionWithNoCatAndItOpensAgainOnlyInTheNextRun) {
+    WriteContent("Scenes/CatAdoption.scene.yaml", "entities: [{name: Adoption, SubscriptionSelectionController: {}}]");
+    int closings = 0;
+    SubscriptionEvents::OnSubscriptionPanelClosed.Subscribe(this, [&] { ++closings; });
+    const auto levelLoads = [&](int levelIndex) {
+        Core::LevelEvents::OnNormalLevelSceneLoaded(levelIndex);
+        StepFrames(2);
+        return static_cast<bool>(Scenes::Named("CatAdoption"));
+    };
+    StartClub();
+    Spawn("{name: Checker, SubscriptionStatusChecker: {}}");
+    StepFrames();
+    ASSERT_TRUE(levelLoads(1));
+    Scenes::Find<SubscriptionSelectionController>()->Decline();
+    StepFrames(2);
+    EXPECT_FALSE(Scenes::Named("CatAdoption"));
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(SubscriptionSelectionController::IsPersistentAdopted());
+    EXPECT_EQ(SubscriptionSelectionController::PersistentCatIndex(), -1);
+    EXPECT_FALSE(levelLoads(2)) << "not again in the same run";
+
+    Scenes::FindByName("Checker")->Destroy();
+    Spawn("{name: Checker, SubscriptionStatusChecker: {}}");
+    StepFrames();
+    EXPECT_TRUE(levelLoads(2)) << "the next run offers it again";
 }
 
 TEST_F(SubscriptionClubTest, AdoptingWithoutATapAdoptsTheCatShownChosenAndTheSceneUnloadsOnce) {
