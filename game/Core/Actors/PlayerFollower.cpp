@@ -1,6 +1,9 @@
 #include "game/Core/Actors/PlayerFollower.h"
 
+#include "engine/Core/Objects/Global.h"
 #include "game/Core/Actors/PlayerPositionProvider.h"
+
+#include <algorithm>
 
 namespace Ostrand::Core {
 
@@ -11,6 +14,9 @@ ENGINE_TYPE(PlayerFollower, Component);
 namespace {
 
 constexpr float WaypointReach = 0.1f;
+
+/// Every follower there is, for their places behind the cat.
+Global<std::vector<Ref<PlayerFollower>>> Followers;
 
 /// Empty while only the placeholder is provided.
 Ref<IPlayerPositionProvider> ProvidedCat() {
@@ -26,7 +32,19 @@ void PlayerFollower::Describe(TypeBuilder<PlayerFollower>& type) {
         .Field("baseSpeed", &PlayerFollower::baseSpeed)
         .Field("maxSpeedModifier", &PlayerFollower::maxSpeedModifier)
         .Field("turnSpeed", &PlayerFollower::turnSpeed)
-        .Field("teleportDistanceMultiplier", &PlayerFollower::teleportDistanceMultiplier);
+        .Field("teleportDistanceMultiplier", &PlayerFollower::teleportDistanceMultiplier)
+        .Field("trailRank", &PlayerFollower::trailRank);
+}
+
+void PlayerFollower::OnCreate() {
+    std::erase(*Followers, nullptr);
+    Followers->emplace_back(this);
+}
+
+int PlayerFollower::PlaceInTrail() const {
+    return static_cast<int>(std::ranges::count_if(*Followers, [this](const Ref<PlayerFollower>& other) {
+        return other && other->_isFollowing && other->trailRank < trailRank;
+    }));
 }
 
 void PlayerFollower::SetFollowEnabled(bool enable) {
@@ -67,7 +85,7 @@ void PlayerFollower::Record(Vec3 catPosition) {
 }
 
 void PlayerFollower::Follow() {
-    if (_samples.size() < 2) return _moveSpeed.Set(0);
+    if (std::ssize(_samples) < 2 + PlaceInTrail()) return _moveSpeed.Set(0);
 
     const float distance = glm::distance(GetTransform().Position(), _samples.front());
     if (distance > minRecordDistance * teleportDistanceMultiplier)

@@ -18,7 +18,10 @@ public:
     const Velmor::Core::IObservable<float>& MoveSpeed() const { return _moveSpeed; }
 
 private:
+    void OnCreate() override;
     void OnFrame() override;
+    /// How many followers walk between it and the cat.
+    int PlaceInTrail() const;
 
     void SetFollowing(bool isFollowing);
     void Record(Engine::Vec3 catPosition);
@@ -31,6 +34,9 @@ private:
     float maxSpeedModifier = 5;
     float turnSpeed = 10;
     float teleportDistanceMultiplier = 3; ///< It jumps when its waypoint is this many `minRecordDistance` away.
+    /// Its place among the cat's followers: it walks a recorded step behind each one of a lower rank that follows too,
+    /// so that two followers of one cat walk one behind the other, not one inside the other.
+    int trailRank = 0;
 
     std::deque<Engine::Vec3> _samples;
     Engine::Vec3 _lastRecordedPos{0};

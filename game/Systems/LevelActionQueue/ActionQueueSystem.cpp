@@ -13,6 +13,12 @@ ActionQueueSystem::ActionQueueSystem() {
     SubscribeToQueueFinished(EQueueType::LevelEndSuccess, this, &ActionQueueSystem::EmptyQueues);
 }
 
+void ActionQueueSystem::JoinAction(IActionQueueable& action) {
+    ActionQueue& queue = Queue(action.ActionQueueType());
+    queue.Add(action);
+    queue.NextAction();
+}
+
 void ActionQueueSystem::EmptyQueues() {
     _levelStart.Empty();
     _levelEndSuccess.Empty();

@@ -13,6 +13,9 @@ public:
 
     void AddAction(IActionQueueable& action) { Queue(action.ActionQueueType()).Add(action); }
     void AddAction(IActionQueueable& action, int index) { Queue(action.ActionQueueType()).Insert(action, index); }
+    /// For an action that may come once its queue has played out: adds it, and starts the queue unless an action
+    /// runs in it already, so that it waits for whatever stands open and then opens alone.
+    void JoinAction(IActionQueueable& action);
     void NextAction(EQueueType queueType) { Queue(queueType).NextAction(); }
     void EmptyQueue(EQueueType queueType) { Queue(queueType).Empty(); }
     void EmptyQueues();

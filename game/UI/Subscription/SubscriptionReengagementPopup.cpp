@@ -5,6 +5,7 @@
 #include "framework/Purchasing/IIAPSystem.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
+#include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 #include "game/Systems/SubscriptionSystem/SubscriptionEvents.h"
 #include "game/Systems/SubscriptionSystem/SubscriptionSystem.h"
 
@@ -51,22 +52,39 @@ void SubscriptionReengagementPopup::OnLevelSuccess(Core::ELevelType, int) {
 }
 
 void SubscriptionReengagementPopup::OnLevelLoaded(int levelIndex) {
+    _levelIndex = levelIndex;
+    if (!IsDue()) return;
+    if (const Ref<Core::ActionQueueSystem> queues = SystemProvider::Get<Core::ActionQueueSystem>())
+        queues->AddAction(*this);
+}
+
+bool SubscriptionReengagementPopup::IsDue() const {
     // Not before the levels from which the pass is sold: a new player first learns to play.
     const int firstLevel = std::max(1, _system->Definition().StartLevelIndex());
-    if (levelIndex < firstLevel || _system->IsSubscribed().Value() || _hasShownToday || _levelsCompleted <= 0) return;
+    return _levelIndex >= firstLevel && !_system->IsSubscribed().Value() && !_hasShownToday && _levelsCompleted > 0;
+}
+
+// What stood before it in the queue may have sold the pass already.
+void SubscriptionReengagementPopup::StartAction() {
+    if (!IsDue()) return OnActionFinished();
     popupView->SetActive(true);
     priceText->SetKey(priceKey, {{"price", _system->GetPrice()}});
     _hasShownToday = true;
     StoredSettings::SetInt(HasShownKey, 1);
 }
 
+void SubscriptionReengagementPopup::Close() {
+    popupView->SetActive(false);
+    if (IsActionRunning()) OnActionFinished();
+}
+
 void SubscriptionReengagementPopup::HandleSubscribe() {
     SystemProvider::Get<Velmor::Purchasing::IIAPSystem>()->Purchase(_system->Definition().Product());
-    popupView->SetActive(false);
+    Close();
 }
 
 void SubscriptionReengagementPopup::HandleClose() {
-    popupView->SetActive(false);
+    Close();
     SubscriptionEvents::OnDailyRewardsClaimable();
 }
 

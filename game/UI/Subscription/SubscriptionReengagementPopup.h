@@ -3,23 +3,30 @@
 #include "engine/Ui/Controls/Button.h"
 #include "engine/Ui/Text/Label.h"
 #include "game/Core/Levels/LevelType.h"
+#include "game/Systems/LevelActionQueue/IActionQueueable.h"
 
 namespace Ostrand::Subscription {
 
 class SubscriptionSystem;
 
-/// Offers the Cat Pass at most once a day, at the start of a level after the player has won one, unless it runs.
-class SubscriptionReengagementPopup final : public Engine::Component {
+/// Offers the Cat Pass at most once a day, at the start of a level after the player has won one, unless it runs. It
+/// waits its turn among what opens at a level's start.
+class SubscriptionReengagementPopup final : public Engine::Component, public Core::IActionQueueable {
 public:
     static constexpr std::string_view LastDateKey = "SubReeng_LastDate";
     static constexpr std::string_view HasShownKey = "SubReeng_HasShown";
 
     static void Describe(Engine::TypeBuilder<SubscriptionReengagementPopup>& type);
 
+    Core::EQueueType ActionQueueType() const override { return Core::EQueueType::LevelStart; }
+    void StartAction() override;
+
 private:
     void OnCreate() override;
     void OnLevelSuccess(Core::ELevelType type, int levelIndex);
     void OnLevelLoaded(int levelIndex);
+    bool IsDue() const;
+    void Close();
     void HandleSubscribe();
     void HandleClose();
 
@@ -33,6 +40,7 @@ private:
     Engine::Ref<SubscriptionSystem> _system;
     bool _hasShownToday = false;
     int _levelsCompleted = 0;
+    int _levelIndex = -1;
 };
 
 }

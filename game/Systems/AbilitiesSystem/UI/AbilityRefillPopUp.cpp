@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Scene/Entity.h"
+#include "framework/Systems/SystemProvider.h"
 #include "framework/Tracking/Track.h"
 #include "framework/UI/UIUtility.h"
 #include "game/Ads/AdProviders.h"
@@ -12,6 +13,7 @@
 #include "game/Systems/AbilitiesSystem/AbilityBehaviours/RocketAbilityBehaviour.h"
 #include "game/Systems/AbilitiesSystem/AbilityBehaviours/ShieldAbilityBehaviour.h"
 #include "game/Systems/AbilitiesSystem/UI/IAPRefillPanelItem.h"
+#include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 #include "game/Systems/Rewards/RewardDefinitions.h"
 
 namespace Ostrand::Abilities {
@@ -51,7 +53,10 @@ void AbilityRefillPopUp::Describe(TypeBuilder<AbilityRefillPopUp>& type) {
 void AbilityRefillPopUp::OnCreate() {
     _abilityParticleMap = {{typeid(RocketAbilityBehaviour), rocketGainedParticleImage},
                            {typeid(ShieldAbilityBehaviour), shieldGainedParticleImage}};
-    AbilitySystemEvents::OnRefillPopUpTrigger.Subscribe(this, &AbilityRefillPopUp::Show);
+    AbilitySystemEvents::OnRefillPopUpTrigger.Subscribe(this, [this] {
+        if (const Ref<Core::ActionQueueSystem> queues = Velmor::Systems::SystemProvider::Get<Core::ActionQueueSystem>())
+            queues->JoinAction(*this);
+    });
     AbilitySystemEvents::OnRefillPopUpMenuButtonClick.Subscribe(this, &AbilityRefillPopUp::Show);
     AbilitySystemEvents::OnAbilityRefillClaimed.Subscribe(this, &AbilityRefillPopUp::HandleRefillRewardedClaimed);
     IAPEvents::OnPurchaseComplete.Subscribe(this, &AbilityRefillPopUp::HandlePurchaseComplete);
@@ -72,6 +77,7 @@ void AbilityRefillPopUp::Show() {
 
 void AbilityRefillPopUp::Hide() {
     Velmor::UI::UIUtility::SetActive(canvasGroup, false);
+    if (IsActionRunning()) OnActionFinished();
 }
 
 void AbilityRefillPopUp::RefreshItems() {

@@ -5,16 +5,21 @@
 #include "engine/Ui/Graphics/UiParticles.h"
 #include "framework/Purchasing/IAPEvents.h"
 #include "game/Systems/AbilitiesSystem/API/ARefillPanelItem.h"
+#include "game/Systems/LevelActionQueue/IActionQueueable.h"
 
 #include <typeindex>
 
 namespace Ostrand::Abilities {
 
-/// Where the player refills ability charges: it opens by itself once a run after a tap emptied an ability, and from
-/// its home button. A claim closes it and sends each ability's gain to the buttons.
-class AbilityRefillPopUp final : public Engine::Component {
+/// Where the player refills ability charges: it opens by itself once a run after a tap emptied an ability, in its
+/// turn among what opens at a level's start, and from its home button. A claim closes it and sends each ability's gain
+/// to the buttons.
+class AbilityRefillPopUp final : public Engine::Component, public Core::IActionQueueable {
 public:
     static void Describe(Engine::TypeBuilder<AbilityRefillPopUp>& type);
+
+    Core::EQueueType ActionQueueType() const override { return Core::EQueueType::LevelStart; }
+    void StartAction() override { Show(); }
 
     void Show();
     void Hide();

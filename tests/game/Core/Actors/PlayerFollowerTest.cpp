@@ -52,6 +52,26 @@ TEST_F(PlayerFollowerTest, AfterJumpingToACatFarAwayItWalksBehindAgain) {
     EXPECT_THAT(Gap(), testing::FloatNear(2, 1));
 }
 
+TEST_F(PlayerFollowerTest, TwoFollowersOfOneCatWalkOneBehindTheOtherAndOneAloneRightBehindIt) {
+    auto& second = *Spawn("{PlayerFollower: {trailRank: 1}}").GetComponent<PlayerFollower>();
+    PlayerPositionProvider::Instance().RegisterProvider(cat);
+    follower.SetFollowEnabled(true);
+    second.SetFollowEnabled(true);
+    WalkCat({0, 0, 8});
+    StepSeconds(1);
+    const Vec3 first = follower.GetTransform().Position();
+    const Vec3 behind = second.GetTransform().Position();
+    EXPECT_GT(glm::distance(first, behind), 0.8f) << "a step apart, not one inside the other";
+    EXPECT_LT(behind.z, first.z) << "the second behind the first";
+    EXPECT_EQ(second.MoveSpeed().Value(), 0);
+
+    follower.SetFollowEnabled(false);
+    WalkCat({0, 0, 8});
+    StepSeconds(1);
+    EXPECT_THAT(glm::distance(second.GetTransform().Position(), cat.at), testing::FloatNear(1.7f, 0.5f))
+        << "alone, it walks right behind the cat";
+}
+
 }
 
 }

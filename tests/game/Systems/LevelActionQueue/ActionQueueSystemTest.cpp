@@ -65,6 +65,22 @@ TEST_F(ActionQueueSystemTest, NothingGetsAheadOfARunningAction) {
     EXPECT_EQ(order, "abc");
 }
 
+TEST_F(ActionQueueSystemTest, ALateActionWaitsForTheRunningOneOrOpensAtOnceOnceTheQueueHasPlayedOut) {
+    queues.AddAction(a);
+    queues.NextAction(LevelStart);
+    queues.JoinAction(b);
+    EXPECT_EQ(order, "a") << "never beside a running action";
+    a.OnActionFinished();
+    EXPECT_EQ(order, "ab");
+    b.OnActionFinished();
+    EXPECT_EQ(order, "ab.");
+
+    queues.JoinAction(c);
+    EXPECT_EQ(order, "ab.c");
+    c.OnActionFinished();
+    EXPECT_EQ(order, "ab.c.");
+}
+
 TEST_F(ActionQueueSystemTest, AnActionThatWasEmptiedOutOrDestroyedHoldsNothingUp) {
     queues.AddAction(a);
     queues.NextAction(LevelStart);
