@@ -1,9 +1,5 @@
 #include "engine/Render/Assets/Texture.h"
 
-#include "engine/Core/Math/Math.h"
-
-#include <algorithm>
-
 namespace Engine {
 
 ENGINE_TYPE(Texture, Asset);
@@ -48,17 +44,6 @@ void PageTexture::Write(glm::ivec2 corner, const Picture& part) {
 
 void RenderTexture::Describe(TypeBuilder<RenderTexture>& type) {
     type.Field("width", &RenderTexture::width).Field("height", &RenderTexture::height);
-}
-
-void RenderTexture::Show(Vec2 pixels) const {
-    constexpr float Oversampling = 2;
-    const Vec2 share = Oversampling * pixels / Vec2(Size());
-    _shownSixteenths = std::clamp(Math::CeilToInt(16 * std::max(share.x, share.y)), _shownSixteenths, 16);
-}
-
-glm::ivec2 RenderTexture::DrawnSize() const {
-    if (_shownSixteenths == 0) return Size();
-    return glm::max(Size() * _shownSixteenths / 16, 1);
 }
 
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Content/Asset.h"
-#include "engine/Core/Math/Math.h"
 #include "engine/Render/Assets/Picture.h"
 
 namespace Engine {
@@ -72,20 +71,12 @@ public:
     static void Describe(TypeBuilder<RenderTexture>& type);
 
     glm::ivec2 Size() const override { return glm::max(glm::ivec2(width, height), 1); }
-    /// Notes that it covers that many pixels of the screen in this frame.
-    void Show(Vec2 pixels) const;
-    /// What its camera draws into: its size, or less where it is only ever shown smaller, with twice the pixels that
-    /// it covers, so that its edges stay smooth. It only grows, so that a picture that pops in is not drawn again.
-    glm::ivec2 DrawnSize() const;
 
     int width = 256;
     int height = 256;
 
 private:
     Picture Paint() const override { return {1, 1}; }
-
-    /// Of its size, in sixteenths; nothing until first shown.
-    mutable int _shownSixteenths = 0;
 };
 
 }

@@ -55,18 +55,21 @@ void Device::Draw(const DrawList& list, const Mat4& worldToClip) {
     }
 }
 
-void Device::Draw(const Overlay& overlay) {
+void Device::Draw(const Overlay& overlay, uint32_t firstIndex) {
     if (overlay.Batches().empty()) return;
     _overlay.Upload(overlay);
     _program = nullptr;
     glDisable(GL_CULL_FACE);
     for (const Overlay::Batch& batch : overlay.Batches()) {
+        const uint32_t end = batch.firstIndex + batch.indexCount;
+        if (end <= firstIndex) continue;
         if (Use(EPass::Overlay, batch.texture.Get())) {
             SetView(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y));
             SetFlat();
         }
         SetClip(batch.clip);
-        _overlay.Draw(batch.firstIndex, batch.indexCount);
+        const uint32_t first = std::max(batch.firstIndex, firstIndex);
+        _overlay.Draw(first, end - first);
     }
     SetClip(std::nullopt);
 }

@@ -17,7 +17,8 @@ public:
     /// Clears the depth, and the colour if one is given.
     void Clear(std::optional<Color> color);
     void Draw(const DrawList& list, const Mat4& worldToClip);
-    void Draw(const Overlay& overlay);
+    /// From that index of the overlay's on.
+    void Draw(const Overlay& overlay, uint32_t firstIndex = 0);
     /// Has the driver prepare one more way of drawing, which would otherwise stall the frame that first needs it.
     /// Leaves a mark on the target.
     void WarmUpNext();

@@ -53,8 +53,6 @@ void Image::Paint(Painter& painter) const {
 }
 
 void Image::PaintWhole(Painter& painter) const {
-    if (const auto* film = dynamic_cast<const RenderTexture*>(texture.Get()))
-        film->Show(Area().Size() * painter.Scale());
     if (texture)
         painter.Draw(Area(), texture.Get(), {0, 0, 1, 1}, GetColor());
     else if (!sprite)

@@ -1,5 +1,4 @@
 #include "engine/Physics/BoxCollider.h"
-#include "engine/Render/Assets/Texture.h"
 #include "engine/Render/Cameras/CameraRig.h"
 #include "engine/Render/Drawables/DrawList.h"
 #include "engine/Render/Screen.h"
@@ -117,28 +116,6 @@ TEST_F(CameraTest, AFollowerStartsOnItsTargetLagsByItsDampingAndKeepsToItsBounds
     EXPECT_THAT(Eye(), IsAbout(-2, 12, 20));
 }
 
-}
-
-TEST(RenderTextureTest, IsDrawnWithTwiceThePixelsThatItIsShownOverAndOnlyGrows) {
-    RenderTexture film;
-    film.width = 512;
-    film.height = 256;
-    EXPECT_EQ(film.DrawnSize(), glm::ivec2(512, 256)) << "until it is first shown";
-
-    struct Showing {
-        Vec2 pixels;
-        glm::ivec2 drawn;
-    };
-    const Showing showings[] = {
-        {{100, 20}, {224, 112}}, // 200 of 512 across, rounded up to sixteenths
-        {{50, 50}, {224, 112}},  // never smaller again
-        {{60, 130}, {512, 256}}, // more than half its height
-        {{2000, 2000}, {512, 256}},
-    };
-    for (const Showing& showing : showings) {
-        film.Show(showing.pixels);
-        EXPECT_EQ(film.DrawnSize(), showing.drawn) << showing.pixels.x << " by " << showing.pixels.y;
-    }
 }
 
 }
