@@ -30,7 +30,7 @@ TEST_F(TimedEventSystemTest, GivesTheFirstHandlerOfATypeAndNamesOneThatIsMissing
     WriteContent("Events.yaml",
                  "{type: TimedEventModule, handlers: [{type: Festival, name: Spring}, {type: Festival}]}");
     Content::Load<Velmor::Core::AModule>("Events").Activate();
-    const Ref<ITimedEventSystem> events = Velmor::Systems::SystemProvider::Get<ITimedEventSystem>();
+    const Engine::Ref<ITimedEventSystem> events = Velmor::Systems::SystemProvider::Get<ITimedEventSystem>();
 
     EXPECT_EQ(events->GetEventHandler<Festival>().Name(), "Spring");
     EXPECT_THAT([&] { events->GetEventHandler<Carnival>(); },

@@ -33,7 +33,7 @@ std::string_view LastLevelEvent(const Playthrough& game) {
     return last;
 }
 
-const ConditionWord LevelWord("level running|won|lost", [](Arguments& arguments) -> Condition {
+const ConditionWord LevelStateWord("level running|won|lost", [](Arguments& arguments) -> Condition {
     const std::optional<ELevelOutcome> outcome = ParseEnum<ELevelOutcome>(arguments.Word());
     if (!outcome) throw DataError("a level is running, won or lost");
     return [outcome](const Playthrough& game) -> Finding {

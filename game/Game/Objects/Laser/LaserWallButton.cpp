@@ -14,7 +14,7 @@ ENGINE_TYPE(LaserWallButton, Component);
 
 namespace {
 
-constexpr Vec3 PressedTop{0, 0.08f, 0};
+constexpr Vec3 PressedButtonTop{0, 0.08f, 0};
 
 }
 
@@ -41,7 +41,7 @@ void LaserWallButton::TurnOn() {
 // Guards and pushed things roll over it; only the cat presses it, and only once.
 void LaserWallButton::OnTriggerEnter(Collider& other) {
     if (_canOnlyTouchedByBullet || !Player::Of(other)) return;
-    if (_buttonObj) _buttonObj->SetLocalPosition(PressedTop);
+    if (_buttonObj) _buttonObj->SetLocalPosition(PressedButtonTop);
     if (!_isLaserOn) return;
     AddInGameActionNotifier(Onboarding::EOnboardingConstants::DeactivateBarricade);
     Press();

@@ -11,7 +11,7 @@ ENGINE_TYPE(LaserWallEffects, Component);
 namespace {
 
 constexpr float ShrunkBeamWidth = 0.1f;
-constexpr float ShrinkSeconds = 0.3f;
+constexpr float BeamShrinkSeconds = 0.3f;
 constexpr float FirstBeamDelay = 0.1f;
 constexpr float BeamDelayStep = 0.05f;
 
@@ -48,7 +48,7 @@ void LaserWallEffects::DeactivateVisualBlockers() {
     if (_animator) _animator->SetTrigger("Pulsate");
     for (size_t i = 0; i < _scalers.size(); ++i) {
         if (!_scalers[i]) continue;
-        _beamTweens.push_back(ShrinkWidth(*_scalers[i], ShrinkSeconds)
+        _beamTweens.push_back(ShrinkWidth(*_scalers[i], BeamShrinkSeconds)
                                   .Ease(EEase::OutSine)
                                   .Delay(FirstBeamDelay + BeamDelayStep * static_cast<float>(i)));
     }
