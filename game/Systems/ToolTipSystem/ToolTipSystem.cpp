@@ -18,7 +18,8 @@ void ToolTip::Describe(TypeBuilder<ToolTip>& type) {
         .Field("showHideAnimation", &ToolTip::showHideAnimation)
         .Field("canvasGroup", &ToolTip::canvasGroup)
         .Field("toolTipContainer", &ToolTip::toolTipContainer)
-        .Field("toolTipArrow", &ToolTip::toolTipArrow);
+        .Field("toolTipArrow", &ToolTip::toolTipArrow)
+        .Field("hideAfterSeconds", &ToolTip::hideAfterSeconds);
 }
 
 void ToolTip::ShowTextTooltip(std::string content, const Transform& target) {
@@ -61,6 +62,8 @@ void ToolTip::Show(const Transform& target, bool isText) {
     _isVisible = true;
     ApplyVisibility();
     showHideAnimation->Restart();
+    _hideTimer.Kill();
+    _hideTimer = Tween::Timer(*this, hideAfterSeconds).RealTime().OnComplete(this, &ToolTip::HideTooltip);
 }
 
 void ToolTipSystem::Describe(TypeBuilder<ToolTipSystem>& type) {

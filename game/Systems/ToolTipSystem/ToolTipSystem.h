@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Animation/Tween.h"
 #include "engine/Animation/TweenAnimation.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Graphics/Image.h"
@@ -10,7 +11,8 @@
 
 namespace Ostrand::ToolTipSystem {
 
-/// A bubble that points at something, and is moved sideways to stay on the screen. A tap on it hides it.
+/// A bubble that points at something, and is moved sideways to stay on the screen. A tap on it hides it, and so does
+/// the time, so that it never stays over a pop-up that opens after it.
 class ToolTip final : public Engine::Component, public Engine::IPointerClickHandler {
 public:
     static void Describe(Engine::TypeBuilder<ToolTip>& type);
@@ -31,7 +33,9 @@ private:
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<Engine::UiRect> toolTipContainer;
     Engine::Ref<Engine::UiRect> toolTipArrow;
+    float hideAfterSeconds = 3; ///< Of real time, from the last show.
     bool _isVisible = false;
+    Engine::Tween _hideTimer;
 };
 
 class ToolTipSystem final : public Velmor::Core::SingletonBehaviour<ToolTipSystem> {
