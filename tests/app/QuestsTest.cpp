@@ -1,3 +1,4 @@
+#include "engine/Core/Storage/Files.h"
 #include "engine/Core/Storage/StoredSettings.h"
 #include "framework/Core/Signals/API/ISignalListener.h"
 #include "framework/TestGroups/TestGroupSelectorUtility.h"
@@ -5,9 +6,11 @@
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
 #include "game/Systems/EconomySystem/EconomySystem.h"
+#include "game/Systems/InGameCurrencySystem/InGameCurrency.h"
 #include "game/Systems/QuestSystem/Core/DailyQuestHandler.h"
 #include "game/Systems/QuestSystem/Quests/QuestTypes/QuestTypes.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/Systems/SaveGameSystem/SaveUtility.h"
 #include "game/UI/Quests/DailyQuestPopUp.h"
 #include "tests/app/GameTest.h"
 
@@ -228,6 +231,32 @@ TEST_F(QuestsTest, AFullChestWithNoSkinLeftPaysCoins) {
     Daily().GetMegaPrize()->ClaimMegaPrize();
     EXPECT_EQ(Coins(), 500);
     EXPECT_EQ(Daily().GetMegaPrize()->CurrentProgress(), 0);
+}
+
+// A stop at any write finds each claim on disk with what it paid, so that nothing is paid twice or claimed for nothing.
+TEST_F(QuestsTest, EachClaimReachesTheDiskWithWhatItPaysInOneWrite) {
+    StartAt(8);
+    LoadLevel(8);
+    const Ref<AQuest> quest = Daily().GetQuest(1); // win 3 levels
+    for (int i = 0; i < 3; ++i) Velmor::Core::SignalBus<Core::LevelCompleteSignal>::Dispatch();
+    for (const Core::SkinRef& skin : System<Core::CosmeticsSystem>().Skins())
+        SaveGameSystem::Data().UnlockedSkins.push_back(skin->Name());
+    SaveGameSystem::Save();
+
+    std::vector<std::tuple<int, EQuestState, int>> onDisk;
+    Files::SetWriteWatcher([&](const std::filesystem::path& path) {
+        if (path.filename() != SaveGameSystem::FileName().filename()) return;
+        const Core::SaveFileData data = SaveGameSystem::GetReadOnlyData();
+        onDisk.emplace_back(Core::SaveUtility::GetCurrencyAmount(data, Economy::Currencies::Coins.Id()),
+                            data.activeDailyQuests.at(1).questState, data.dailyQuestMegaPriceProgress.currentProgress);
+    });
+    quest->ClaimRewards();
+    quest->ClaimDoubleRewards();
+    Daily().GetMegaPrize()->ClaimMegaPrize();
+    Files::SetWriteWatcher({});
+    EXPECT_THAT(onDisk,
+                ElementsAre(std::tuple{100, EQuestState::Claimed, 1}, std::tuple{200, EQuestState::DoubleClaimed, 1},
+                            std::tuple{700, EQuestState::DoubleClaimed, 0}));
 }
 
 TEST(QuestTextsTest, TheTargetAndTheTimeAreWrittenAsThePlayerReadsThem) {

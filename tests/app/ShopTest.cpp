@@ -12,6 +12,7 @@
 #include "game/Systems/OfferSystem/Conditions/GameOfferConditions.h"
 #include "game/Systems/OfferSystem/System/OfferSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/Systems/SaveGameSystem/SaveUtility.h"
 #include "game/Systems/ShopSystem/ShopOfferDefinitions.h"
 #include "platform/Local/LocalDialog.h"
 #include "tests/app/GameTest.h"
@@ -21,7 +22,7 @@ namespace Ostrand::Shop {
 using namespace Engine;
 using namespace Velmor::DynamicOffers;
 using Core::SaveGameSystem;
-using testing::ElementsAre, testing::HasSubstr;
+using testing::AllOf, testing::Each, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not;
 
 namespace {
 
@@ -78,6 +79,51 @@ TEST_F(ShopTest, ACoinOfferCostsItsRemotePriceAndUnlocksWithoutPuttingOn) {
     chef.OverrideData(nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Config of definition 'ChefForCoins' is null")));
     EXPECT_EQ(chef.Cost().amount, 250);
+}
+
+// A stop at any write finds the coins, the cat and the note that the offer is had together on disk, or none of them:
+// a cat owned without its note would be offered again.
+TEST_F(ShopTest, ACoinOfferReachesTheDiskWithItsPriceAndItsNoteInOneWrite) {
+    Start();
+    auto& chef = dynamic_cast<InGameShopOfferDefinition&>(Offer("ChefForCoins"));
+    chef.OverrideData(chef.TryDeserializeRemoteData(R"({"costAmount": 250})"));
+    Wallet().AddCurrency(Economy::Currencies::Coins, 250 - Coins());
+    StepSeconds(1);
+
+    std::vector<std::tuple<int, bool, bool>> onDisk;
+    Files::SetWriteWatcher([&](const std::filesystem::path& path) {
+        if (path.filename() != SaveGameSystem::FileName().filename()) return;
+        const Core::SaveFileData data = SaveGameSystem::GetReadOnlyData();
+        onDisk.emplace_back(Core::SaveUtility::GetCurrencyAmount(data, Economy::Currencies::Coins.Id()),
+                            std::ranges::count(data.UnlockedSkins, "Chef") > 0,
+                            std::ranges::count(data.rewardedNonConsumableOffers, int(chef.Id())) > 0);
+    });
+    DynamicOfferEvents::OnRequestOfferPurchase(chef, "iap_shop_screen");
+    StepSeconds(1);
+    Files::SetWriteWatcher({});
+    EXPECT_THAT(onDisk, ElementsAre(std::tuple{0, true, true}));
+
+    chef.OverrideData(nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Config of definition 'ChefForCoins' is null")));
+}
+
+// So too for a bundle that the store says is bought: its coins and cat never reach the disk without its note.
+TEST_F(ShopTest, AStoreOfferReachesTheDiskWithWhatItGivesAndItsNoteInOneWrite) {
+    Start();
+    const int offer = int(Offer("StarterBundle").Id());
+    std::vector<std::tuple<int, bool, bool>> onDisk;
+    Files::SetWriteWatcher([&](const std::filesystem::path& path) {
+        if (path.filename() != SaveGameSystem::FileName().filename()) return;
+        const Core::SaveFileData data = SaveGameSystem::GetReadOnlyData();
+        onDisk.emplace_back(Core::SaveUtility::GetCurrencyAmount(data, Economy::Currencies::Coins.Id()),
+                            std::ranges::count(data.UnlockedSkins, "Pirate") > 0,
+                            std::ranges::count(data.rewardedNonConsumableOffers, offer) > 0);
+    });
+    Request("StarterBundle", true);
+    StepSeconds(1);
+    Files::SetWriteWatcher({});
+    // The store's own note of the receipt follows, with the same.
+    EXPECT_THAT(onDisk, AllOf(Not(IsEmpty()), Each(std::tuple{1500, true, true})));
 }
 
 TEST_F(ShopTest, AStoreOfferIsGrantedOnceWhenTheStoreSaysItIsBoughtAndNeverWhenDeclined) {

@@ -6,6 +6,8 @@
 #include "game/Systems/CustomizationSystem/CustomizationSystem.h"
 #include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/Systems/SaveGameSystem/SaveUtility.h"
 #include "tests/app/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -71,6 +73,28 @@ TEST_F(WardrobeTest, TwoHundredCoinsBuyThePinkHatWhichIsStillWornAfterARestart) 
     LaunchAndNote();
     EXPECT_THAT(Worn(), testing::ElementsAre(HatPink));
     EXPECT_TRUE(Item(HatPink).IsSelected);
+}
+
+// The hat goes to the wardrobe's file and its price to the save: a stop at any write never finds the price taken and
+// the hat not had.
+TEST_F(WardrobeTest, AStopAtAnyWriteOfAPurchaseNeverFindsThePriceTakenForNothing) {
+    LaunchAndNote();
+    System<Economy::InGameCurrencySystem>().AddCurrency(Economy::Currencies::Coins, 200);
+    StepSeconds(1);
+    std::vector<std::pair<bool, int>> onDisk;
+    Files::SetWriteWatcher([&](const std::filesystem::path&) {
+        onDisk.emplace_back(Files::Read(File()).value_or("").find(R"({"id":1798159291,"isUnlocked":true)") !=
+                                std::string::npos,
+                            Core::SaveUtility::GetCurrencyAmount(Core::SaveGameSystem::GetReadOnlyData(),
+                                                                 Economy::Currencies::Coins.Id()));
+    });
+    Wardrobe().UnlockItem(&Item(HatPink));
+    StepSeconds(1);
+    Files::SetWriteWatcher({});
+
+    ASSERT_FALSE(onDisk.empty());
+    EXPECT_EQ(onDisk.back(), std::pair(true, 0));
+    for (const auto& [owned, coins] : onDisk) EXPECT_TRUE(owned || coins == 200) << coins << " coins and no hat";
 }
 
 TEST_F(WardrobeTest, APieceOfAnOfferedOutfitAsksForItsOfferAndChangesNothing) {

@@ -33,11 +33,13 @@ private:
     bool Use(EPass pass, const Texture* texture);
     void SetView(const Mat4& toClip) const;
     void SetLight(Vec3 eye) const;
+    /// For the overlay.
+    void SetFlat() const;
     void SetItem(const DrawList::Item& item) const;
     void SetClip(const std::optional<Rect>& clip) const;
 
     DeviceCopies _copies;
-    std::array<std::optional<Program>, 4> _programs;
+    std::array<std::optional<Program>, 2> _programs; ///< Without a texture, and with one.
     Geometry _loose;
     Geometry _overlay;
     const Program* _program = nullptr;

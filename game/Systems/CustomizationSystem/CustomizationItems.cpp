@@ -29,11 +29,15 @@ namespace {
 
 constexpr const char* NoCoinPrice = "Premium outfits don't support coin prices";
 
-/// The store's price text of a product, or "ERR" when the store does not list it.
+/// The store's price text of a product, or "ERR" when the store does not list it. An item without a product is a
+/// fault of the content; a store that cannot be reached, or has not listed its products yet, is not.
 std::string StorePriceText(const IAPProduct* product, const Velmor::Purchasing::IIAPSystem* store) {
     if (product && store && store->TryGetProduct(*product))
         return Velmor::Purchasing::IAPCurrencyFormatter::GetLocalizedProductPrice(*product);
-    Log::Error("IAP product can't be found for {}", product ? product->Name() : std::string("nothing"));
+    if (product)
+        Log::Warning("IAP product can't be found for {}: the store does not list it", product->Name());
+    else
+        Log::Error("IAP product can't be found for nothing");
     return "ERR";
 }
 

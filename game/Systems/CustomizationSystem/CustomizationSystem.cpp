@@ -248,8 +248,12 @@ void CustomizationSystem::BuyItem(const ACustomizationItemData& item) {
     }
     const int cost = item.GetCoinPrice();
     Economy::EconomySystem* economy = Economy();
-    if (economy && economy->TryPurchaseItemWithoutCurrency(cost)) return OnItemBought(item);
-    Log::Warning("Not enough currency to purchase {}. Price: {}", item.DisplayName, cost);
+    if (!economy || !economy->CanPurchaseWithoutCurrency(cost))
+        return Log::Warning("Not enough currency to purchase {}. Price: {}", item.DisplayName, cost);
+    // The item goes to the wardrobe's file and its price to the save: the item is written first, so that a stop
+    // between the two writes never leaves the price taken for nothing.
+    OnItemBought(item);
+    economy->TryPurchaseItemWithoutCurrency(cost);
 }
 
 void CustomizationSystem::OnItemBought(const ACustomizationItemData& item) {

@@ -62,6 +62,8 @@ void ShopSystem::OnRequestPurchaseOffer(const AOfferDefinition& offer, const Vel
                                                             HandleIAPPurchaseFailed(*failed, reason);
                                                     });
     } else if (const auto* coinOffer = dynamic_cast<const InGameOfferDefinition*>(&offer)) {
+        // The coins, what they buy and the note that the offer is had reach the file together.
+        const Core::SaveGameSystem::OneSave oneSave;
         if (SystemProvider::Get<Economy::InGameCurrencySystem>()->TryPurchase(*coinOffer)) CompleteOfferPurchase(offer);
     }
 }
@@ -71,6 +73,8 @@ void ShopSystem::OnRequestPurchaseOffer(const AOfferDefinition& offer, const Vel
 void ShopSystem::HandleIAPPurchaseComplete(const std::string& productId) {
     const Ref<AOfferDefinition> offer = _storeOffers.at(productId).Resolve();
     if (offer->ProductType() == EProductType::NonConsumable && IsNonConsumableRewarded(*offer)) return;
+    // What the offer gives and the note that it was given reach the file together.
+    const Core::SaveGameSystem::OneSave oneSave;
     GrantRewards(*offer);
     DynamicOfferEvents::OnOfferBought(*offer);
 }

@@ -27,8 +27,8 @@ constexpr Color Blue{0, 0, 1};
 constexpr Color Black{0, 0, 0};
 
 /// Tells whether the cameras that see it drew it, and how large the target they drew into was.
-struct Probe final : Drawable {
-    static void Describe(TypeBuilder<Probe>&) {}
+struct DrawProbe final : Drawable {
+    static void Describe(TypeBuilder<DrawProbe>&) {}
 
     void Draw(DrawList&) const override {
         ++draws;
@@ -40,7 +40,7 @@ struct Probe final : Drawable {
     mutable std::array<GLint, 4> viewport{};
 };
 
-ENGINE_TYPE(Probe, Drawable);
+ENGINE_TYPE(DrawProbe, Drawable);
 
 MATCHER_P(Shows, color, "shows " + color.ToHex()) {
     const Pixel wanted = Pixel::From(color);
@@ -190,6 +190,22 @@ TEST_F(RendererTest, AFilmThatComesToShowNothingIsClearedOnceAndShowsWhatComesBa
     EXPECT_THAT(Seen(0, 0.5f), Shows(Green)) << "a new background is a change";
 }
 
+TEST_F(RendererTest, ASpareContextRunsWorkApartAndHandsTheWindowsBackAlsoAfterAnError) {
+    GLuint own = 0;
+    glGenBuffers(1, &own);
+    glBindBuffer(GL_ARRAY_BUFFER, own);
+    bool isOwnThere = true;
+    ASSERT_TRUE(Window::InSpareContext([&] { isOwnThere = glIsBuffer(own); }));
+    EXPECT_FALSE(isOwnThere) << "the spare context has objects of its own";
+    EXPECT_TRUE(glIsBuffer(own));
+
+    EXPECT_THROW(Window::InSpareContext([] { throw std::runtime_error("refused"); }), std::runtime_error);
+    EXPECT_TRUE(glIsBuffer(own));
+    glDeleteBuffers(1, &own);
+    AddSquare({0, 0, 0}, Red);
+    EXPECT_THAT(Seen(0, 0), Shows(Red)) << "with programs compiled in spare contexts";
+}
+
 TEST_F(RendererTest, WhatTheOverlayHidesWhollyIsNotDrawn) {
     Layer::Declare({"Preview"});
     RenderTexture film;
@@ -198,8 +214,8 @@ TEST_F(RendererTest, WhatTheOverlayHidesWhollyIsNotDrawn) {
     preview.target = film;
     preview.cullingMask = LayerMask::Of({Layer::Named("Preview")});
     camera.cullingMask = LayerMask::Of({Layer()});
-    Probe& world = Add<Probe>();
-    Probe& filmed = Spawn("layer: Preview").AddComponent<Probe>();
+    DrawProbe& world = Add<DrawProbe>();
+    DrawProbe& filmed = Spawn("layer: Preview").AddComponent<DrawProbe>();
     const auto band = [](float bottom, float top, Color color, const Texture* texture = nullptr) {
         return [=](Overlay& overlay) {
             overlay.AddQuad(texture, {{{{0, bottom}, {0, 1}, color},
@@ -245,7 +261,7 @@ TEST_F(RendererTest, AFilmIsDrawnNoLargerThanTheOverlayShowsIt) {
     preview.target = film;
     preview.cullingMask = LayerMask::Of({Layer::Named("Preview")});
     camera.cullingMask = LayerMask::Of({Layer()});
-    Probe& filmed = Spawn("layer: Preview").AddComponent<Probe>();
+    DrawProbe& filmed = Spawn("layer: Preview").AddComponent<DrawProbe>();
     float shownWidth = 0;
     Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
         if (shownWidth == 0) return;

@@ -245,7 +245,8 @@ const StepWord BackWord("back", [](Arguments&) -> Step {
     return [](Playthrough& game) {
         static const std::vector<std::string_view> WayBack = [] {
             std::vector<std::string_view> buttons(PlainWayOut.begin(), PlainWayOut.end());
-            buttons.insert(buttons.end(), {"CloseButton", "HomeTab"});
+            // The tree's lesson closes on its one button, and the tree on its own.
+            buttons.insert(buttons.end(), {"GotIt", "TreeContinue", "CloseButton", "Close", "HomeTab"});
             return buttons;
         }();
         TakePlainestWay(game, WayBack, [] { return IsLevelRunning() && IsFieldClear(); });

@@ -1,6 +1,7 @@
 #include "game/Systems/QuestSystem/Quests/AQuest.h"
 
 #include "framework/Rewards/RewardInstance.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
 namespace Ostrand::Quests {
 
@@ -40,9 +41,11 @@ void AQuest::CompleteQuest() {
     OnQuestCompleted();
 }
 
-// A row left open over a change of state, or pressed twice, must not pay twice.
+// A row left open over a change of state, or pressed twice, must not pay twice. What a claim pays and the claim reach
+// the file together.
 bool AQuest::ClaimRewards() {
     if (_state != EQuestState::Completed) return false;
+    const Core::SaveGameSystem::OneSave oneSave;
     GrantRewards();
     _state = EQuestState::Claimed;
     OnQuestClaimed();
@@ -51,6 +54,7 @@ bool AQuest::ClaimRewards() {
 
 bool AQuest::ClaimDoubleRewards() {
     if (_state != EQuestState::Claimed) return false;
+    const Core::SaveGameSystem::OneSave oneSave;
     GrantRewards();
     _state = EQuestState::DoubleClaimed;
     OnQuestDoubled();

@@ -4,6 +4,7 @@
 #include "framework/Systems/SystemProvider.h"
 #include "game/Systems/CosmeticsSystem/SkinProgressionSystem.h"
 #include "game/Systems/EconomySystem/EconomySystem.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
 namespace Ostrand::Quests {
 
@@ -35,7 +36,9 @@ void AMegaPrize::ProgressMegaPrize() {
 }
 
 void DailyQuestMegaPrize::ClaimMegaPrize() {
-    // The handler replaces this prize while it is told, but keeps it until the claim is over.
+    // The handler replaces this prize while it is told, but keeps it until the claim is over; the new prize and what
+    // this one pays reach the file together.
+    const Core::SaveGameSystem::OneSave oneSave;
     OnPrizeClaimed();
     const Ref<Core::SkinProgressionSystem> progression = Core::SkinProgressionSystem::Instance();
     const int index = progression ? progression->GetNextUnlockIndex() : -1;

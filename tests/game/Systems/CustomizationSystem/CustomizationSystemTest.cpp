@@ -207,9 +207,11 @@ TEST_F(CustomizationSystemTest, ASubscriptionOutfitShowsItsOwnProductsPriceAndHa
     EXPECT_EQ(copy.GetId(), 40);
     EXPECT_THROW(copy.SetCoinPrice(10), std::logic_error);
     EXPECT_EQ(copy.GetCoinPrice(), -1);
-    // Its price is the subscription's, not the offer's "N/A"; a store that is not there cannot give it.
+    // Its price is the subscription's, not the offer's "N/A"; a store that is not there cannot give it, which is no
+    // fault of the game's.
     EXPECT_EQ(copy.GetPrice(), "ERR");
-    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("IAP product can't be found for CatPass")));
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::Contains(HasSubstr("can't be found"))));
+    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("IAP product can't be found for CatPass")));
 }
 
 /// What was left in the data folder where the file should be.
