@@ -39,6 +39,9 @@ private:
                       int samples);
     void PaintCameras(std::span<const Ref<Camera>> cameras, Color empty);
     void PaintCamera(const Camera& camera);
+    /// A camera's film. One that has nothing in view is cleared once, and not again while it stays so.
+    void PaintFilm(const Camera& camera, glm::ivec2 size, int samples);
+    void ListWhatIsSeen(const Camera& camera);
     void CoverScreenWith(const Texture& texture);
     /// The first overlay index that the screen shows: that of the last solid quad over all of it, if there is one.
     std::optional<uint32_t> CoverOfScreen(std::span<const Ref<Camera>> filming) const;
@@ -85,7 +88,7 @@ void FramePainter::Paint(const Framebuffer* screen, float scale) {
         // A film that the overlay does not show may still be seen in the world, unless the overlay hides the world.
         if (!shown && cover) continue;
         const glm::ivec2 size = shown ? DrawnSize(texture.Size(), *shown) : texture.Size();
-        PaintTexture(texture, size, std::span(&camera, 1), Color{0, 0, 0, 0}, samples);
+        PaintFilm(*camera, size, samples);
     }
 
     if (!cover && scale < 1)
@@ -102,10 +105,11 @@ void FramePainter::WarmUp() {
 
 void FramePainter::PaintTexture(const RenderTexture& texture, glm::ivec2 size, std::span<const Ref<Camera>> cameras,
                                 Color empty, int samples) {
-    const Framebuffer& framebuffer = _device.Copies().FramebufferOf(texture, size, samples);
+    Framebuffer& framebuffer = _device.Copies().FramebufferOf(texture, size, samples);
     _device.Target(&framebuffer);
     PaintCameras(cameras, empty);
     framebuffer.Resolve();
+    framebuffer.SetBlank(std::nullopt);
 }
 
 void FramePainter::PaintCameras(std::span<const Ref<Camera>> cameras, Color empty) {
@@ -123,13 +127,29 @@ void FramePainter::PaintCameras(std::span<const Ref<Camera>> cameras, Color empt
 }
 
 void FramePainter::PaintCamera(const Camera& camera) {
+    ListWhatIsSeen(camera);
+    _device.Draw(_list, camera.WorldToClip());
+}
+
+void FramePainter::PaintFilm(const Camera& camera, glm::ivec2 size, int samples) {
+    Framebuffer& framebuffer = _device.Copies().FramebufferOf(*camera.target, size, samples);
+    const Color empty = camera.background.value_or(Color{0, 0, 0, 0});
+    _device.Target(&framebuffer);
+    ListWhatIsSeen(camera);
+    if (_list.Items().empty() && framebuffer.Blank() == empty) return;
+    _device.Clear(empty);
+    _device.Draw(_list, camera.WorldToClip());
+    framebuffer.Resolve();
+    framebuffer.SetBlank(_list.Items().empty() ? std::optional(empty) : std::nullopt);
+}
+
+void FramePainter::ListWhatIsSeen(const Camera& camera) {
     _list.Start(camera);
     _scenery.Draw(_list, camera.cullingMask);
     for (const Ref<Drawable>& drawable : Drawable::All())
         if (camera.cullingMask.Contains(drawable->GetEntity().GetLayer()))
             Guarded(drawable.Get(), [&] { drawable->Draw(_list); });
     _list.Sort();
-    _device.Draw(_list, camera.WorldToClip());
 }
 
 void FramePainter::CoverScreenWith(const Texture& texture) {

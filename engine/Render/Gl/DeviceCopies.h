@@ -16,7 +16,7 @@ public:
     /// Makes it the texture that is drawn with.
     void Bind(const Texture& texture);
     /// What a camera draws the texture into, at that size.
-    const Framebuffer& FramebufferOf(const RenderTexture& texture, glm::ivec2 size, int samples);
+    Framebuffer& FramebufferOf(const RenderTexture& texture, glm::ivec2 size, int samples);
     /// Frees the copies of assets that are gone.
     void Sweep();
 

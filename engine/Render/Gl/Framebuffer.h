@@ -21,6 +21,9 @@ public:
     void Resolve() const;
     GLuint ColorTexture() const { return _texture; }
     Picture Read() const;
+    /// The colour that it is all of, when nothing has been drawn since it was cleared to that; or nothing.
+    std::optional<Color> Blank() const { return _blank; }
+    void SetBlank(std::optional<Color> color) { _blank = color; }
 
 private:
     void Attach(GLenum attachment, GLuint buffer, GLenum format) const;
@@ -32,6 +35,7 @@ private:
     GlRenderbuffer _depth;
     GlFramebuffer _plain;
     GlFramebuffer _multisampled;
+    std::optional<Color> _blank = Color{0, 0, 0, 0};
 };
 
 /// Sets how the bound texture is read: between its pixels, and beyond its edges.

@@ -167,6 +167,29 @@ TEST_F(RendererTest, ACameraFilmsItsLayersIntoATextureThatTheOverlayShowsUpright
     EXPECT_THAT(Seen(0.25f, 0.9f), Shows(Blue)) << "above the clip";
 }
 
+TEST_F(RendererTest, AFilmThatComesToShowNothingIsClearedOnceAndShowsWhatComesBack) {
+    Layer::Declare({"Preview"});
+    RenderTexture film;
+    Camera& preview = Instantiate(camera);
+    preview.target = film;
+    preview.background = Black.WithAlpha(0);
+    preview.cullingMask = LayerMask::Of({Layer::Named("Preview")});
+    camera.cullingMask = LayerMask::Of({Layer()});
+    camera.background = Blue;
+    Entity& filmed = AddSquare({0, 0.5f, 0}, Red).GetEntity();
+    filmed.SetLayer(Layer::Named("Preview"));
+    Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
+        overlay.AddQuad(&film, {{{{0, 0}, {0, 1}}, {{0, 64}, {0, 0}}, {{64, 64}, {1, 0}}, {{64, 0}, {1, 1}}}});
+    });
+
+    for (const bool isShown : {true, false, false, true, false}) {
+        filmed.SetActive(isShown);
+        EXPECT_THAT(Seen(0, 0.5f), Shows(isShown ? Red : Blue));
+    }
+    preview.background = Green;
+    EXPECT_THAT(Seen(0, 0.5f), Shows(Green)) << "a new background is a change";
+}
+
 TEST_F(RendererTest, ASpareContextRunsWorkApartAndHandsTheWindowsBackAlsoAfterAnError) {
     GLuint own = 0;
     glGenBuffers(1, &own);
