@@ -93,6 +93,30 @@ bool Window::IsSoftwareRenderer() {
     return std::ranges::any_of(Names, [](auto name) { return Text::ContainsIgnoringCase(RendererName(), name); });
 }
 
+bool Window::InSpareContext(const std::function<void()>& work) {
+    SDL_Window* const window = SDL_GL_GetCurrentWindow();
+    const SDL_GLContext own = SDL_GL_GetCurrentContext();
+    if (!window || !own) return false;
+    // A new context is current from the start.
+    const SDL_GLContext spare = SDL_GL_CreateContext(window);
+    const auto goBack = [&] {
+        SDL_GL_MakeCurrent(window, own);
+        if (spare) SDL_GL_DeleteContext(spare);
+    };
+    if (!spare) {
+        goBack();
+        return false;
+    }
+    try {
+        work();
+    } catch (...) {
+        goBack();
+        throw;
+    }
+    goBack();
+    return true;
+}
+
 void Window::PumpEvents() {
     if (Input::IsTyping() != (SDL_IsTextInputActive() == SDL_TRUE))
         Input::IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();

@@ -4,6 +4,7 @@
 #include "engine/Core/Math/Math.h"
 #include "engine/Core/Objects/Event.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -40,6 +41,10 @@ public:
     static bool HasContext();
     /// Whether the processor draws, for want of a graphics card.
     static bool IsSoftwareRenderer();
+    /// Runs `work` in a context of its own for the current window, and lets that context go right after, with all
+    /// that the driver kept for it; then the window's context is current again. Answers false, and runs nothing, when
+    /// no such context can be had.
+    static bool InSpareContext(const std::function<void()>& work);
 
     /// Passes on what has happened since the last call.
     void PumpEvents();

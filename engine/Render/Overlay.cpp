@@ -2,20 +2,39 @@
 
 namespace Engine {
 
+namespace {
+
+/// The rectangle that a quad whose corners run round it fills, if it is upright and all its colours are solid.
+std::optional<Rect> SolidRectangle(std::span<const OverlayVertex, 4> corners) {
+    if (std::ranges::any_of(corners, [](const OverlayVertex& corner) { return corner.color.a < 1; })) return {};
+    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position, d = corners[3].position;
+    const bool isUpright = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+                           (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+    if (!isUpright) return {};
+    return Rect::FromMinMax(glm::min(a, c), glm::max(a, c));
+}
+
+}
+
 void Overlay::AddTriangles(const Texture* texture, std::span<const OverlayVertex> vertices,
                            std::span<const uint32_t> indices) {
     if (indices.empty() || (_clip && _clip->IsEmpty())) return;
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != _clip)
         _batches.push_back({texture, _clip, static_cast<uint32_t>(_indices.size())});
+    const auto firstIndex = static_cast<uint32_t>(_indices.size());
     _batches.back().indexCount += static_cast<uint32_t>(indices.size());
+    const bool mayCover = !texture || dynamic_cast<const RenderTexture*>(texture);
+    if (mayCover && vertices.size() == 4 && std::ranges::equal(indices, QuadIndices)) {
+        if (const std::optional<Rect> rect = SolidRectangle(vertices.first<4>()))
+            _covers.push_back({_clip ? rect->Intersection(*_clip) : *rect, texture, firstIndex});
+    }
 
     for (uint32_t index : indices) _indices.push_back(static_cast<uint32_t>(_vertices.size()) + index);
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
 }
 
 void Overlay::AddQuad(const Texture* texture, const std::array<OverlayVertex, 4>& corners) {
-    static constexpr uint32_t Indices[] = {0, 1, 2, 0, 2, 3};
-    AddTriangles(texture, corners, Indices);
+    AddTriangles(texture, corners, QuadIndices);
 }
 
 void Overlay::Clear() {
@@ -23,6 +42,7 @@ void Overlay::Clear() {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _covers.clear();
 }
 
 }

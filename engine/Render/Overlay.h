@@ -17,11 +17,21 @@ struct OverlayVertex {
 /// Neighbours with the same texture and clip are drawn in one go.
 class Overlay {
 public:
+    /// The two triangles of a quad whose four corners run round it.
+    static constexpr std::array<uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
     struct Batch {
         Ref<const Texture> texture;
         std::optional<Rect> clip;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+    };
+
+    /// An upright quad of solid colour, plain or of what a camera films, which hides all before its first index.
+    struct Cover {
+        Rect rect;
+        Ref<const Texture> texture;
+        uint32_t firstIndex = 0;
     };
 
     /// What is added from now on shows only within this part of the screen.
@@ -38,12 +48,15 @@ public:
     std::span<const OverlayVertex> Vertices() const { return _vertices; }
     std::span<const uint32_t> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
+    /// Those quads in the order they were added, each within its clip.
+    std::span<const Cover> Covers() const { return _covers; }
 
 private:
     std::optional<Rect> _clip;
     std::vector<OverlayVertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
+    std::vector<Cover> _covers;
 };
 
 }

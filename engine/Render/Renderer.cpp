@@ -6,6 +6,8 @@
 #include "engine/Render/Gl/Device.h"
 #include "engine/Render/Screen.h"
 
+#include <ranges>
+
 namespace Engine {
 
 namespace {
@@ -13,6 +15,17 @@ namespace {
 constexpr int PictureSamples = 4;
 constexpr float LeastRenderScale = 0.1f;
 constexpr Color EmptyScreen{0, 0, 0};
+
+/// Drawing a texture in sixteenths of its size: one that grows or shrinks on the screen is made anew only now and then.
+constexpr float SizeSteps = 16;
+
+/// The size at which to draw a texture of its own size that the screen shows at most `shown` pixels large: its own
+/// size, or less where every pixel drawn is still seen.
+glm::ivec2 DrawnSize(glm::ivec2 own, Vec2 shown) {
+    const float share = std::max(shown.x / float(own.x), shown.y / float(own.y));
+    const float step = std::min(1.0f, std::ceil(share * SizeSteps) / SizeSteps);
+    return glm::max(glm::ivec2(glm::ceil(Vec2(own) * step)), 1);
+}
 
 /// What is kept from one drawn frame to the next.
 class FramePainter {
@@ -22,10 +35,15 @@ public:
     void WarmUp();
 
 private:
-    void PaintTexture(const RenderTexture& texture, std::span<const Ref<Camera>> cameras, Color empty, int samples);
+    void PaintTexture(const RenderTexture& texture, glm::ivec2 size, std::span<const Ref<Camera>> cameras, Color empty,
+                      int samples);
     void PaintCameras(std::span<const Ref<Camera>> cameras, Color empty);
     void PaintCamera(const Camera& camera);
     void CoverScreenWith(const Texture& texture);
+    /// The first overlay index that the screen shows: that of the last solid quad over all of it, if there is one.
+    std::optional<uint32_t> CoverOfScreen(std::span<const Ref<Camera>> filming) const;
+    /// The largest that the overlay shows the whole texture, in pixels, from that index on; nothing if it is not shown.
+    std::optional<Vec2> ShownSize(const Texture& texture, uint32_t fromIndex) const;
 
     Device _device;
     MergedScenery _scenery;
@@ -45,23 +63,36 @@ void FramePainter::Paint(const Framebuffer* screen, float scale) {
     const int samples = screen ? screen->Samples() : Device::WindowSamples();
     _scenery.Update();
     _device.Copies().Sweep();
-    _overlay.Clear();
 
     const std::vector<Ref<Camera>> all = Camera::All();
-    std::span cameras(all);
-    for (; !cameras.empty() && cameras.front()->target; cameras = cameras.subspan(1))
-        PaintTexture(*cameras.front()->target, cameras.first(1), Color{0, 0, 0, 0}, samples);
+    const auto firstOnScreen = std::ranges::find_if(all, [](const Ref<Camera>& camera) { return !camera->target; });
+    const std::span filming(all.begin(), firstOnScreen);
+    std::span cameras(firstOnScreen, all.end());
 
+    // The overlay is filled first: what it hides need not be drawn, and what it shows small is drawn small.
+    _overlay.Clear();
     if (scale < 1) {
         _scaledScreen.width = Math::RoundToInt(Screen::Size().x * scale);
         _scaledScreen.height = Math::RoundToInt(Screen::Size().y * scale);
-        PaintTexture(_scaledScreen, std::exchange(cameras, {}), EmptyScreen, samples);
         CoverScreenWith(_scaledScreen);
     }
-    _device.Target(screen);
-    PaintCameras(cameras, EmptyScreen);
     Renderer::OnOverlay.Notify(_overlay);
-    _device.Draw(_overlay);
+    const std::optional<uint32_t> cover = CoverOfScreen(filming);
+
+    for (const Ref<Camera>& camera : filming) {
+        const RenderTexture& texture = *camera->target;
+        const std::optional<Vec2> shown = ShownSize(texture, cover.value_or(0));
+        // A film that the overlay does not show may still be seen in the world, unless the overlay hides the world.
+        if (!shown && cover) continue;
+        const glm::ivec2 size = shown ? DrawnSize(texture.Size(), *shown) : texture.Size();
+        PaintTexture(texture, size, std::span(&camera, 1), Color{0, 0, 0, 0}, samples);
+    }
+
+    if (!cover && scale < 1)
+        PaintTexture(_scaledScreen, _scaledScreen.Size(), std::exchange(cameras, {}), EmptyScreen, samples);
+    _device.Target(screen);
+    if (!cover) PaintCameras(cameras, EmptyScreen);
+    _device.Draw(_overlay, cover.value_or(0));
 }
 
 void FramePainter::WarmUp() {
@@ -69,9 +100,9 @@ void FramePainter::WarmUp() {
     _device.WarmUpNext();
 }
 
-void FramePainter::PaintTexture(const RenderTexture& texture, std::span<const Ref<Camera>> cameras, Color empty,
-                                int samples) {
-    const Framebuffer& framebuffer = _device.Copies().FramebufferOf(texture, samples);
+void FramePainter::PaintTexture(const RenderTexture& texture, glm::ivec2 size, std::span<const Ref<Camera>> cameras,
+                                Color empty, int samples) {
+    const Framebuffer& framebuffer = _device.Copies().FramebufferOf(texture, size, samples);
     _device.Target(&framebuffer);
     PaintCameras(cameras, empty);
     framebuffer.Resolve();
@@ -104,6 +135,56 @@ void FramePainter::PaintCamera(const Camera& camera) {
 void FramePainter::CoverScreenWith(const Texture& texture) {
     const Vec2 size = Screen::Size();
     _overlay.AddQuad(&texture, {{{{0, 0}, {0, 1}}, {{0, size.y}, {0, 0}}, {size, {1, 0}}, {{size.x, 0}, {1, 1}}}});
+}
+
+std::optional<uint32_t> FramePainter::CoverOfScreen(std::span<const Ref<Camera>> filming) const {
+    // A film is solid where the camera that made it has a solid background.
+    const auto isSolid = [&](const Texture* texture) {
+        return !texture || std::ranges::any_of(filming, [&](const Ref<Camera>& camera) {
+            return camera->target.Get() == texture && camera->background && camera->background->a >= 1;
+        });
+    };
+    // Screens stack bars and pages across the whole width: from the last quad back, the bands that they cover, until
+    // together they hide all of the screen.
+    const Vec2 size = Screen::Size();
+    std::vector<std::pair<float, float>> bands;
+    for (const Overlay::Cover& cover : std::views::reverse(_overlay.Covers())) {
+        if (cover.rect.x > 0 || cover.rect.Max().x < size.x || !isSolid(cover.texture.Get())) continue;
+        bands.emplace_back(cover.rect.y, cover.rect.Max().y);
+        std::ranges::sort(bands);
+        float hiddenUpTo = 0;
+        for (const auto& [bottom, top] : bands) {
+            if (bottom > hiddenUpTo) break;
+            hiddenUpTo = std::max(hiddenUpTo, top);
+        }
+        if (hiddenUpTo >= size.y) return cover.firstIndex;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> FramePainter::ShownSize(const Texture& texture, uint32_t fromIndex) const {
+    std::optional<Vec2> largest;
+    const std::span<const OverlayVertex> vertices = _overlay.Vertices();
+    const std::span<const uint32_t> indices = _overlay.Indices();
+    for (const Overlay::Batch& batch : _overlay.Batches()) {
+        if (batch.texture.Get() != &texture || batch.firstIndex + batch.indexCount <= fromIndex) continue;
+        for (uint32_t i = std::max(batch.firstIndex, fromIndex); i + 3 <= batch.firstIndex + batch.indexCount; i += 3) {
+            Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+            Vec2 leastUv = least, mostUv = most;
+            for (uint32_t corner = i; corner < i + 3; ++corner) {
+                const OverlayVertex& vertex = vertices[indices[corner]];
+                least = glm::min(least, vertex.position);
+                most = glm::max(most, vertex.position);
+                leastUv = glm::min(leastUv, vertex.uv);
+                mostUv = glm::max(mostUv, vertex.uv);
+            }
+            // A triangle that shows a line or a point of the texture tells nothing of its size.
+            const Vec2 uvSpan = mostUv - leastUv;
+            if (uvSpan.x <= 0 || uvSpan.y <= 0) continue;
+            largest = glm::max(largest.value_or(Vec2(0)), (most - least) / uvSpan);
+        }
+    }
+    return largest;
 }
 
 FramePainter& RequirePainter() {

@@ -2,6 +2,7 @@
 #include "engine/Core/Time/WallClock.h"
 #include "engine/Render/Screen.h"
 #include "engine/Ui/UiQuery.h"
+#include "framework/Core/Definitions/DefinitionRef.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Notifiers/NotifierController.h"
 #include "framework/UI/Debugging/QueryDebuggerDialog.h"
@@ -139,6 +140,21 @@ TEST_F(ShellTest, TheRewardPanelShowsAnItemAndThenItsClaimButton) {
     EXPECT_FALSE(RewardPanel::Instance()->GetEntity().IsActive());
 }
 
+TEST_F(ShellTest, TheRewardPanelSaysWhatAGiftOfCoinsFoodOrClothesWas) {
+    Begin();
+    // Three of the Christmas tree's gifts.
+    for (const auto& [id, text] : {std::pair(2504, "×200"), {2505, "×3"}, {2503, "Red Scarf"}}) {
+        const Ref<Velmor::Rewards::ARewardDefinition> gift =
+            Velmor::Core::DefinitionRef<Velmor::Rewards::ARewardDefinition>(Velmor::Core::DefinitionId(id)).Resolve();
+        ASSERT_TRUE(gift) << id;
+        RewardPanel::Instance()->Show(true).InitReward(*gift);
+        StepSeconds(1.1);
+        EXPECT_TRUE(Shows(text)) << id;
+        EXPECT_TRUE(Shows("For you!")) << id;
+        Press("Claim");
+    }
+}
+
 TEST_F(ShellTest, ASkinComesOutOfItsBoxAndCanBeWorn) {
     Begin();
     auto& cosmetics = System<Core::CosmeticsSystem>();
@@ -218,10 +234,10 @@ TEST_F(ShellTest, GoingOfflineIsToldUntilARetrySucceeds) {
     Platform::LocalSettings::Current().answers["network"] = Platform::EAnswer::Fail;
     LoadLevel(1);
     Press("Retry");
-    EXPECT_TRUE(Shows("Try again"));
+    EXPECT_TRUE(Shows("Retry"));
     Platform::LocalSettings::Current().answers["network"] = Platform::EAnswer::Ok;
     Press("Retry");
-    EXPECT_FALSE(Shows("Try again"));
+    EXPECT_FALSE(Shows("Retry"));
 }
 
 TEST_F(ShellTest, TheAdvertOfferAnswersWhetherItWasWatched) {

@@ -1,6 +1,7 @@
 #include "engine/Content/Catalogue/Request.h"
 
 #include "engine/Content/SceneLoader.h"
+#include "engine/Core/Log.h"
 
 namespace Engine {
 
@@ -22,6 +23,7 @@ void Request::Finish() {
 
 void Request::Release() {
     if (std::exchange(_isReleased, true)) return;
+    if (_kind == EKind::Instance && _status == EOperationStatus::Succeeded) Log::Info("Released {}", _name);
     _work = {};
     DropDownload();
     Detach();
@@ -42,6 +44,11 @@ void Request::Run() {
     if (_isReleased) return DisposeOfObjects();
 
     _status = _error ? EOperationStatus::Failed : EOperationStatus::Succeeded;
+    if (_kind == EKind::Instance && !_error) {
+        // Real time from the request, frames included, for tools/bench: what opening a screen takes.
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - _asked;
+        Log::Info("Made {} in {:.1f} ms", _name, took.count());
+    }
     if (!_error && _kind != EKind::Assets) DependOn(*_objects.front());
     OnDone.Notify(Operation(*this));
     _done.Succeed();

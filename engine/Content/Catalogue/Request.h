@@ -2,6 +2,8 @@
 
 #include "engine/Content/Catalogue/Operation.h"
 
+#include <chrono>
+
 namespace Engine {
 
 /// What an `Operation` is a handle to: work that waits for its turn, and then its outcome.
@@ -49,6 +51,7 @@ private:
     bool _hasInvalidKey = false;
     bool _isReleased = false;
     TaskSource<> _done;
+    std::chrono::steady_clock::time_point _asked = std::chrono::steady_clock::now();
 };
 
 }

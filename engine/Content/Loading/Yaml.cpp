@@ -128,6 +128,8 @@ private:
     Json ReadList(int depth) {
         Json list = Json::List();
         while (Next() != FYET_SEQUENCE_END) list.Items().push_back(ReadValue(depth + 1));
+        // Content is kept for as long as it is mounted: without the room that growing left.
+        list.Items().shrink_to_fit();
         return list;
     }
 
@@ -146,6 +148,7 @@ private:
         if (const std::optional<Json> merged = map.Take("<<"))
             for (const Json::Member& member : merged->Members())
                 if (!map.Find(member.name)) map.Members().push_back(member);
+        map.Members().shrink_to_fit();
         return map;
     }
 

@@ -55,16 +55,21 @@ void Device::Draw(const DrawList& list, const Mat4& worldToClip) {
     }
 }
 
-void Device::Draw(const Overlay& overlay) {
+void Device::Draw(const Overlay& overlay, uint32_t firstIndex) {
     if (overlay.Batches().empty()) return;
     _overlay.Upload(overlay);
     _program = nullptr;
     glDisable(GL_CULL_FACE);
     for (const Overlay::Batch& batch : overlay.Batches()) {
-        if (Use(EPass::Overlay, batch.texture.Get()))
+        const uint32_t end = batch.firstIndex + batch.indexCount;
+        if (end <= firstIndex) continue;
+        if (Use(EPass::Overlay, batch.texture.Get())) {
             SetView(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y));
+            SetFlat();
+        }
         SetClip(batch.clip);
-        _overlay.Draw(batch.firstIndex, batch.indexCount);
+        const uint32_t first = std::max(batch.firstIndex, firstIndex);
+        _overlay.Draw(first, end - first);
     }
     SetClip(std::nullopt);
 }
@@ -108,10 +113,11 @@ bool Device::Use(EPass pass, const Texture* texture) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (texture) _copies.Bind(*texture);
 
-    std::optional<Program>& program = _programs[2 * (pass == EPass::Overlay) + (texture != nullptr)];
+    // The overlay is drawn by the same programs as the world, unlit: each program costs the driver its memory.
+    std::optional<Program>& program = _programs[texture != nullptr];
     if (!program) {
         program.emplace<Program::Stage>({
-            {GL_VERTEX_SHADER, pass == EPass::Overlay ? Shaders::OverlayVertex : Shaders::WorldVertex},
+            {GL_VERTEX_SHADER, Shaders::WorldVertex},
             {GL_FRAGMENT_SHADER, texture ? Shaders::TexturedFragment : Shaders::PlainFragment},
         });
     }
@@ -134,6 +140,14 @@ void Device::SetLight(Vec3 eye) const {
         Math::FromEuler(sun.rotation) * -Axis::Forward, eye,
     };
     glUniform3fv(Shaders::Light, std::size(light), glm::value_ptr(light[0]));
+}
+
+void Device::SetFlat() const {
+    // Untinted, unlit and covering, so that what leaves a vertex is its own colour multiplied by its alpha.
+    const Vec4 surface[] = {Vec4(1), Vec4(0), Vec4(1, 1, 0, 0), Vec4(0, 0, 0, 1)};
+    glUniform4fv(Shaders::Surface, std::size(surface), glm::value_ptr(surface[0]));
+    glUniformMatrix4fv(Shaders::ToWorld, 1, GL_FALSE, glm::value_ptr(Mat4(1)));
+    glUniformMatrix3fv(Shaders::NormalToWorld, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
 }
 
 void Device::SetItem(const DrawList::Item& item) const {

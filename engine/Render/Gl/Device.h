@@ -17,7 +17,8 @@ public:
     /// Clears the depth, and the colour if one is given.
     void Clear(std::optional<Color> color);
     void Draw(const DrawList& list, const Mat4& worldToClip);
-    void Draw(const Overlay& overlay);
+    /// From that index of the overlay's on.
+    void Draw(const Overlay& overlay, uint32_t firstIndex = 0);
     /// Has the driver prepare one more way of drawing, which would otherwise stall the frame that first needs it.
     /// Leaves a mark on the target.
     void WarmUpNext();
@@ -32,11 +33,13 @@ private:
     bool Use(EPass pass, const Texture* texture);
     void SetView(const Mat4& toClip) const;
     void SetLight(Vec3 eye) const;
+    /// For the overlay.
+    void SetFlat() const;
     void SetItem(const DrawList::Item& item) const;
     void SetClip(const std::optional<Rect>& clip) const;
 
     DeviceCopies _copies;
-    std::array<std::optional<Program>, 4> _programs;
+    std::array<std::optional<Program>, 2> _programs; ///< Without a texture, and with one.
     Geometry _loose;
     Geometry _overlay;
     const Program* _program = nullptr;

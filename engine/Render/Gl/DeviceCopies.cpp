@@ -40,10 +40,10 @@ void DeviceCopies::Bind(const Texture& texture) {
     if (!copy.framebuffer) Update(copy, texture);
 }
 
-const Framebuffer& DeviceCopies::FramebufferOf(const RenderTexture& texture, int samples) {
+const Framebuffer& DeviceCopies::FramebufferOf(const RenderTexture& texture, glm::ivec2 size, int samples) {
     std::optional<Framebuffer>& framebuffer = CopyOf(texture, _textures).framebuffer;
-    if (!framebuffer || framebuffer->Size() != texture.Size() || framebuffer->Samples() != samples)
-        framebuffer.emplace(texture.Size(), samples);
+    if (!framebuffer || framebuffer->Size() != size || framebuffer->Samples() != samples)
+        framebuffer.emplace(size, samples);
     return *framebuffer;
 }
 

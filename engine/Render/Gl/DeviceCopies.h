@@ -15,7 +15,8 @@ public:
     const Geometry& GeometryOf(const Mesh& mesh);
     /// Makes it the texture that is drawn with.
     void Bind(const Texture& texture);
-    const Framebuffer& FramebufferOf(const RenderTexture& texture, int samples);
+    /// What a camera draws the texture into, at that size.
+    const Framebuffer& FramebufferOf(const RenderTexture& texture, glm::ivec2 size, int samples);
     /// Frees the copies of assets that are gone.
     void Sweep();
 

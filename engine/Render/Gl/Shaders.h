@@ -58,22 +58,6 @@ void main() {
 }
 )";
 
-inline constexpr const char* OverlayVertex = R"(
-layout(location = 0) uniform mat4 toClip;
-
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec4 color;
-layout(location = 2) in vec2 uv;
-out vec4 shade;
-out vec2 texel;
-
-void main() {
-    shade = vec4(color.rgb * color.a, color.a);
-    texel = uv;
-    gl_Position = toClip * vec4(position, 0.0, 1.0);
-}
-)";
-
 inline constexpr const char* PlainFragment = R"(
 in vec4 shade;
 out vec4 pixel;

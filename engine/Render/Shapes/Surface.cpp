@@ -160,6 +160,7 @@ void Surface::AddFan(const std::vector<Vertex>& corners) {
 
 MeshData Surface::ToMeshData() const {
     MeshData data;
+    data.indices.reserve(3 * _triangles.size());
     std::unordered_map<std::string_view, uint32_t> indexByBytes(_triangles.size());
     for (const Triangle& triangle : _triangles) {
         for (const Vertex& point : triangle) {
@@ -169,6 +170,8 @@ MeshData Surface::ToMeshData() const {
             data.indices.push_back(entry->second);
         }
     }
+    // A mesh keeps its data: without the room that growing left.
+    data.vertices.shrink_to_fit();
     return data;
 }
 

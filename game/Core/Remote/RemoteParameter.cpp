@@ -16,16 +16,19 @@ void ARemoteParameter::SetValue(const std::string& text) {
     }
     StoredSettings::SetString(Key(), text);
     StoredSettings::Flush();
+    // A fetch is logged at the next read, even when it brought the text already stored.
+    _textAndGroup.reset();
 }
 
 void ARemoteParameter::Refresh() {
     if (_defaultJson.empty()) _defaultJson = GetDefaultValue().ToString();
     const std::string text = StoredSettings::GetString(Key(), _defaultJson);
-    if (std::pair source(text, SelectedGroupSlot()); source != _textAndGroup) {
-        Parse(text);
-        _textAndGroup = std::move(source);
-    }
+    std::pair source(text, SelectedGroupSlot());
+    if (source == _textAndGroup) return;
+    Parse(text);
+    _textAndGroup = std::move(source);
 
+    // Reads come several times a frame, so only a new value is logged.
     const RemoteRules rules = Rules();
     const std::string_view logName = rules.logName.value_or(Key());
     if (!logName.empty() && (rules.logsStoredText || _failure.empty()))

@@ -10,7 +10,7 @@ namespace Ostrand::Core {
 
 /// Where a parameter departs from the usual.
 struct RemoteRules {
-    /// What stands before ": GetValue: " in the line that each read logs: by default the key. With "", none is logged.
+    /// What stands before ": GetValue: " in the line logged for each new value: by default the key. With "", none is.
     std::optional<std::string_view> logName;
     std::string_view errorPrefix;
     Engine::EJsonMode mode = Engine::EJsonMode::Lenient;
@@ -26,7 +26,7 @@ public:
     void SetValue(const std::string& text) final;
 
 protected:
-    /// Brings the record up to date with the stored text, and logs the read or what is wrong with the text.
+    /// Brings the record up to date with the stored text, and logs a new record or what is wrong with the text.
     void Refresh();
 
 private:

@@ -178,7 +178,12 @@ void ChristmasController::HandleRewardSelected(const ChristmasRewardData& reward
 }
 
 void ChristmasController::ShowRewardUnlock(const ChristmasRewardData& rewardData) {
-    GainReward(rewardData.Reward.Resolve());
+    GainAndShowReward(rewardData.Reward.Resolve());
+}
+
+void ChristmasController::GainAndShowReward(Ref<ARewardDefinition> reward) {
+    GainReward(reward);
+    if (reward) ChristmasEvents::OnRewardUnlocked(*reward);
 }
 
 // Cosmetics are unlocked and not worn; every other kind is granted its own amount.
@@ -198,7 +203,7 @@ void ChristmasController::GainReward(Ref<ARewardDefinition> reward) {
 }
 
 void ChristmasController::ShowLastChristmasRewardWithDelay(float delay) {
-    CallAfterReal(*this, delay, [this] { GainReward(GetLastReward()); });
+    CallAfterReal(*this, delay, [this] { GainAndShowReward(GetLastReward()); });
 }
 
 void ChristmasController::ClaimUnlockedFreeRewards() {

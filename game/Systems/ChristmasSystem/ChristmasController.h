@@ -83,6 +83,7 @@ private:
     void HandleEventEnd();
     void HandleEarlyAccessUnlock();
     void ShowRewardUnlock(const ChristmasRewardData& rewardData);
+    void GainAndShowReward(Engine::Ref<Velmor::Rewards::ARewardDefinition> reward);
 
     Engine::Ref<ChristmasMilestonesData> currentMilestonesData;
     Velmor::Core::DefinitionRef<Core::LiveEventDefinition> eventDefinition;

@@ -2,6 +2,10 @@
 
 #include "engine/Core/Objects/Event.h"
 
+namespace Velmor::Rewards {
+class ARewardDefinition;
+}
+
 namespace Ostrand::Christmas {
 
 class ChristmasController;
@@ -30,6 +34,9 @@ struct ChristmasEvents {
     static inline Engine::GlobalEvent<> OnEventUnlocked;
     /// A milestone reward was granted and recorded, so the boxes on the tree may change.
     static inline Engine::GlobalEvent<> OnRewardGained;
+    /// The player took a gift from the tree, or the star brought its own, and it is granted: the screens say what it
+    /// was.
+    static inline Engine::GlobalEvent<Velmor::Rewards::ARewardDefinition&> OnRewardUnlocked;
 };
 
 }

@@ -1,14 +1,13 @@
 #include "game/Systems/ChristmasSystem/ChristmasRemoteConfig.h"
 
 #include "engine/Core/Time/DateTime.h"
-#include "game/Systems/TimedEventSystem/RemoteEventWindow.h"
 
 namespace Ostrand::Christmas {
 
 using namespace Engine;
 
 REMOTE_PARAMETER(ChristmasRemoteConfigParameter);
-ENGINE_TYPE(ChristmasRemoteConfigHandler, Asset, Core::ITimedEventHandler);
+ENGINE_TYPE(ChristmasRemoteConfigHandler, Core::ARemoteEventWindowHandler);
 
 void ChristmasConfigData::Describe(TypeBuilder<ChristmasConfigData>& type) {
     type.Base<ALiveEventConfigData>();
@@ -20,40 +19,8 @@ ChristmasConfigData ChristmasRemoteConfigParameter::Defaults() const {
     return data;
 }
 
-namespace {
-
-Core::RemoteEventWindow Window() {
+Core::RemoteEventWindow ChristmasRemoteConfigHandler::Window() const {
     return Core::RemoteEventWindow(ChristmasRemoteConfigParameter::Current());
-}
-
-}
-
-bool ChristmasRemoteConfigHandler::IsEventEnabled() const {
-    return Window().IsEventEnabled();
-}
-
-bool ChristmasRemoteConfigHandler::IsEventTimeNow() const {
-    return Window().IsEventTimeNow();
-}
-
-bool ChristmasRemoteConfigHandler::IsLateAccessTimeNow() const {
-    return Window().IsLateAccessTimeNow();
-}
-
-bool ChristmasRemoteConfigHandler::IsEarlyAccessTimeNow() const {
-    return Window().IsEarlyAccessTimeNow();
-}
-
-bool ChristmasRemoteConfigHandler::CanAccessEvent() const {
-    return Window().CanAccessEvent();
-}
-
-TimeSpan ChristmasRemoteConfigHandler::GetTimeRemainingUntilStart() const {
-    return Window().GetTimeRemainingUntilStart();
-}
-
-TimeSpan ChristmasRemoteConfigHandler::GetTimeRemainingUntilEnd() const {
-    return Window().GetTimeRemainingUntilEnd();
 }
 
 }

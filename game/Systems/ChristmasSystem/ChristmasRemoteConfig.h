@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/Content/Asset.h"
 #include "framework/RemoteConfig/ALiveEventSystemData.h"
 #include "game/Core/Remote/RemoteParameter.h"
-#include "game/Systems/TimedEventSystem/ITimedEventHandler.h"
+#include "game/Systems/TimedEventSystem/RemoteEventWindow.h"
 
 namespace Ostrand::Christmas {
 
@@ -20,15 +19,8 @@ class ChristmasRemoteConfigParameter final
 
 /// Answers for the parts that content ties to Christmas, from the current record against the UTC clock. A time that
 /// cannot be read keeps every window that needs it closed.
-class ChristmasRemoteConfigHandler final : public Engine::Asset, public Core::ITimedEventHandler {
-public:
-    bool IsEventEnabled() const override;
-    bool IsEventTimeNow() const override;
-    bool IsLateAccessTimeNow() const override;
-    bool IsEarlyAccessTimeNow() const override;
-    bool CanAccessEvent() const override;
-    Engine::TimeSpan GetTimeRemainingUntilStart() const override;
-    Engine::TimeSpan GetTimeRemainingUntilEnd() const override;
+class ChristmasRemoteConfigHandler final : public Core::ARemoteEventWindowHandler {
+    Core::RemoteEventWindow Window() const override;
 };
 
 }

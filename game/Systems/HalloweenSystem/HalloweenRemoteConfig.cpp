@@ -1,22 +1,11 @@
 #include "game/Systems/HalloweenSystem/HalloweenRemoteConfig.h"
 
-#include "game/Systems/TimedEventSystem/RemoteEventWindow.h"
-
 namespace Ostrand::Halloween {
 
 using namespace Engine;
-using Core::RemoteEventWindow;
 
 REMOTE_PARAMETER(HalloweenRemoteConfigParameter);
-ENGINE_TYPE(HalloweenRemoteConfigHandler, Asset, Core::ITimedEventHandler);
-
-namespace {
-
-RemoteEventWindow Window() {
-    return RemoteEventWindow(HalloweenRemoteConfigParameter::Selected());
-}
-
-}
+ENGINE_TYPE(HalloweenRemoteConfigHandler, Core::ARemoteEventWindowHandler);
 
 void HalloweenConfigData::Describe(TypeBuilder<HalloweenConfigData>& type) {
     type.Base<ALiveEventConfigData>();
@@ -39,32 +28,8 @@ AllTGsHalloweenConfigData HalloweenRemoteConfigParameter::Defaults() const {
     return defaults;
 }
 
-bool HalloweenRemoteConfigHandler::IsEventEnabled() const {
-    return Window().IsEventEnabled();
-}
-
-bool HalloweenRemoteConfigHandler::IsEventTimeNow() const {
-    return Window().IsEventTimeNow();
-}
-
-bool HalloweenRemoteConfigHandler::IsLateAccessTimeNow() const {
-    return Window().IsLateAccessTimeNow();
-}
-
-bool HalloweenRemoteConfigHandler::IsEarlyAccessTimeNow() const {
-    return Window().IsEarlyAccessTimeNow();
-}
-
-bool HalloweenRemoteConfigHandler::CanAccessEvent() const {
-    return Window().CanAccessEvent();
-}
-
-TimeSpan HalloweenRemoteConfigHandler::GetTimeRemainingUntilStart() const {
-    return Window().GetTimeRemainingUntilStart();
-}
-
-TimeSpan HalloweenRemoteConfigHandler::GetTimeRemainingUntilEnd() const {
-    return Window().GetTimeRemainingUntilEnd();
+Core::RemoteEventWindow HalloweenRemoteConfigHandler::Window() const {
+    return Core::RemoteEventWindow(HalloweenRemoteConfigParameter::Selected());
 }
 
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/Content/Asset.h"
 #include "framework/RemoteConfig/ALiveEventSystemData.h"
 #include "game/Core/Remote/RemoteParameter.h"
-#include "game/Systems/TimedEventSystem/ITimedEventHandler.h"
+#include "game/Systems/TimedEventSystem/RemoteEventWindow.h"
 
 namespace Ostrand::Halloween {
 
@@ -26,15 +25,8 @@ class HalloweenRemoteConfigParameter final
 
 /// Answers the Halloween window from the selected test group's remote record, read again at every question, against
 /// the UTC time. Offers and the wardrobe find it in the timed-event module's list.
-class HalloweenRemoteConfigHandler final : public Engine::Asset, public Core::ITimedEventHandler {
-public:
-    bool IsEventEnabled() const override;
-    bool IsEventTimeNow() const override;
-    bool IsLateAccessTimeNow() const override;
-    bool IsEarlyAccessTimeNow() const override;
-    bool CanAccessEvent() const override;
-    Engine::TimeSpan GetTimeRemainingUntilStart() const override;
-    Engine::TimeSpan GetTimeRemainingUntilEnd() const override;
+class HalloweenRemoteConfigHandler final : public Core::ARemoteEventWindowHandler {
+    Core::RemoteEventWindow Window() const override;
 };
 
 }

@@ -6,6 +6,8 @@ namespace Ostrand::Core {
 
 using namespace Engine;
 
+ENGINE_TYPE(ARemoteEventWindowHandler, Asset, ITimedEventHandler);
+
 RemoteEventWindow::RemoteEventWindow(const Velmor::RemoteConfig::ALiveEventConfigData& record)
     : _isEnabled(record.IsFeatureEnabled), _earlyAccess(ParseUtc(record.EarlyAccessTime)),
       _start(ParseUtc(record.StartTime)), _finish(ParseUtc(record.FinishTime)),

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/Content/Asset.h"
 #include "engine/Core/Time/DateTime.h"
 #include "framework/RemoteConfig/ALiveEventSystemData.h"
+#include "game/Systems/TimedEventSystem/ITimedEventHandler.h"
 
 #include <optional>
 
@@ -35,6 +37,21 @@ private:
     std::optional<Engine::DateTime> _finish;
     std::optional<Engine::DateTime> _lateAccess;
     Engine::DateTime _now;
+};
+
+/// A seasonal event's handler that answers each question from a window made afresh of the event's current record.
+class ARemoteEventWindowHandler : public Engine::Asset, public ITimedEventHandler {
+public:
+    bool IsEventEnabled() const final { return Window().IsEventEnabled(); }
+    bool IsEventTimeNow() const final { return Window().IsEventTimeNow(); }
+    bool IsLateAccessTimeNow() const final { return Window().IsLateAccessTimeNow(); }
+    bool IsEarlyAccessTimeNow() const final { return Window().IsEarlyAccessTimeNow(); }
+    bool CanAccessEvent() const final { return Window().CanAccessEvent(); }
+    Engine::TimeSpan GetTimeRemainingUntilStart() const final { return Window().GetTimeRemainingUntilStart(); }
+    Engine::TimeSpan GetTimeRemainingUntilEnd() const final { return Window().GetTimeRemainingUntilEnd(); }
+
+private:
+    virtual RemoteEventWindow Window() const = 0;
 };
 
 }

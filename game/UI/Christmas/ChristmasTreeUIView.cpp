@@ -6,6 +6,7 @@
 #include "game/Systems/ChristmasSystem/ChristmasController.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/UI/Christmas/EventCountdown.h"
+#include "game/UI/RewardPanel/RewardPanel.h"
 
 namespace Ostrand::UI {
 
@@ -38,6 +39,9 @@ void ChristmasTreeUIView::OnCreate() {
         if (controller && !controller->IsEarlyAccessActive()) Show();
     });
     continueButton->OnClick.Subscribe(this, &ChristmasTreeUIView::CloseNow);
+    ChristmasEvents::OnRewardUnlocked.Subscribe(this, [](Velmor::Rewards::ARewardDefinition& reward) {
+        if (const Ref<RewardPanel> panel = RewardPanel::Instance()) panel->Show().InitReward(reward, {}, true);
+    });
 }
 
 void ChristmasTreeUIView::OnFirstFrame() {

@@ -79,6 +79,7 @@ void PetCareHomeScreenButton::Describe(TypeBuilder<PetCareHomeScreenButton>& typ
         .Field("_txtUnlockHint", &PetCareHomeScreenButton::_txtUnlockHint)
         .Field("_go_OnboardingFinger", &PetCareHomeScreenButton::_go_OnboardingFinger)
         .Field("localizedUnlockHint", &PetCareHomeScreenButton::localizedUnlockHint)
+        .Field("localizedRescueHint", &PetCareHomeScreenButton::localizedRescueHint)
         .Field("_imgBarFrame", &PetCareHomeScreenButton::_imgBarFrame)
         .Field("frames", &PetCareHomeScreenButton::frames)
         .Field("noFoodToolTip", &PetCareHomeScreenButton::noFoodToolTip)
@@ -108,6 +109,8 @@ void PetCareHomeScreenButton::OnEnable() {
     });
     PetCareEvents::OnPetCarePanelHide.SubscribeWhileEnabled(this, &PetCareHomeScreenButton::UpdateAllUI);
     PetCareEvents::OnPetCarePanelShow.SubscribeWhileEnabled(this, &PetCareHomeScreenButton::CloseNow);
+    // It goes with the rest of the home screen, as a challenge loads too, and not only at the cat's first move.
+    UI::UIEvents::OnPreGameViewHideRequest.SubscribeWhileEnabled(this, &PetCareHomeScreenButton::CloseNow);
     for (const float delay : {0.1f, 0.3f}) After(*this, delay, [this] { UpdateAvatar(); });
     UpdateUnlockTipText();
     if (std::exchange(_shouldShowOnboardingFingerOnShow, false)) SetActive(_go_OnboardingFinger, true);
@@ -147,8 +150,14 @@ void PetCareHomeScreenButton::SetIsOnboardingFingerVisible(bool visible) {
 
 void PetCareHomeScreenButton::UpdateUnlockTipText() {
     if (!_txtUnlockHint) return;
-    _txtUnlockHint->SetText(
-        Text::Replace(localizedUnlockHint.Get(), "_LVL_", std::to_string(System().KittyRescueLevelNum())));
+    const int rescueLevel = System().KittyRescueLevelNum();
+    // In the level that frees it, the kitten asks for help rather than name the level that the player is in.
+    const auto main = Core::ProgressProviderUtility::MainLevelsProgressProvider();
+    if (main && main->CurrentLevel() == rescueLevel && !localizedRescueHint.IsEmpty()) {
+        _txtUnlockHint->SetText(localizedRescueHint.Get());
+        return;
+    }
+    _txtUnlockHint->SetText(Text::Replace(localizedUnlockHint.Get(), "_LVL_", std::to_string(rescueLevel)));
 }
 
 void PetCareHomeScreenButton::OnBtnFeedClick() {

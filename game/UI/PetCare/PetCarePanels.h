@@ -65,6 +65,7 @@ private:
     Engine::Ref<Engine::Label> _txtUnlockHint;
     Engine::Ref<Engine::Entity> _go_OnboardingFinger;
     Engine::LocalizedString localizedUnlockHint;
+    Engine::LocalizedString localizedRescueHint; ///< In place of the other in the level that frees the pet.
     Engine::Ref<Engine::Image> _imgBarFrame;
     MoodFrames frames;
     Engine::Ref<Engine::Entity> noFoodToolTip;

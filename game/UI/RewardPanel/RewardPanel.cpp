@@ -1,12 +1,14 @@
 #include "game/UI/RewardPanel/RewardPanel.h"
 
 #include "engine/Core/Async/Wait.h"
+#include "framework/Rewards/AVisualRewardDefinition.h"
 #include "framework/Systems/SystemProvider.h"
 #include "framework/Tracking/Track.h"
 #include "game/Core/Events/UIPreviewPlayerEvents.h"
 #include "game/Generated/Tracking/EventIds.h"
 #include "game/Generated/Tracking/Vocabulary.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
+#include "game/Systems/CustomizationSystem/CustomizationRewards.h"
 
 namespace Ostrand::UI {
 
@@ -87,6 +89,22 @@ void RewardPanel::InitReward(const Velmor::Rewards::ARewardDefinition& reward, c
     } else if (const auto* prize = dynamic_cast<const ACosmeticRewardDefinition*>(&reward)) {
         SetCosmetic(prize->Cosmetic().Resolve());
         titleLabel->SetTitle(prize->Type());
+    } else if (const auto* outfit =
+                   dynamic_cast<const Customization::APetCareCustomizationRewardDefinition*>(&reward)) {
+        titleLabel->SetTitle(ERewardType::Item);
+        if (const Ref<Customization::ACustomizationItemData> piece = outfit->Customization().Resolve()) {
+            rewardIcon->SetSprite(piece->GetIcon());
+            _rewardText = piece->DisplayName;
+        }
+    } else {
+        // Coins, food and the like say themselves what they are and how many.
+        titleLabel->SetTitle(ERewardType::Item);
+        if (const auto* withIcon = dynamic_cast<const Velmor::Rewards::IRewardIconProvider*>(&reward))
+            rewardIcon->SetSprite(withIcon->Icon().Load());
+        if (const auto* withTitle = dynamic_cast<const Velmor::Rewards::IRewardTitleAssigner*>(&reward)) {
+            withTitle->AssignRewardTitle(0, *amountLabel);
+            _rewardText = amountLabel->PlainText();
+        }
     }
     const bool isBoxed = visuals.container == ERewardScreenContainer::Box || _cosmetic;
     Run(isBoxed ? PlayMysteryBoxFlow(visuals, autoOpen) : PlayDefaultFlow());
@@ -134,6 +152,7 @@ void RewardPanel::ClearVisuals() {
     titleLabel->SetTitle(ERewardType::None);
     _boxState = EBoxState::Closed;
     _rewardAmount = 0;
+    _rewardText.clear();
     _cosmetic = nullptr;
     rewardIcon->SetSprite(nullptr);
     rewardIcon->GetEntity().SetActive(false);
@@ -175,8 +194,8 @@ void RewardPanel::ShowRewardVisuals(ERewardScreenContainer container) {
     const bool showsIcon = !_cosmetic || (rewardIcon->GetSprite() && !preferRenderImage);
     defaultVisuals->SetActive(container == ERewardScreenContainer::Empty);
     rewardIcon->GetEntity().SetActive(showsIcon && rewardIcon->GetSprite());
-    amountLabel->SetText(fmt::format("+{}", _rewardAmount));
-    amountLabel->GetEntity().SetActive(_rewardAmount > 0);
+    amountLabel->SetText(_rewardAmount > 0 ? fmt::format("+{}", _rewardAmount) : _rewardText);
+    amountLabel->GetEntity().SetActive(!amountLabel->PlainText().empty());
     if (showsIcon) return;
 
     playerRenderImage->SetActive(true);

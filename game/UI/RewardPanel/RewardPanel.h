@@ -75,6 +75,8 @@ private:
     Engine::Ref<Engine::Label> amountLabel;
 
     int _rewardAmount = 0;
+    /// What the amount label reads for a reward that is not counted out in items.
+    std::string _rewardText;
     Engine::Tween _fadeTween;
     EBoxState _boxState = EBoxState::Closed;
     Core::CosmeticRef _cosmetic;

@@ -40,7 +40,7 @@ void ShopCategoryView::Describe(TypeBuilder<ShopCategoryView>& type) {
 
 void ShopCategoryView::Initialize(Velmor::UI::TabViewRef activeTabView) {
     _activeTabView = activeTabView;
-    RefreshCategory();
+    _shelf.Arrange(GetEntity());
     const Ref<OfferCategoryDefinition> category = categoryDefinition.Resolve();
     if (title && !category->Title().IsEmpty()) title->SetKey(category->Title());
 
@@ -59,48 +59,22 @@ void ShopCategoryView::Initialize(Velmor::UI::TabViewRef activeTabView) {
 }
 
 void ShopCategoryView::HandleOfferConditionMetChanged(const AOfferDefinition& offer, int cellIndex, bool met) {
-    if (!met) return DisposeCell(offer.Id(), cellIndex);
-    if (_cellHandles.contains(offer.Id())) return;
+    if (!met) return _shelf.Remove(GetEntity(), offer.Id(), cellIndex);
+    if (_shelf.Has(offer.Id())) return;
     Shop::ShopEvents::OnNewOfferAvailable();
-    InstantiateCell(offer, cellIndex);
-}
-
-void ShopCategoryView::InstantiateCell(const AOfferDefinition& offer, int cellIndex) {
     const Ref<Offers::OfferShopExtension> extension = offer.TryGetExtension<Offers::OfferShopExtension>();
     if (!extension) return Log::Error("No shop extension found for {}", offer.Name());
-    auto handle = std::make_unique<CellHandle>(extension->ShopCardTemplate());
     const Offer reference = offer;
-    handle->OnLoadSuccessful.Subscribe(this, [this, reference, cellIndex](Ref<AShopOfferCell> cell) {
-        HandleCellLoadSuccessful(reference, cell, cellIndex);
-    });
-    CellHandle& started = *handle;
-    _cellHandles[offer.Id()] = std::move(handle);
-    started.InstantiateAsyncLocal(contentParent);
-}
-
-void ShopCategoryView::HandleCellLoadSuccessful(Offer offer, Ref<AShopOfferCell> cell, int cellIndex) {
-    if (!cell) return Log::Error("The shop card of {} is no shop cell", offer.GetName());
-    _cells[cellIndex] = cell;
-    cell->GetEntity().SetName(offer.GetName());
-    cell->Initialize(_activeTabView, offer);
-    RefreshCategory();
-}
-
-void ShopCategoryView::DisposeCell(Velmor::Core::DefinitionId offer, int cellIndex) {
-    _cells.erase(cellIndex);
-    if (const auto found = _cellHandles.find(offer); found != _cellHandles.end()) {
-        found->second->Dispose();
-        _cellHandles.erase(found);
-    }
-    RefreshCategory();
-}
-
-// Loads end in any order: the cells stand in the category's order all the same.
-void ShopCategoryView::RefreshCategory() {
-    std::erase_if(_cells, [](const auto& entry) { return !entry.second; });
-    GetEntity().SetActive(!_cells.empty());
-    int sibling = 0;
-    for (const auto& [index, cell] : _cells) cell->GetEntity().SetSiblingIndex(sibling++);
+    _shelf.Add(*this, GetEntity(), contentParent, offer.Id(), cellIndex, extension->ShopCardTemplate(),
+               [this, reference](Ref<AShopOfferCell> cell) {
+                   if (!cell) {
+                       Log::Error("The shop card of {} is no shop cell", reference.GetName());
+                       return false;
+                   }
+                   cell->GetEntity().SetName(reference.GetName());
+                   cell->Initialize(_activeTabView, reference);
+                   return true;
+               });
 }
 
 void ShopView::Describe(TypeBuilder<ShopView>& type) {

@@ -2,9 +2,9 @@
 
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Controls/ScrollView.h"
-#include "framework/AssetHandles/AsyncComponentHandle.h"
 #include "game/Systems/ShopSystem/ShopSystem.h"
 #include "game/UI/Shop/ShopOfferCells.h"
+#include "game/UI/Shop/ShopShelf.h"
 #include "game/UI/Shop/SubscriptionCategoryView.h"
 
 namespace Ostrand::UI {
@@ -41,20 +41,13 @@ public:
     void Initialize(Velmor::UI::TabViewRef activeTabView);
 
 private:
-    using CellHandle = Velmor::AssetHandles::AsyncComponentHandle<AShopOfferCell>;
-
     void HandleOfferConditionMetChanged(const Velmor::DynamicOffers::AOfferDefinition& offer, int cellIndex, bool met);
-    void InstantiateCell(const Velmor::DynamicOffers::AOfferDefinition& offer, int cellIndex);
-    void HandleCellLoadSuccessful(Velmor::DynamicOffers::Offer offer, Engine::Ref<AShopOfferCell> cell, int cellIndex);
-    void DisposeCell(Velmor::Core::DefinitionId offer, int cellIndex);
-    void RefreshCategory();
 
     Engine::Ref<Engine::Entity> contentParent;
     OfferCategory categoryDefinition;
     Engine::Ref<Engine::Label> title;
     Velmor::UI::TabViewRef _activeTabView;
-    std::map<Velmor::Core::DefinitionId, std::unique_ptr<CellHandle>> _cellHandles;
-    std::map<int, Engine::Ref<AShopOfferCell>> _cells; ///< By the offer's place in the category.
+    ShopShelf<AShopOfferCell> _shelf; ///< By the offer's place in the category.
 };
 
 /// The shop's page: its panels and categories in one column that scrolls.

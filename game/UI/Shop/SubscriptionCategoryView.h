@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/AssetHandles/AsyncComponentHandle.h"
 #include "framework/Subscriptions/SubscriptionDefinition.h"
 #include "framework/UI/TabView/TabBar.h"
+#include "game/UI/Shop/ShopShelf.h"
 #include "game/UI/Shop/ShopSubscriptionCell.h"
 
 namespace Ostrand::UI {
@@ -15,13 +15,11 @@ public:
     void Initialize(Velmor::UI::TabViewRef activeTabView);
 
 private:
-    using CellHandle = Velmor::AssetHandles::AsyncComponentHandle<ShopSubscriptionCell>;
     using SubscriptionRef = Velmor::Core::DefinitionRef<Velmor::Subscriptions::SubscriptionDefinition>;
 
     void OnSubscriptionStateChanged(bool isSubscribed);
     void MakeCard(SubscriptionRef subscription);
     void RemoveCard(SubscriptionRef subscription);
-    void Refresh();
 
     Engine::Ref<Engine::Entity> contentParent;
     Engine::Ref<Engine::Label> title;
@@ -29,8 +27,7 @@ private:
 
     Velmor::UI::TabViewRef _activeTabView;
     SubscriptionRef _activeSubscription;
-    std::map<Velmor::Core::DefinitionId, std::unique_ptr<CellHandle>> _cellHandles;
-    std::map<int, Engine::Ref<ShopSubscriptionCell>> _cells; ///< By the subscription's place in the category.
+    ShopShelf<ShopSubscriptionCell> _shelf; ///< By the subscription's place in the category.
 };
 
 }

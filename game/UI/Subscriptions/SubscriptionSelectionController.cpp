@@ -2,6 +2,7 @@
 
 #include "engine/Content/SceneLoader.h"
 #include "engine/Core/Storage/StoredSettings.h"
+#include "game/Ads/AdsHelper.h"
 
 namespace Ostrand::Subscriptions {
 
@@ -11,7 +12,8 @@ ENGINE_TYPE(SubscriptionSelectionController, Component);
 
 void SubscriptionSelectionController::Describe(TypeBuilder<SubscriptionSelectionController>& type) {
     type.Field("subscriptionView", &SubscriptionSelectionController::subscriptionView)
-        .Method("AdoptCat", &SubscriptionSelectionController::AdoptCat);
+        .Method("AdoptCat", &SubscriptionSelectionController::AdoptCat)
+        .Method("Decline", &SubscriptionSelectionController::Decline);
 }
 
 bool SubscriptionSelectionController::IsPersistentAdopted() {
@@ -32,6 +34,16 @@ void SubscriptionSelectionController::AdoptCat() {
     StoredSettings::SetInt(AdoptedCatIndexKey, _catIndex);
     SubscriptionEvents::OnCatAdopted({_catIndex, {}});
     StoredSettings::SetInt(AdoptedKey, 1);
+    Close();
+}
+
+void SubscriptionSelectionController::Decline() {
+    // The club's offer, which gives the banners back as it goes, was never opened.
+    Ads::AdsHelper::DisplayBanners();
+    Close();
+}
+
+void SubscriptionSelectionController::Close() {
     SubscriptionEvents::OnSubscriptionPanelClosed();
     if (std::exchange(_sceneStartedUnloading, true)) return;
     // The task is the loader's; nothing here waits for it.

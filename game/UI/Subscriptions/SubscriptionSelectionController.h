@@ -5,6 +5,7 @@
 namespace Ostrand::Subscriptions {
 
 /// The adoption: remembers the chosen cat, and on adopting stores it, closes the club's panel and unloads its scene.
+/// Declining closes it the same way with no cat adopted, so it opens again in a later run of the game.
 class SubscriptionSelectionController final : public Engine::Component {
 public:
     static constexpr std::string_view AdoptedKey = "Adopted";
@@ -17,9 +18,11 @@ public:
     static int PersistentCatIndex();
 
     void AdoptCat();
+    void Decline();
 
 private:
     void OnFirstFrame() override;
+    void Close();
 
     Engine::Ref<Engine::Entity> subscriptionView;
     /// The first cat shows as chosen before any tap, so adopting at once adopts it.

@@ -2,6 +2,7 @@
 
 #include "engine/App/Window.h"
 #include "engine/Render/Cameras/Camera.h"
+#include "engine/Render/Drawables/DrawList.h"
 #include "engine/Render/Drawables/MeshRenderer.h"
 #include "engine/Render/Drawables/SoftShapes.h"
 #include "engine/Render/Lighting.h"
@@ -9,6 +10,8 @@
 #include "tests/Support/EngineTest.h"
 
 #include <GLES3/gl31.h>
+
+#include <functional>
 
 namespace Engine {
 
@@ -22,6 +25,22 @@ constexpr Color Red{1, 0, 0};
 constexpr Color Green{0, 1, 0};
 constexpr Color Blue{0, 0, 1};
 constexpr Color Black{0, 0, 0};
+
+/// Tells whether the cameras that see it drew it, and how large the target they drew into was.
+struct DrawProbe final : Drawable {
+    static void Describe(TypeBuilder<DrawProbe>&) {}
+
+    void Draw(DrawList&) const override {
+        ++draws;
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+    }
+    glm::ivec2 TargetSize() const { return {viewport[2], viewport[3]}; }
+
+    mutable int draws = 0;
+    mutable std::array<GLint, 4> viewport{};
+};
+
+ENGINE_TYPE(DrawProbe, Drawable);
 
 MATCHER_P(Shows, color, "shows " + color.ToHex()) {
     const Pixel wanted = Pixel::From(color);
@@ -146,6 +165,103 @@ TEST_F(RendererTest, ACameraFilmsItsLayersIntoATextureThatTheOverlayShowsUpright
     EXPECT_THAT(Seen(0.25f, -0.5f), Shows(Blue)) << "the film is clear there";
     EXPECT_THAT(Seen(-0.25f, 0.5f), Shows(Blue)) << "left of the clip";
     EXPECT_THAT(Seen(0.25f, 0.9f), Shows(Blue)) << "above the clip";
+}
+
+TEST_F(RendererTest, ASpareContextRunsWorkApartAndHandsTheWindowsBackAlsoAfterAnError) {
+    GLuint own = 0;
+    glGenBuffers(1, &own);
+    glBindBuffer(GL_ARRAY_BUFFER, own);
+    bool isOwnThere = true;
+    ASSERT_TRUE(Window::InSpareContext([&] { isOwnThere = glIsBuffer(own); }));
+    EXPECT_FALSE(isOwnThere) << "the spare context has objects of its own";
+    EXPECT_TRUE(glIsBuffer(own));
+
+    EXPECT_THROW(Window::InSpareContext([] { throw std::runtime_error("refused"); }), std::runtime_error);
+    EXPECT_TRUE(glIsBuffer(own));
+    glDeleteBuffers(1, &own);
+    AddSquare({0, 0, 0}, Red);
+    EXPECT_THAT(Seen(0, 0), Shows(Red)) << "with programs compiled in spare contexts";
+}
+
+TEST_F(RendererTest, WhatTheOverlayHidesWhollyIsNotDrawn) {
+    Layer::Declare({"Preview"});
+    RenderTexture film;
+    film.width = film.height = 64;
+    Camera& preview = Instantiate(camera);
+    preview.target = film;
+    preview.cullingMask = LayerMask::Of({Layer::Named("Preview")});
+    camera.cullingMask = LayerMask::Of({Layer()});
+    DrawProbe& world = Add<DrawProbe>();
+    DrawProbe& filmed = Spawn("layer: Preview").AddComponent<DrawProbe>();
+    const auto band = [](float bottom, float top, Color color, const Texture* texture = nullptr) {
+        return [=](Overlay& overlay) {
+            overlay.AddQuad(texture, {{{{0, bottom}, {0, 1}, color},
+                                       {{0, top}, {0, 0}, color},
+                                       {{64, top}, {1, 0}, color},
+                                       {{64, bottom}, {1, 1}, color}}});
+        };
+    };
+    struct Case {
+        std::string_view what;
+        std::vector<std::function<void(Overlay&)>> quads;
+        Color filmBackground;
+        bool isWorldDrawn;
+        bool isFilmDrawn;
+        Color seen; ///< In the middle.
+    };
+    const Case cases[] = {
+        {"a solid screen", {band(0, 64, Green)}, Blue, false, false, Green},
+        {"a bar and a page that meet", {band(0, 20, Green), band(20, 64, Red)}, Blue, false, false, Red},
+        {"a page that leaves a strip", {band(0, 63, Green)}, Blue, true, true, Green},
+        {"a screen that lets some through", {band(0, 64, Green.WithAlpha(0.9f))}, Blue, true, true, {0, 0.9f, 0}},
+        {"a film with a solid background", {band(0, 64, {}, &film)}, Blue, false, true, Blue},
+        {"a film that may be clear", {band(0, 64, {}, &film)}, Blue.WithAlpha(0), true, true, Black},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        preview.background = each.filmBackground;
+        const auto quads = std::make_unique<Object>();
+        for (const auto& quad : each.quads) Renderer::OnOverlay.Subscribe(quads.get(), quad);
+        world.draws = filmed.draws = 0;
+        EXPECT_THAT(Renderer::TakePicture().At(32, 32), Shows(each.seen));
+        EXPECT_EQ(world.draws > 0, each.isWorldDrawn);
+        EXPECT_EQ(filmed.draws > 0, each.isFilmDrawn);
+    }
+}
+
+TEST_F(RendererTest, AFilmIsDrawnNoLargerThanTheOverlayShowsIt) {
+    Layer::Declare({"Preview"});
+    RenderTexture film;
+    film.width = 64;
+    film.height = 32;
+    Camera& preview = Instantiate(camera);
+    preview.target = film;
+    preview.cullingMask = LayerMask::Of({Layer::Named("Preview")});
+    camera.cullingMask = LayerMask::Of({Layer()});
+    DrawProbe& filmed = Spawn("layer: Preview").AddComponent<DrawProbe>();
+    float shownWidth = 0;
+    Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
+        if (shownWidth == 0) return;
+        const float height = shownWidth / 2;
+        overlay.AddQuad(
+            &film,
+            {{{{0, 0}, {0, 1}}, {{0, height}, {0, 0}}, {{shownWidth, height}, {1, 0}}, {{shownWidth, 0}, {1, 1}}}});
+        // Half of it again, twice as large.
+        overlay.AddQuad(&film, {{{{0, 0}, {0, 0.5f}},
+                                 {{0, height}, {0, 0}},
+                                 {{shownWidth, height}, {1, 0}},
+                                 {{shownWidth, 0}, {1, 0.5f}}}});
+    });
+    const struct {
+        float shownWidth;
+        glm::ivec2 drawn;
+    } cases[] = {{0, {64, 32}}, {8, {16, 8}}, {9, {20, 10}}, {20, {40, 20}}, {40, {64, 32}}};
+    for (const auto& each : cases) {
+        shownWidth = each.shownWidth;
+        Renderer::TakePicture();
+        EXPECT_EQ(filmed.TargetSize(), each.drawn) << "shown " << each.shownWidth << " wide";
+    }
+    EXPECT_EQ(preview.TargetSize(), Vec2(64, 32)) << "a camera still aims at the whole of it";
 }
 
 TEST_F(RendererTest, TheWindowShowsWhatAPictureDoesAlsoWhileWarmingUp) {

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "engine/Core/Storage/StoredSettings.h"
 #include "game/Core/Remote/ARemoteConfigBus.h"
+#include "sdk/RemoteConfig/VelmorRemoteConfigManager.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Ostrand::Core {
@@ -52,6 +55,27 @@ TEST_F(RemoteTest, ReadsTheSelectedGroupAndTakesAnyOtherAsTheFirst) {
 
     SelectGroup(3);
     EXPECT_EQ(BowlConfig::Selected().fish, 3);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+TEST_F(RemoteTest, LogsAValueWhenItChangesOrIsFetchedAndNotAtEachRead) {
+    const auto reads = [&] {
+        return std::ranges::count_if(
+            Logged(), [](const std::string& line) { return line.starts_with("BowlConfig: GetValue: "); });
+    };
+    for (int read = 0; read < 3; ++read) BowlConfig::Current();
+    EXPECT_EQ(reads(), 1);
+
+    BowlConfig().SetValue(TwoBowls);
+    for (int read = 0; read < 3; ++read) BowlConfig::Current();
+    EXPECT_EQ(reads(), 2);
+
+    Velmor::VelmorRemoteConfigManager::Find<BowlConfig>().SetValue(TwoBowls);
+    BowlConfig::Current();
+    EXPECT_EQ(reads(), 3);
+
+    BowlConfig().SetValue("{");
+    for (int read = 0; read < 3; ++read) BowlConfig::Current();
     EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 

@@ -10,6 +10,9 @@
 #include "tools/playtest/Targets.h"
 #include "tools/playtest/Vocabulary.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace Playtest {
 
 using namespace Engine;
@@ -80,7 +83,12 @@ const ConditionWord ClearWord("clear TARGET", [](Arguments& arguments) -> Condit
             return {false, DescribeScreen()};
         }
         if (rect.IsEmpty()) return {true, entity->Path() + " is out of view"};
-        for (const VisibleElement& element : UiQuery::Visible()) {
+        // The screen's elements come from the back to the front: what is drawn before a target lies under it. Every
+        // element lies over a thing of the world.
+        const std::vector<VisibleElement> elements = UiQuery::Visible();
+        const auto at = std::ranges::find(elements, entity, [](const VisibleElement& each) { return each.entity; });
+        for (const VisibleElement& element :
+             std::ranges::subrange(at == elements.end() ? elements.begin() : at, elements.end())) {
             if (IsWithin(*element.entity, *entity) || IsWithin(*entity, *element.entity) || !CanCover(element))
                 continue;
             const Rect overlap = InkOf(element).Intersection(rect);

@@ -9,7 +9,8 @@ namespace Ostrand::PetCare {
 using namespace Engine;
 using Velmor::Rewards::ARewardDefinition;
 
-ENGINE_TYPE(KittyFoodRewardDefinition, ARewardDefinition);
+ENGINE_TYPE(KittyFoodRewardDefinition, ARewardDefinition, Velmor::Rewards::IRewardIconProvider,
+            Velmor::Rewards::IRewardTitleAssigner);
 ENGINE_TYPE(APetCareItemRewardDefinition, Velmor::Rewards::AVisualRewardDefinition);
 ENGINE_TYPE(PetCareFoodRewardDefinition, APetCareItemRewardDefinition);
 ENGINE_TYPE(PetCareBrushRewardDefinition, APetCareItemRewardDefinition);
@@ -24,7 +25,11 @@ PetCareSystem& Pets() {
 }
 
 void KittyFoodRewardDefinition::Describe(TypeBuilder<KittyFoodRewardDefinition>& type) {
-    type.Field("amount", &KittyFoodRewardDefinition::amount);
+    type.Field("amount", &KittyFoodRewardDefinition::amount).Field("icon", &KittyFoodRewardDefinition::icon);
+}
+
+void KittyFoodRewardDefinition::AssignRewardTitle(int rewardAmount, Label& text) const {
+    text.SetText(fmt::format("\u00D7{}", rewardAmount > 0 ? rewardAmount : amount));
 }
 
 void KittyFoodRewardDefinition::ProcessReward(int rewardAmount) {

@@ -29,6 +29,13 @@ const AbilityRef ShieldRef{Velmor::Core::DefinitionId(Shield)};
 class AbilitySystemTest : public EngineTest {
 protected:
     AbilitySystemTest() {
+        StartGame();
+        AbilitySystemEvents::OnAbilityCastRejected.Subscribe(
+            wallet.Get(), [this](const std::string& message) { rejections.push_back(message); });
+    }
+
+    /// The game's content and a save, in test group 1, with a wallet.
+    void StartGame() {
         MountGameContent();
         DataFolder::Open(folder.Path());
         Core::SaveGameSystemModule().Activate();
@@ -36,10 +43,7 @@ protected:
             Content::Load<Velmor::Core::DefinitionDatabase>("Databases/DefinitionDatabase"));
         Velmor::TestGroups::TestGroupSelectorUtility::SetSelectedTestGroupIndex(1);
         wallet = SystemProvider::Bind(std::make_unique<Economy::InGameCurrencySystem>(walletConfig));
-        AbilitySystemEvents::OnAbilityCastRejected.Subscribe(
-            wallet.Get(), [this](const std::string& message) { rejections.push_back(message); });
     }
-
     AbilitySystem& Make() {
         system = SystemProvider::Bind(std::make_unique<AbilitySystem>(std::vector<AbilityRef>{RocketRef, ShieldRef}));
         return *system;
@@ -70,13 +74,7 @@ TEST_F(AbilitySystemTest, TheFirstLoadOfARunLocksAndUnlocksByLevelAndSavesIt) {
     };
     for (const Case& row : {Case{3, false, false}, {4, true, false}, {11, true, false}, {12, true, true}}) {
         Reboot();
-        MountGameContent();
-        DataFolder::Open(folder.Path());
-        Core::SaveGameSystemModule().Activate();
-        Velmor::Core::DefinitionResolver::Initialize(
-            Content::Load<Velmor::Core::DefinitionDatabase>("Databases/DefinitionDatabase"));
-        Velmor::TestGroups::TestGroupSelectorUtility::SetSelectedTestGroupIndex(1);
-        wallet = SystemProvider::Bind(std::make_unique<Economy::InGameCurrencySystem>(walletConfig));
+        StartGame();
         // Whatever the save said, the level decides.
         SaveGameSystem::Data().abilityDataList = {{Rocket, 4, true}, {Shield, 4, true}};
         Make();

@@ -1,14 +1,11 @@
 #include "engine/Content/SceneLoader.h"
-#include "engine/Core/Storage/DataFolder.h"
 #include "engine/Core/Storage/StoredSettings.h"
 #include "engine/Core/Time/WallClock.h"
-#include "framework/Core/Database/DatabaseModule.h"
-#include "framework/Core/Definitions/DefinitionModule.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
-#include "framework/Purchasing/IIAPSystem.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Schedule/ScheduleSystem.h"
+#include "game/Systems/Subscriptions/SubscriptionEvents.h"
 #include "game/Systems/Subscriptions/SubscriptionRemoteConfigParameter.h"
 #include "game/Systems/Subscriptions/SubscriptionService.h"
 #include "game/Systems/Subscriptions/SubscriptionStatusChecker.h"
@@ -16,87 +13,35 @@
 #include "game/UI/Subscriptions/KittyFollowToggle.h"
 #include "game/UI/Subscriptions/SelectableCat.h"
 #include "game/UI/Subscriptions/SubscriptionSelectionController.h"
-#include "tests/Support/EngineTest.h"
+#include "tests/game/Systems/SubscriptionTest.h"
 
 namespace Ostrand::Subscriptions {
 
 using namespace Engine;
-using Velmor::Purchasing::IAPProduct;
-using Velmor::Purchasing::StoreProduct;
 
 namespace {
 
-int granted = 0;
-
-/// Counts what it is given; asked for its own amount, it gives 100.
-class ClubCoins final : public Velmor::Rewards::ARewardDefinition {
-public:
-    void ProcessReward(int amount) override { granted += amount > 0 ? amount : 100; }
-};
-
-ENGINE_TYPE(ClubCoins, Velmor::Rewards::ARewardDefinition);
-
-/// A store that sells the club at once and says whether it runs as the test decides.
-class ClubStore final : public Object, public Velmor::Purchasing::IIAPSystem {
-public:
-    const Velmor::Core::IObservable<bool>& IsSystemReady() const override { return _isReady; }
-    const std::vector<StoreProduct>& Products() const override { return _products; }
-    const StoreProduct* TryGetProduct(const IAPProduct&) const override { return nullptr; }
-    bool IsOwned(const IAPProduct&) const override { return isRunning; }
-    void Purchase(const IAPProduct&, Ref<Object>, CompleteCallback, FailCallback) override {
-        isRunning = true;
-        _grant();
-        _complete(StoreProduct{});
-    }
-    void RegisterPurchaseCallback(const IAPProduct&, Object* listener, CompleteCallback onComplete) override {
-        _complete.Subscribe(listener, std::move(onComplete));
-    }
-    void RegisterFailCallback(const IAPProduct&, Object*, FailCallback) override {}
-    void RegisterGrant(const IAPProduct&, Object* owner, GrantCallback grant) override {
-        _grant.Subscribe(owner, std::move(grant));
-    }
-    void ManageSubscription(const IAPProduct&, Ref<Object>, std::function<void()>) override {}
-
-    bool isRunning = false;
-
-private:
-    Velmor::Core::Observable<bool> _isReady{true};
-    std::vector<StoreProduct> _products;
-    Event<> _grant;
-    Event<const StoreProduct&> _complete;
-};
-
 const Velmor::Core::DefinitionRef<GameBenefitFollowKitty> FollowKitty(Velmor::Core::DefinitionId(21));
 
-class SubscriptionClubTest : public EngineTest {
+class SubscriptionClubTest : public SubscriptionTest {
 protected:
-    SubscriptionClubTest() {
-        granted = 0;
-        WallClock::Set(DateTime(2026, 6, 10, 12, 0, 0));
-        WriteContent("Products/Club.yaml", "{type: IAPProduct, productType: Subscription, productId: {android: club}}");
-        WriteContent("Definitions/Club.yaml", R"(
+    SubscriptionClubTest()
+        : SubscriptionTest(R"(
             assets:
-              Coins: {type: ClubCoins, id: 20}
+              Coins: {type: CountedReward, id: 20}
               FollowKitty: {type: GameBenefitFollowKitty, id: 21}
-        )");
-        WriteContent("Databases.yaml",
-                     "{type: DatabaseModule, databases: [{type: DefinitionDatabase, folders: [Definitions]}]}");
-        Content::Load<Velmor::Core::DatabaseModule>("Databases").Activate();
-        Velmor::Core::DefinitionModule().Activate();
-        DataFolder::Open(folder.Path());
-        store = Velmor::Systems::SystemProvider::Bind(std::make_unique<ClubStore>());
+        )") {
         Velmor::Systems::SystemProvider::Bind(std::make_unique<Core::ScheduleSystem>());
     }
 
     SubscriptionService& StartClub() {
         return *Spawn(R"(
-            SubscriptionService: {subscriptionProduct: Products/Club, GameBenefits: [Definitions/Club/FollowKitty],
-                                  dailyRewards: [Definitions/Club/Coins]}
+            SubscriptionService: {subscriptionProduct: Products/Subscription,
+                                  GameBenefits: [Definitions/Subscription/FollowKitty],
+                                  dailyRewards: [Definitions/Subscription/Coins]}
         )")
                     .GetComponent<SubscriptionService>();
     }
-
-    Ref<ClubStore> store;
 };
 
 TEST_F(SubscriptionClubTest, ARecordWithoutAUsableEntryForTheGroupOpensTheAdoptionAtTheSecondLevel) {
@@ -145,6 +90,33 @@ TEST_F(SubscriptionClubTest, TheAdoptionOpensOnceARunAtItsLevelAndNeverForAMembe
     EXPECT_FALSE(opens(3)) << "a member";
     store->isRunning = false;
     EXPECT_TRUE(opens(3));
+}
+
+TEST_F(SubscriptionClubTest, DecliningClosesTheAdoptionWithNoCatAndItOpensAgainOnlyInTheNextRun) {
+    WriteContent("Scenes/CatAdoption.scene.yaml", "entities: [{name: Adoption, SubscriptionSelectionController: {}}]");
+    int closings = 0;
+    SubscriptionEvents::OnSubscriptionPanelClosed.Subscribe(this, [&] { ++closings; });
+    const auto levelLoads = [&](int levelIndex) {
+        Core::LevelEvents::OnNormalLevelSceneLoaded(levelIndex);
+        StepFrames(2);
+        return static_cast<bool>(Scenes::Named("CatAdoption"));
+    };
+    StartClub();
+    Spawn("{name: Checker, SubscriptionStatusChecker: {}}");
+    StepFrames();
+    ASSERT_TRUE(levelLoads(1));
+    Scenes::Find<SubscriptionSelectionController>()->Decline();
+    StepFrames(2);
+    EXPECT_FALSE(Scenes::Named("CatAdoption"));
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(SubscriptionSelectionController::IsPersistentAdopted());
+    EXPECT_EQ(SubscriptionSelectionController::PersistentCatIndex(), -1);
+    EXPECT_FALSE(levelLoads(2)) << "not again in the same run";
+
+    Scenes::FindByName("Checker")->Destroy();
+    Spawn("{name: Checker, SubscriptionStatusChecker: {}}");
+    StepFrames();
+    EXPECT_TRUE(levelLoads(2)) << "the next run offers it again";
 }
 
 TEST_F(SubscriptionClubTest, AdoptingWithoutATapAdoptsTheCatShownChosenAndTheSceneUnloadsOnce) {
@@ -206,7 +178,7 @@ TEST_F(SubscriptionClubTest, AdoptingWithoutATapAdoptsTheCatShownChosenAndTheSce
 TEST_F(SubscriptionClubTest, TheCompanionFollowsOnlyWhileTheClubRunsAndThePlayerWantsIt) {
     SubscriptionService& club = StartClub();
     auto& toggle = *Spawn(R"(
-        KittyFollowToggle: {toggleOn: On, toggleOff: Off, followKittyBenefit: Definitions/Club/FollowKitty}
+        KittyFollowToggle: {toggleOn: On, toggleOff: Off, followKittyBenefit: Definitions/Subscription/FollowKitty}
         children: [{name: On}, {name: Off}]
     )")
                         .GetComponent<KittyFollowToggle>();
@@ -239,13 +211,13 @@ TEST_F(SubscriptionClubTest, TheCompanionFollowsOnlyWhileTheClubRunsAndThePlayer
 TEST_F(SubscriptionClubTest, AMemberClaimsTheGiftOnceADay) {
     SubscriptionService& club = StartClub();
     club.ClaimDailyRewards();
-    EXPECT_EQ(granted, 0) << "not before joining";
+    EXPECT_EQ(CountedReward::granted, 0) << "not before joining";
 
     club.Subscribe();
     EXPECT_TRUE(club.CanClaimDailyRewards());
     club.ClaimDailyRewards();
     club.ClaimDailyRewards();
-    EXPECT_EQ(granted, 100);
+    EXPECT_EQ(CountedReward::granted, 100);
     EXPECT_FALSE(club.CanClaimDailyRewards());
 
     WallClock::Set(DateTime(2026, 6, 10, 23, 59, 0));
@@ -255,7 +227,7 @@ TEST_F(SubscriptionClubTest, AMemberClaimsTheGiftOnceADay) {
     StepFrames(2);
     EXPECT_TRUE(club.CanClaimDailyRewards()) << "from local midnight";
     club.ClaimDailyRewards();
-    EXPECT_EQ(granted, 200);
+    EXPECT_EQ(CountedReward::granted, 200);
 }
 
 }

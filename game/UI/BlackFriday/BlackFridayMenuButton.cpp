@@ -1,4 +1,4 @@
-#include "game/Systems/BlackFridaySystem/BlackFridayMenuButton.h"
+#include "game/UI/BlackFriday/BlackFridayMenuButton.h"
 
 #include "engine/Core/Async/Wait.h"
 #include "engine/Ui/UiRect.h"
