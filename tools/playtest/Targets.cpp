@@ -42,6 +42,15 @@ void TapTarget(Playthrough& game, std::string_view target) {
     throw StepFailure("a tap on {} would land on {}", foremost.entity->Path(), cover ? cover->Path() : "nothing");
 }
 
+bool TryTapTarget(Playthrough& game, std::string_view target) {
+    game.Start();
+    const std::vector<VisibleElement> elements = FindTargets(target);
+    const auto reachable = std::ranges::find_if(elements, IsReachable);
+    if (reachable == elements.end()) return false;
+    Finger::Tap(game, reachable->rect.Center());
+    return true;
+}
+
 std::vector<VisibleElement> ReachableControls() {
     std::vector<VisibleElement> elements = UiQuery::Visible();
     std::erase_if(elements, [](const VisibleElement& element) { return !element.isControl || !IsReachable(element); });

@@ -10,6 +10,8 @@ namespace Playtest {
 std::vector<Engine::VisibleElement> FindTargets(std::string_view target);
 /// Taps the middle of the foremost one that nothing covers. Fails when there is none.
 void TapTarget(Playthrough& game, std::string_view target);
+/// Taps as `TapTarget` does, and answers false, tapping nothing, when there is no such one.
+bool TryTapTarget(Playthrough& game, std::string_view target);
 /// The visible controls that a tap on their middle would reach.
 std::vector<Engine::VisibleElement> ReachableControls();
 /// The texts that the screen shows, for the message of a failure.

@@ -189,6 +189,8 @@ void ChristmasController::GainAndShowReward(Ref<ARewardDefinition> reward) {
 // Cosmetics are unlocked and not worn; every other kind is granted its own amount.
 void ChristmasController::GainReward(Ref<ARewardDefinition> reward) {
     if (!reward) return;
+    // The gift and the note that it was given reach the file together, so that the end does not give it again.
+    const SaveGameSystem::OneSave oneSave;
     if (const Ref<Core::ACosmeticRewardDefinition> cosmetic = reward.As<Core::ACosmeticRewardDefinition>())
         Velmor::Systems::SystemProvider::Get<Core::CosmeticsSystem>()->UnlockCosmetic(cosmetic->Cosmetic().Resolve(),
                                                                                       false);

@@ -178,9 +178,13 @@ void SubscriptionSystem::ClaimDailyReward(RewardRef reward, const std::string& /
         return Log::Warning("Reward {} of subscription {} can't get claimed, amount is 0", reward.GetName(),
                             _definition->Name());
 
-    if (const auto definition = daily->definition.Resolve()) definition->ProcessReward(amount);
-    Save().SetDailyRewardClaimedDate(daily->definition, today);
-    SaveGameSystem::Save();
+    {
+        // The reward and the day's claim reach the file together, so that the day is not claimed twice.
+        const SaveGameSystem::OneSave oneSave;
+        if (const auto definition = daily->definition.Resolve()) definition->ProcessReward(amount);
+        Save().SetDailyRewardClaimedDate(daily->definition, today);
+        SaveGameSystem::Save();
+    }
     ScheduleClaimableNotice();
 }
 

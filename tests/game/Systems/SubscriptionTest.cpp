@@ -12,6 +12,11 @@ using namespace Engine;
 
 ENGINE_TYPE(CountedReward, Velmor::Rewards::ARewardDefinition);
 
+void CountedReward::ProcessReward(int amount) {
+    granted += amount > 0 ? amount : 100;
+    Core::SaveGameSystem::Save();
+}
+
 void SubscriptionStore::Purchase(const IAPProduct&, Ref<Object>, CompleteCallback, FailCallback) {
     isRunning = true;
     _grant();

@@ -7,10 +7,10 @@
 
 namespace Ostrand {
 
-/// Counts what it is given in `granted`; asked for its own amount, it gives 100.
+/// Counts what it is given in `granted`; asked for its own amount, it gives 100. It saves, as coins do.
 class CountedReward final : public Velmor::Rewards::ARewardDefinition {
 public:
-    void ProcessReward(int amount) override { granted += amount > 0 ? amount : 100; }
+    void ProcessReward(int amount) override;
 
     static inline int granted = 0;
 };

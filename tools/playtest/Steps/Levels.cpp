@@ -245,8 +245,9 @@ const StepWord BackWord("back", [](Arguments&) -> Step {
     return [](Playthrough& game) {
         static const std::vector<std::string_view> WayBack = [] {
             std::vector<std::string_view> buttons(PlainWayOut.begin(), PlainWayOut.end());
-            // The tree's lesson closes on its one button, and the tree on its own.
-            buttons.insert(buttons.end(), {"GotIt", "TreeContinue", "CloseButton", "Close", "HomeTab"});
+            // The tree's lesson closes on its one button, the tree and the store's pages on their own.
+            buttons.insert(buttons.end(),
+                           {"GotIt", "TreeContinue", "NotNow", "KeepSubscription", "CloseButton", "Close", "HomeTab"});
             return buttons;
         }();
         TakePlainestWay(game, WayBack, [] { return IsLevelRunning() && IsFieldClear(); });

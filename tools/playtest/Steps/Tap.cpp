@@ -16,6 +16,13 @@ const StepWord TapWord("tap TARGET, tap X Y", [](Arguments& arguments) -> Step {
     };
 });
 
+// For runs that cannot know what is on screen, such as the monkey's: it prints what it found in place of the target.
+const StepWord TapIfWord("tap-if TARGET", [](Arguments& arguments) -> Step {
+    return [target = arguments.Word()](Playthrough& game) {
+        if (!TryTapTarget(game, target)) fmt::print("{} is not there to tap; {}\n", target, DescribeScreen());
+    };
+});
+
 }
 
 }

@@ -325,6 +325,8 @@ void AbilitySystem::HandleAbilityChargeInGamePurchase(const AbilityDefinition& a
 void AbilitySystem::PurchaseAbilityInGame(const AbilityDefinition& ability, int price) {
     AbilityEntry* entry = FindEntry(ability);
     if (!entry) return LogNotFound(ability.Id());
+    // The coins and the charge that they buy reach the file together.
+    const SaveGameSystem::OneSave oneSave;
     if (!CurrencySystem().TryPurchase(CoinsDefinitionId, price)) return;
     AddCharges(*entry, 1);
     AbilitySystemEvents::OnPlayAbilityCollectedParticle(ability);

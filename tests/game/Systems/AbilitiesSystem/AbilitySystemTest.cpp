@@ -1,13 +1,16 @@
 #include "game/Systems/AbilitiesSystem/API/AbilitySystem.h"
 #include "engine/Content/Content.h"
 #include "engine/Core/Storage/DataFolder.h"
+#include "engine/Core/Storage/Files.h"
 #include "framework/Core/Definitions/DefinitionDatabase.h"
 #include "framework/Core/Definitions/DefinitionResolver.h"
 #include "framework/Systems/SystemProvider.h"
 #include "framework/TestGroups/TestGroupSelectorUtility.h"
 #include "game/Core/Events/LevelEvents.h"
+#include "game/Systems/InGameCurrencySystem/InGameCurrency.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/Systems/SaveGameSystem/SaveUtility.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Ostrand::Abilities {
@@ -114,6 +117,24 @@ TEST_F(AbilitySystemTest, ACoinChargeCostsThePriceAndTooFewCoinsAreRefused) {
     EXPECT_EQ(Coins(), 99);
     EXPECT_EQ(Charges(Rocket), 3);
     EXPECT_THAT(rejections, testing::ElementsAre("Not enough coins to purchase ability charges."));
+}
+
+// A stop at any write finds the charge on disk with its price paid, or neither.
+TEST_F(AbilitySystemTest, ACoinChargeReachesTheDiskWithItsPriceInOneWrite) {
+    Make();
+    Load(12);
+    wallet->AddCurrency(AbilitySystem::CoinsDefinitionId, 100);
+    std::vector<std::pair<int, int>> onDisk;
+    Files::SetWriteWatcher([&](const std::filesystem::path& path) {
+        if (path.filename() != SaveGameSystem::FileName().filename()) return;
+        const Core::SaveFileData data = SaveGameSystem::GetReadOnlyData();
+        const auto rocket = std::ranges::find(data.abilityDataList, Rocket, &AbilityData::definitionId);
+        onDisk.emplace_back(Core::SaveUtility::GetCurrencyAmount(data, Economy::Currencies::Coins.Id()),
+                            rocket == data.abilityDataList.end() ? -1 : rocket->charges);
+    });
+    AbilitySystemEvents::OnAbilityChargeInGamePurchase(*RocketRef.Resolve());
+    Files::SetWriteWatcher({});
+    EXPECT_THAT(onDisk, testing::ElementsAre(std::pair{0, 3}));
 }
 
 TEST_F(AbilitySystemTest, ARemoteValueWithoutTheGroupsEntryGivesTheDefaults) {

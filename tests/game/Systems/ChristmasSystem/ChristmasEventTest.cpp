@@ -6,6 +6,7 @@
 #include "game/Systems/ChristmasSystem/OrnamentBooster.h"
 
 #include "engine/Core/Storage/DataFolder.h"
+#include "engine/Core/Storage/Files.h"
 #include "engine/Core/Time/WallClock.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Core/Database/DatabaseModule.h"
@@ -21,11 +22,14 @@ using Core::SaveGameSystem;
 
 namespace {
 
-/// A gift that counts how often it was given.
+/// A gift that counts how often it was given, and saves, as a gift of coins does.
 class Gift final : public Velmor::Rewards::ARewardDefinition {
 public:
     static void Describe(TypeBuilder<Gift>&) {}
-    void ProcessReward(int) override { ++Given; }
+    void ProcessReward(int) override {
+        ++Given;
+        SaveGameSystem::Save();
+    }
     int Given = 0;
 };
 
@@ -178,6 +182,20 @@ TEST_F(ChristmasEventTest, AGiftIsGrantedOnceAndASharedOneClearsBothBoxes) {
     EXPECT_EQ(controller.GetMilestone(2).CurrentState(), EMilestoneState::Claimed);
     EXPECT_EQ(Claimed(), (std::vector{11, 31}));
     EXPECT_EQ(SaveGameSystem::GetReadOnlyData().christmasClaimedRewards, Claimed()) << "saved at once";
+}
+
+// A stop at any write finds the gift on disk with its note, so that the end of the event does not give it again.
+TEST_F(ChristmasEventTest, AGiftReachesTheDiskWithItsNoteInOneWrite) {
+    ChristmasController& controller = Start(20, 6);
+    std::vector<std::vector<int>> onDisk;
+    Files::SetWriteWatcher([&](const std::filesystem::path& path) {
+        if (path.filename() == SaveGameSystem::FileName().filename())
+            onDisk.push_back(SaveGameSystem::GetReadOnlyData().christmasClaimedRewards);
+    });
+    controller.HandleRewardSelected({GiftRef(11), false});
+    Files::SetWriteWatcher({});
+    EXPECT_EQ(Given("Free1"), 1);
+    EXPECT_THAT(onDisk, testing::ElementsAre(std::vector{11}));
 }
 
 TEST_F(ChristmasEventTest, TheEndGrantsTheFreeGiftsLeftOnceAndOpensTheNextEarlyAccess) {

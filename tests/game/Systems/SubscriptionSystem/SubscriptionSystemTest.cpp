@@ -1,7 +1,9 @@
 #include "game/Systems/SubscriptionSystem/SubscriptionSystem.h"
 
+#include "engine/Core/Storage/Files.h"
 #include "engine/Core/Time/WallClock.h"
 #include "framework/Systems/SystemProvider.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "tests/game/Systems/SubscriptionTest.h"
 
 namespace Ostrand::Subscription {
@@ -62,6 +64,31 @@ TEST_F(SubscriptionSystemTest, ADayIsThereAtOnceAndUnclaimedDaysPileUpToTheCap) 
 
     PassDays(-3);
     EXPECT_EQ(Waiting(), 0) << "a clock set back gives nothing";
+}
+
+// A stop at any write finds the day's reward on disk with the day's claim, so that it is not claimed again.
+TEST_F(SubscriptionSystemTest, ADaysRewardReachesTheDiskWithItsClaimInOneWrite) {
+    Start();
+    store->Purchase(system->Definition().Product(), {}, {}, {});
+    // The packed time of the last claim of each daily reward on disk.
+    const auto claimsOnDisk = [] {
+        std::vector<int64_t> claims;
+        for (const Subscriptions::SubscriptionSaveData& saved : Core::SaveGameSystem::GetReadOnlyData().subscriptions)
+            for (const Subscriptions::SubscriptionSaveData::DailyRewardData& reward : saved.dailyRewards)
+                claims.push_back(reward.lastClaimedTime);
+        return claims;
+    };
+    const std::vector<int64_t> before = claimsOnDisk();
+    std::vector<std::vector<int64_t>> onDisk;
+    Files::SetWriteWatcher([&](const std::filesystem::path& path) {
+        if (path.filename() == Core::SaveGameSystem::FileName().filename()) onDisk.push_back(claimsOnDisk());
+    });
+    ClaimAll();
+    Files::SetWriteWatcher({});
+    EXPECT_EQ(CountedReward::granted, 100);
+    ASSERT_FALSE(onDisk.empty());
+    EXPECT_NE(onDisk.back(), before);
+    EXPECT_THAT(onDisk, testing::Each(onDisk.back()));
 }
 
 TEST_F(SubscriptionSystemTest, ASubscriptionFoundRunningWithoutClaimTimesStartsCountingThatDay) {
