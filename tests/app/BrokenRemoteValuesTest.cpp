@@ -121,20 +121,16 @@ class BrokenRemoteValuesTest : public testing::TestWithParam<std::string> {};
 // the first level loads and can be won, by a player who declines what a value opens at its start, such as a challenge
 // that a level below the first unlocks.
 TEST_P(BrokenRemoteValuesTest, LeaveTheFirstLevelWinnable) {
-    const std::vector<std::string> values = ValuesFor(GetParam());
-    std::vector<TemporaryFolder> folders(values.size());
-    std::vector<std::unique_ptr<Process>> runs;
-    for (size_t i = 0; i < values.size(); ++i) {
-        std::string script = fmt::format("remote {} {}\n", GetParam(), values[i]);
+    // One run at a time: the test runner already runs as many tests at once as there are cores.
+    for (const std::string& value : ValuesFor(GetParam())) {
+        TemporaryFolder folder;
+        std::string script = fmt::format("remote {} {}\n", GetParam(), value);
         for (const std::string_view refusal : RefusalsOfBadTexts) script += fmt::format("allow \"{}\"\n", refusal);
         script += "back\nrestart\nback\nsolve\nuntil 5 level won\nexpect setting LastLevelIndex 1\n";
-        Files::Replace(folders[i] / "broken.play", script);
-        runs.push_back(std::make_unique<Process>(std::vector<std::string>{
-            Files::ProgramFolder() / "playtest", "--data-dir", folders[i] / "data", folders[i] / "broken.play"}));
+        Files::Replace(folder / "broken.play", script);
+        Process run({Files::ProgramFolder() / "playtest", "--data-dir", folder / "data", folder / "broken.play"});
+        EXPECT_EQ(run.Wait(), 0) << GetParam() << " " << value << "\n" << run.Errors();
     }
-
-    for (size_t i = 0; i < values.size(); ++i)
-        EXPECT_EQ(runs[i]->Wait(), 0) << GetParam() << " " << values[i] << "\n" << runs[i]->Errors();
 }
 
 TEST(OutOfRangeRemoteValuesTest, NameParametersThatExist) {
