@@ -72,6 +72,16 @@ protected:
         return Renderer::TakePicture().At(Math::FloorToInt(32 + 32 * x), Math::FloorToInt(32 - 32 * y));
     }
 
+    /// A second camera that films the "Preview" layer into the texture, which the main camera no longer sees.
+    Camera& AddPreview(RenderTexture& film) {
+        Layer::Declare({"Preview"});
+        Camera& preview = Instantiate(camera);
+        preview.target = film;
+        preview.cullingMask = LayerMask::Of({Layer::Named("Preview")});
+        camera.cullingMask = LayerMask::Of({Layer()});
+        return preview;
+    }
+
     Window window{{"Test", glm::ivec2(64), true}};
     Mesh square;
     Camera& camera = Add<Camera>();
@@ -147,13 +157,9 @@ TEST_F(RendererTest, TexturesFollowTheirPixelsAndOffset) {
 }
 
 TEST_F(RendererTest, ACameraFilmsItsLayersIntoATextureThatTheOverlayShowsUprightAndClipped) {
-    Layer::Declare({"Preview"});
     RenderTexture film;
-    Camera& preview = Instantiate(camera);
-    preview.target = film;
+    Camera& preview = AddPreview(film);
     preview.background = Black.WithAlpha(0);
-    preview.cullingMask = LayerMask::Of({Layer::Named("Preview")});
-    camera.cullingMask = LayerMask::Of({Layer()});
     camera.background = Blue;
     AddSquare({0, 0.5f, 0}, Red).GetEntity().SetLayer(Layer::Named("Preview"));
     Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
@@ -168,13 +174,9 @@ TEST_F(RendererTest, ACameraFilmsItsLayersIntoATextureThatTheOverlayShowsUpright
 }
 
 TEST_F(RendererTest, AFilmThatComesToShowNothingIsClearedOnceAndShowsWhatComesBack) {
-    Layer::Declare({"Preview"});
     RenderTexture film;
-    Camera& preview = Instantiate(camera);
-    preview.target = film;
+    Camera& preview = AddPreview(film);
     preview.background = Black.WithAlpha(0);
-    preview.cullingMask = LayerMask::Of({Layer::Named("Preview")});
-    camera.cullingMask = LayerMask::Of({Layer()});
     camera.background = Blue;
     Entity& filmed = AddSquare({0, 0.5f, 0}, Red).GetEntity();
     filmed.SetLayer(Layer::Named("Preview"));
@@ -207,13 +209,9 @@ TEST_F(RendererTest, ASpareContextRunsWorkApartAndHandsTheWindowsBackAlsoAfterAn
 }
 
 TEST_F(RendererTest, WhatTheOverlayHidesWhollyIsNotDrawn) {
-    Layer::Declare({"Preview"});
     RenderTexture film;
     film.width = film.height = 64;
-    Camera& preview = Instantiate(camera);
-    preview.target = film;
-    preview.cullingMask = LayerMask::Of({Layer::Named("Preview")});
-    camera.cullingMask = LayerMask::Of({Layer()});
+    Camera& preview = AddPreview(film);
     DrawProbe& world = Add<DrawProbe>();
     DrawProbe& filmed = Spawn("layer: Preview").AddComponent<DrawProbe>();
     const auto band = [](float bottom, float top, Color color, const Texture* texture = nullptr) {
@@ -253,14 +251,10 @@ TEST_F(RendererTest, WhatTheOverlayHidesWhollyIsNotDrawn) {
 }
 
 TEST_F(RendererTest, AFilmIsDrawnNoLargerThanTheOverlayShowsIt) {
-    Layer::Declare({"Preview"});
     RenderTexture film;
     film.width = 64;
     film.height = 32;
-    Camera& preview = Instantiate(camera);
-    preview.target = film;
-    preview.cullingMask = LayerMask::Of({Layer::Named("Preview")});
-    camera.cullingMask = LayerMask::Of({Layer()});
+    Camera& preview = AddPreview(film);
     DrawProbe& filmed = Spawn("layer: Preview").AddComponent<DrawProbe>();
     float shownWidth = 0;
     Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
