@@ -14,12 +14,12 @@ void Model::Describe(TypeBuilder<Model>& type) {
 const Mesh& Model::LighterFor(float share) const {
     // A chord strays from its curve by the pixels that a unit covers over the square of the segments: a picture drawn
     // at a quarter of the size stays as true with half of them.
-    const int steps = Math::CeilToInt(std::sqrt(Math::Clamp01(share)) * LighterSteps);
+    const int steps = std::max(1, Math::CeilToInt(std::sqrt(Math::Clamp01(share)) * LighterSteps));
     if (steps >= LighterSteps || Version() != 0) return *this;
-    std::unique_ptr<Mesh>& lighter = _lighter[std::max(steps, 1) - 1];
+    std::unique_ptr<Mesh>& lighter = _lighter[steps - 1];
     if (!lighter) {
         lighter = std::make_unique<Mesh>();
-        lighter->SetData(Compose(detail * float(std::max(steps, 1)) / LighterSteps).ToMeshData());
+        lighter->SetData(Compose(detail * float(steps) / LighterSteps).ToMeshData());
     }
     return *lighter;
 }
