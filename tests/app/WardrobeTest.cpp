@@ -7,10 +7,12 @@
 #include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
-#include "game/Systems/SaveGameSystem/SaveUtility.h"
+#include "tests/Support/FolderCopy.h"
 #include "tests/app/GameTest.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Ostrand::Customization {
 
@@ -75,26 +77,37 @@ TEST_F(WardrobeTest, TwoHundredCoinsBuyThePinkHatWhichIsStillWornAfterARestart) 
     EXPECT_TRUE(Item(HatPink).IsSelected);
 }
 
-// The hat goes to the wardrobe's file and its price to the save: a stop at any write never finds the price taken and
-// the hat not had.
-TEST_F(WardrobeTest, AStopAtAnyWriteOfAPurchaseNeverFindsThePriceTakenForNothing) {
+// The hat goes to the wardrobe's file and its price to the save. Stopped after any write of the purchase, the game
+// starts again with the hat owned and worn and its price taken, or with neither.
+TEST_F(WardrobeTest, AStopAfterAnyWriteOfAPurchaseStartsAgainWithTheHatAndItsPriceOrWithNeither) {
     LaunchAndNote();
     System<Economy::InGameCurrencySystem>().AddCurrency(Economy::Currencies::Coins, 200);
     StepSeconds(1);
-    std::vector<std::pair<bool, int>> onDisk;
-    Files::SetWriteWatcher([&](const std::filesystem::path&) {
-        onDisk.emplace_back(Files::Read(File()).value_or("").find(R"({"id":1798159291,"isUnlocked":true)") !=
-                                std::string::npos,
-                            Core::SaveUtility::GetCurrencyAmount(Core::SaveGameSystem::GetReadOnlyData(),
-                                                                 Economy::Currencies::Coins.Id()));
-    });
+    std::vector<FolderCopy> stops;
+    Files::SetWriteWatcher([&](const std::filesystem::path&) { stops.emplace_back(DataFolder::Path()); });
     Wardrobe().UnlockItem(&Item(HatPink));
     StepSeconds(1);
     Files::SetWriteWatcher({});
+    Quit();
 
-    ASSERT_FALSE(onDisk.empty());
-    EXPECT_EQ(onDisk.back(), std::pair(true, 0));
-    for (const auto& [owned, coins] : onDisk) EXPECT_TRUE(owned || coins == 200) << coins << " coins and no hat";
+    ASSERT_GE(stops.size(), 2u);
+    std::set<std::pair<bool, int>> outcomes;
+    for (size_t stop = 0; stop < stops.size(); ++stop) {
+        stops[stop].Restore(DataFolder::Path());
+        LaunchAndNote();
+        const bool owned = Item(HatPink).IsUnlocked;
+        outcomes.emplace(owned, Coins());
+        EXPECT_EQ(Coins(), owned ? 0 : 200)
+            << "after write " << stop + 1 << " the hat is " << (owned ? "" : "not ") << "owned";
+        EXPECT_EQ(Item(HatPink).IsWorn, owned) << "after write " << stop + 1;
+        EXPECT_THAT(Core::SaveGameSystem::Data().paidCustomizationItems, IsEmpty()) << "after write " << stop + 1;
+        Quit();
+        // What the start settled stays on disk.
+        LaunchAndNote();
+        EXPECT_EQ(std::pair(Item(HatPink).IsUnlocked, Coins()), std::pair(owned, owned ? 0 : 200));
+        Quit();
+    }
+    EXPECT_THAT(outcomes, testing::Contains(std::pair(true, 0))) << "the last write leaves the hat bought";
 }
 
 TEST_F(WardrobeTest, APieceOfAnOfferedOutfitAsksForItsOfferAndChangesNothing) {

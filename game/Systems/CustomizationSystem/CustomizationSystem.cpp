@@ -15,6 +15,7 @@
 #include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
 #include "game/Systems/PetCareSystem/PetCareTypes.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -130,6 +131,7 @@ CustomizationSystem::CustomizationSystem(const CustomizationSystemConfig& config
     }
     LoadPlayerCustomizationData();
     SignalBus<CustomizationInitialCreateSignal>::Dispatch({.CustomizationItems = GetAllItems()});
+    Core::SaveGameSystem::WhenLoaded(this, &CustomizationSystem::SettlePaidItems);
     Core::LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, &CustomizationSystem::HandleLevelLoaded);
     PetCareEvents::OnCustomizationPanelClose.Subscribe(this, &CustomizationSystem::OnCustomizationPanelClose);
     PetCareEvents::OnKittyNameSet.Subscribe(this, &CustomizationSystem::HandleKittyNameSet);
@@ -250,10 +252,38 @@ void CustomizationSystem::BuyItem(const ACustomizationItemData& item) {
     Economy::EconomySystem* economy = Economy();
     if (!economy || !economy->CanPurchaseWithoutCurrency(cost))
         return Log::Warning("Not enough currency to purchase {}. Price: {}", item.DisplayName, cost);
-    // The item goes to the wardrobe's file and its price to the save: the item is written first, so that a stop
-    // between the two writes never leaves the price taken for nothing.
+    // The item goes to the wardrobe's file and its price to the save. The save takes the price with a note of the item
+    // in one write, and the note goes once the wardrobe's file holds the item: a stop between the two writes is
+    // settled at the next start.
+    {
+        const Core::SaveGameSystem::OneSave oneSave;
+        economy->TryPurchaseItemWithoutCurrency(cost);
+        Core::SaveGameSystem::Data().paidCustomizationItems.push_back(item.GetId());
+        Core::SaveGameSystem::Save();
+    }
     OnItemBought(item);
-    economy->TryPurchaseItemWithoutCurrency(cost);
+    SettlePaidItems();
+}
+
+void CustomizationSystem::SettlePaidItems() {
+    std::vector<int>& paid = Core::SaveGameSystem::Data().paidCustomizationItems;
+    if (paid.empty()) return;
+    bool isGiven = false;
+    for (const int id : paid) {
+        // Given and worn as the purchase would have left it; an item that the file holds is settled already.
+        ACustomizationItemData* item = GetItemData(id).Get();
+        if (!item || item->IsUnlocked) continue;
+        Log::Info("[CustomizationSystem] {} was paid for before a stop, and is given now.", item->DisplayName);
+        item->Unlock();
+        UnWearAllItems(item->GetCustomizationType());
+        ClearAllSelectedItems(item->GetCustomizationType());
+        item->Wear();
+        item->Select();
+        isGiven = true;
+    }
+    if (isGiven) SavePlayerCustomizationData();
+    paid.clear();
+    Core::SaveGameSystem::Save();
 }
 
 void CustomizationSystem::OnItemBought(const ACustomizationItemData& item) {

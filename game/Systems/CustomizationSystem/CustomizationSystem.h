@@ -99,6 +99,8 @@ private:
     Economy::EconomySystem* Economy();
     void BuyItem(const ACustomizationItemData& item);
     void OnItemBought(const ACustomizationItemData& item);
+    /// Gives what the save says was paid for and the wardrobe's file lacks, and ends the save's notes of it.
+    void SettlePaidItems();
     void SelectAllWornItems();
     void SelectAllWornItemsExcept(ECustomizationType type);
     void ClearAllSelectedItems(ECustomizationType type);

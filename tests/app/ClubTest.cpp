@@ -1,0 +1,77 @@
+#include "engine/Content/Content.h"
+#include "engine/Core/Storage/DataFolder.h"
+#include "engine/Core/Storage/Files.h"
+#include "engine/Core/Storage/StoredSettings.h"
+#include "engine/Scene/Scene.h"
+#include "framework/Purchasing/IIAPSystem.h"
+#include "game/Systems/EconomySystem/EconomySystem.h"
+#include "game/Systems/Subscriptions/SubscriptionService.h"
+#include "platform/Local/LocalDialog.h"
+#include "tests/Support/FolderCopy.h"
+#include "tests/app/GameTest.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace Ostrand::Subscriptions {
+
+using namespace Engine;
+
+namespace {
+
+class ClubTest : public Mirrowen::GameTest {
+protected:
+    ClubTest() { playsLevels = false; }
+
+    void StartWithStore() {
+        Start();
+        ASSERT_TRUE(StepUntil(IsStoreReady));
+    }
+    static SubscriptionService& Club() { return *SubscriptionService::Instance(); }
+    static int Coins() { return System<Economy::EconomySystem>().GetCurrentCoinAmount(); }
+};
+
+// The gift's coins go to the save, and so does the day's claim. Stopped after any write of a claim, the game starts
+// again with the coins and the day claimed, or with neither and the gift still there to claim.
+TEST_F(ClubTest, AStopAfterAnyWriteOfTheDaysGiftStartsAgainWithItsCoinsAndTheDaysClaimOrWithNeither) {
+    StartWithStore();
+    System<Velmor::Purchasing::IIAPSystem>().Purchase(
+        Content::Load<Velmor::Purchasing::IAPProduct>("Products/CatClub"));
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::FindByName("Sheet")); }));
+    Scenes::FindByName("Sheet")->GetComponent<Platform::LocalDialog>()->Accept();
+    StepSeconds(1.5);
+    ASSERT_TRUE(Club().CanClaimDailyRewards());
+    const int before = Coins();
+
+    std::vector<FolderCopy> stops;
+    Files::SetWriteWatcher([&](const std::filesystem::path&) { stops.emplace_back(DataFolder::Path()); });
+    Club().ClaimDailyRewards();
+    const int gift = Coins() - before;
+    StepSeconds(1);
+    // The stored settings, as the game writes them within a second of real time.
+    StoredSettings::Flush();
+    Files::SetWriteWatcher({});
+    Quit();
+    ASSERT_GT(gift, 0);
+
+    ASSERT_FALSE(stops.empty());
+    std::set<bool> outcomes;
+    for (size_t stop = 0; stop < stops.size(); ++stop) {
+        stops[stop].Restore(DataFolder::Path());
+        StartWithStore();
+        ASSERT_TRUE(Club().IsSubscribed());
+        const bool claimed = !Club().CanClaimDailyRewards();
+        outcomes.insert(claimed);
+        EXPECT_EQ(Coins(), before + (claimed ? gift : 0))
+            << "after write " << stop + 1 << " the day is " << (claimed ? "" : "not ") << "claimed";
+        Club().ClaimDailyRewards();
+        EXPECT_EQ(Coins(), before + gift) << "after write " << stop + 1 << ", claimed once more";
+        Quit();
+    }
+    EXPECT_THAT(outcomes, testing::Contains(true)) << "the last write leaves the day claimed";
+}
+
+}
+
+}
