@@ -109,6 +109,7 @@ void SaveFileData::Describe(TypeBuilder<SaveFileData>& type) {
         .Field("dailyQuestMegaPriceProgress", &SaveFileData::dailyQuestMegaPriceProgress)
         .Field("subscriptions", &SaveFileData::subscriptions)
         .Field("isClubDailyRewardClaimedToday", &SaveFileData::isClubDailyRewardClaimedToday)
+        .Field("isSubscriptionWelcomeRewardGranted", &SaveFileData::isSubscriptionWelcomeRewardGranted)
         .Field("followerData", &SaveFileData::followerData)
         .Field("NoAdsUnlocked", &SaveFileData::NoAdsUnlocked)
         .Field("lastShownAppLaunchOfferIndex", &SaveFileData::lastShownAppLaunchOfferIndex)

@@ -149,6 +149,9 @@ struct SaveFileData {
     std::vector<Subscriptions::SubscriptionSaveData> subscriptions;
     /// The club's gift of the day is claimed, until its next day begins. Older games kept this in the settings.
     bool isClubDailyRewardClaimedToday = false;
+    /// The Cat Pass's rewards of the first start that finds it running are given. Older games kept this in the
+    /// settings.
+    bool isSubscriptionWelcomeRewardGranted = false;
     Followers::FollowerData followerData;
     bool NoAdsUnlocked = false;
     int lastShownAppLaunchOfferIndex = 0; ///< A place in the offers' priority list.
