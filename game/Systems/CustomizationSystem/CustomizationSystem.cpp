@@ -130,6 +130,7 @@ CustomizationSystem::CustomizationSystem(const CustomizationSystemConfig& config
         outfit->OverrideLinkedItems(std::move(pieces));
     }
     LoadPlayerCustomizationData();
+    RegisterStoreGrants();
     SignalBus<CustomizationInitialCreateSignal>::Dispatch({.CustomizationItems = GetAllItems()});
     Core::SaveGameSystem::WhenLoaded(this, &CustomizationSystem::SettlePaidItems);
     Core::LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, &CustomizationSystem::HandleLevelLoaded);
@@ -269,21 +270,37 @@ void CustomizationSystem::SettlePaidItems() {
     std::vector<int>& paid = Core::SaveGameSystem::Data().paidCustomizationItems;
     if (paid.empty()) return;
     bool isGiven = false;
-    for (const int id : paid) {
-        // Given and worn as the purchase would have left it; an item that the file holds is settled already.
-        ACustomizationItemData* item = GetItemData(id).Get();
-        if (!item || item->IsUnlocked) continue;
-        Log::Info("[CustomizationSystem] {} was paid for before a stop, and is given now.", item->DisplayName);
-        item->Unlock();
-        UnWearAllItems(item->GetCustomizationType());
-        ClearAllSelectedItems(item->GetCustomizationType());
-        item->Wear();
-        item->Select();
-        isGiven = true;
-    }
+    for (const int id : paid) isGiven |= GivePaidItem(GetItemData(id).Get());
     if (isGiven) SavePlayerCustomizationData();
     paid.clear();
     Core::SaveGameSystem::Save();
+}
+
+void CustomizationSystem::RegisterStoreGrants() {
+    // What the store sells alone is granted from its receipt, also one that a stop cut short, and only then is the
+    // purchase acknowledged. What an offer sells, the shop grants. Without a store nothing is sold.
+    Velmor::Systems::SystemProvider::ForEach<Velmor::Purchasing::IIAPSystem>([this](auto& store) {
+        for (const std::unique_ptr<ACustomizationItemData>& item : _items) {
+            const auto* premium = dynamic_cast<const IPremiumItem*>(item.get());
+            if (!premium || !premium->GetIAPProduct() || dynamic_cast<const IBundledItem*>(item.get())) continue;
+            const int id = item->GetId();
+            store.RegisterGrant(*premium->GetIAPProduct(), this, [this, id] {
+                if (GivePaidItem(GetItemData(id).Get())) SavePlayerCustomizationData();
+            });
+        }
+    });
+}
+
+bool CustomizationSystem::GivePaidItem(ACustomizationItemData* item) {
+    // An item that the file holds is given already.
+    if (!item || item->IsUnlocked) return false;
+    Log::Info("[CustomizationSystem] {} was paid for, and is given now.", item->DisplayName);
+    item->Unlock();
+    ClearAllSelectedItems(item->GetCustomizationType());
+    item->Select();
+    UnWearAllItems(item->GetCustomizationType());
+    item->Wear();
+    return true;
 }
 
 void CustomizationSystem::OnItemBought(const ACustomizationItemData& item) {
