@@ -67,6 +67,15 @@ void IAPSystem::RegisterGrant(const IAPProduct& product, Object* owner, GrantCal
     Callbacks& callbacks = _callbacks[product.ProductId()];
     callbacks.productType = product.ProductType();
     callbacks.grant.Subscribe(owner, std::move(grant));
+    // What a scene's part sells registers once the scene is there, often after the store answered: a receipt that
+    // waits for it since a kill is granted then, and not only at the next purchase.
+    if (_isSystemReady.Value() && !std::exchange(_isGrantDue, true)) GrantWhatWasPaidForSoon();
+}
+
+Task<> IAPSystem::GrantWhatWasPaidForSoon() {
+    co_await NextFrame();
+    _isGrantDue = false;
+    if (!_isBuying) GrantWhatWasPaidFor();
 }
 
 void IAPSystem::ManageSubscription(const IAPProduct& product, Ref<Object> listener, std::function<void()> onClosed) {

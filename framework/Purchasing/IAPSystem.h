@@ -40,6 +40,8 @@ private:
     void Announce(const StoreProduct& product, std::optional<EPurchaseFailure> failure, const Callbacks& asker);
     /// Grants what the store's receipts hold and the save lacks, saves, and then acknowledges.
     void GrantWhatWasPaidFor();
+    /// At the next frame, for grants registered since the store answered, unless a purchase that grants is under way.
+    Engine::Task<> GrantWhatWasPaidForSoon();
     /// Whether it was granted now or before, and may be acknowledged.
     bool Grant(const Platform::StoreReceipt& receipt, PurchaseSaveData& granted, bool& isChanged);
     Engine::Task<> Acknowledge(std::string receiptId);
@@ -49,6 +51,7 @@ private:
     std::vector<StoreProduct> _products;
     std::map<std::string, Callbacks> _callbacks; ///< By product id.
     bool _isBuying = false;
+    bool _isGrantDue = false;
 };
 
 }

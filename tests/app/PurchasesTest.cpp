@@ -133,6 +133,22 @@ TEST_F(PurchasesTest, AGrantThatFailsLeavesThePurchaseWaitingForTheNextStart) {
     EXPECT_TRUE(IsAcknowledged("gems"));
 }
 
+// What a scene sells may register its grant after the store has answered: a receipt that waits since a kill is granted
+// then, once, and not only at the next purchase.
+TEST_F(PurchasesTest, AReceiptWhoseGrantIsRegisteredAfterTheStoreAnsweredIsGrantedThenOnce) {
+    WriteReceipts(R"({"gems": {"receipt": "gems.1", "acknowledged": false, "count": 1}})");
+    Start();
+    ASSERT_TRUE(StepUntil(IsStoreReady));
+    StepSeconds(0.5);
+    const IAPProduct& gems = Content::Load<IAPProduct>("Test/Gems");
+    System<IIAPSystem>().RegisterGrant(gems, &counter, [this] { ++gemsGranted; });
+    System<IIAPSystem>().RegisterGrant(gems, &counter, [this] { gemsGranted += 10; });
+    StepSeconds(0.5);
+    EXPECT_EQ(gemsGranted, 11) << "each grant of the receipt, once";
+    EXPECT_TRUE(IsAcknowledged("gems"));
+    EXPECT_THAT(SaveGameSystem::GetReadOnlyData().storePurchases.grantedReceipts, ElementsAre("gems.1"));
+}
+
 }
 
 }

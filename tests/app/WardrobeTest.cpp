@@ -1,5 +1,7 @@
 #include "engine/Core/Storage/DataFolder.h"
 #include "engine/Core/Storage/Files.h"
+#include "engine/Core/Text/Json.h"
+#include "engine/Scene/Scene.h"
 #include "framework/Core/Signals/API/ISignalListener.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "game/Systems/CustomizationSystem/CustomizationSignals.h"
@@ -7,10 +9,13 @@
 #include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
-#include "game/Systems/SaveGameSystem/SaveUtility.h"
+#include "platform/Local/LocalDialog.h"
+#include "tests/Support/FolderCopy.h"
 #include "tests/app/GameTest.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Ostrand::Customization {
 
@@ -21,6 +26,7 @@ namespace {
 
 constexpr int HatPink = 1798159291;
 constexpr int FrogHood = 1506587831;
+constexpr int HatFrog = 1317808483;
 
 struct OfferRequests : Object, Velmor::Core::ISignalListener<CustomizationOfferRequestedSignal> {
     OfferRequests() { Velmor::Core::SignalBus<CustomizationOfferRequestedSignal>::Subscribe(*this); }
@@ -75,26 +81,77 @@ TEST_F(WardrobeTest, TwoHundredCoinsBuyThePinkHatWhichIsStillWornAfterARestart) 
     EXPECT_TRUE(Item(HatPink).IsSelected);
 }
 
-// The hat goes to the wardrobe's file and its price to the save: a stop at any write never finds the price taken and
-// the hat not had.
-TEST_F(WardrobeTest, AStopAtAnyWriteOfAPurchaseNeverFindsThePriceTakenForNothing) {
+// The hat goes to the wardrobe's file and its price to the save. Stopped after any write of the purchase, the game
+// starts again with the hat owned and worn and its price taken, or with neither.
+TEST_F(WardrobeTest, AStopAfterAnyWriteOfAPurchaseStartsAgainWithTheHatAndItsPriceOrWithNeither) {
     LaunchAndNote();
     System<Economy::InGameCurrencySystem>().AddCurrency(Economy::Currencies::Coins, 200);
     StepSeconds(1);
-    std::vector<std::pair<bool, int>> onDisk;
-    Files::SetWriteWatcher([&](const std::filesystem::path&) {
-        onDisk.emplace_back(Files::Read(File()).value_or("").find(R"({"id":1798159291,"isUnlocked":true)") !=
-                                std::string::npos,
-                            Core::SaveUtility::GetCurrencyAmount(Core::SaveGameSystem::GetReadOnlyData(),
-                                                                 Economy::Currencies::Coins.Id()));
-    });
+    std::vector<FolderCopy> stops;
+    Files::SetWriteWatcher([&](const std::filesystem::path&) { stops.emplace_back(DataFolder::Path()); });
     Wardrobe().UnlockItem(&Item(HatPink));
     StepSeconds(1);
     Files::SetWriteWatcher({});
+    Quit();
 
-    ASSERT_FALSE(onDisk.empty());
-    EXPECT_EQ(onDisk.back(), std::pair(true, 0));
-    for (const auto& [owned, coins] : onDisk) EXPECT_TRUE(owned || coins == 200) << coins << " coins and no hat";
+    ASSERT_GE(stops.size(), 2u);
+    std::set<std::pair<bool, int>> outcomes;
+    for (size_t stop = 0; stop < stops.size(); ++stop) {
+        stops[stop].Restore(DataFolder::Path());
+        LaunchAndNote();
+        const bool owned = Item(HatPink).IsUnlocked;
+        outcomes.emplace(owned, Coins());
+        EXPECT_EQ(Coins(), owned ? 0 : 200)
+            << "after write " << stop + 1 << " the hat is " << (owned ? "" : "not ") << "owned";
+        EXPECT_EQ(Item(HatPink).IsWorn, owned) << "after write " << stop + 1;
+        EXPECT_THAT(Core::SaveGameSystem::Data().paidCustomizationItems, IsEmpty()) << "after write " << stop + 1;
+        Quit();
+        // What the start settled stays on disk.
+        LaunchAndNote();
+        EXPECT_EQ(std::pair(Item(HatPink).IsUnlocked, Coins()), std::pair(owned, owned ? 0 : 200));
+        Quit();
+    }
+    EXPECT_THAT(outcomes, testing::Contains(std::pair(true, 0))) << "the last write leaves the hat bought";
+}
+
+// The frog hat is sold by the store alone: its receipt is the payment. Stopped after any write of the purchase, the
+// game starts again with the hat owned, worn and the purchase acknowledged, or with no receipt and no hat.
+TEST_F(WardrobeTest, AStopAfterAnyWriteOfAStorePurchaseStartsAgainWithTheHatAcknowledgedOrWithNeither) {
+    // Whether the store's receipt of the hat is acknowledged; nothing without a receipt.
+    const auto receipt = []() -> std::optional<bool> {
+        const Json receipts =
+            Json::TryParse(Files::Read(DataFolder::Path() / "services/receipts.json").value_or("")).value_or(Json());
+        const Json* hat = receipts.Find("com.ostrand.mirrowen.hatfrog");
+        if (!hat) return std::nullopt;
+        const Json* acknowledged = hat->Find("acknowledged");
+        return acknowledged && acknowledged->AsBool();
+    };
+    LaunchAndNote();
+    ASSERT_TRUE(StepUntil(IsStoreReady));
+    std::vector<FolderCopy> stops;
+    Files::SetWriteWatcher([&](const std::filesystem::path&) { stops.emplace_back(DataFolder::Path()); });
+    Wardrobe().UnlockItem(&Item(HatFrog));
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::FindByName("Sheet")); }));
+    Scenes::FindByName("Sheet")->GetComponent<Platform::LocalDialog>()->Accept();
+    StepSeconds(1);
+    Files::SetWriteWatcher({});
+    EXPECT_TRUE(Item(HatFrog).IsUnlocked);
+    EXPECT_EQ(receipt(), true);
+    Quit();
+
+    ASSERT_GE(stops.size(), 2u);
+    for (size_t stop = 0; stop < stops.size(); ++stop) {
+        SCOPED_TRACE("after write " + std::to_string(stop + 1));
+        stops[stop].Restore(DataFolder::Path());
+        const bool paid = receipt().has_value();
+        LaunchAndNote();
+        ASSERT_TRUE(StepUntil(IsStoreReady));
+        StepSeconds(0.5);
+        EXPECT_EQ(Item(HatFrog).IsUnlocked, paid);
+        EXPECT_EQ(Item(HatFrog).IsWorn, paid);
+        EXPECT_EQ(receipt(), paid ? std::optional(true) : std::nullopt);
+        Quit();
+    }
 }
 
 TEST_F(WardrobeTest, APieceOfAnOfferedOutfitAsksForItsOfferAndChangesNothing) {

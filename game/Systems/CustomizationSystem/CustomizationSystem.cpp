@@ -15,6 +15,7 @@
 #include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
 #include "game/Systems/PetCareSystem/PetCareTypes.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -129,7 +130,9 @@ CustomizationSystem::CustomizationSystem(const CustomizationSystemConfig& config
         outfit->OverrideLinkedItems(std::move(pieces));
     }
     LoadPlayerCustomizationData();
+    RegisterStoreGrants();
     SignalBus<CustomizationInitialCreateSignal>::Dispatch({.CustomizationItems = GetAllItems()});
+    Core::SaveGameSystem::WhenLoaded(this, &CustomizationSystem::SettlePaidItems);
     Core::LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, &CustomizationSystem::HandleLevelLoaded);
     PetCareEvents::OnCustomizationPanelClose.Subscribe(this, &CustomizationSystem::OnCustomizationPanelClose);
     PetCareEvents::OnKittyNameSet.Subscribe(this, &CustomizationSystem::HandleKittyNameSet);
@@ -250,10 +253,54 @@ void CustomizationSystem::BuyItem(const ACustomizationItemData& item) {
     Economy::EconomySystem* economy = Economy();
     if (!economy || !economy->CanPurchaseWithoutCurrency(cost))
         return Log::Warning("Not enough currency to purchase {}. Price: {}", item.DisplayName, cost);
-    // The item goes to the wardrobe's file and its price to the save: the item is written first, so that a stop
-    // between the two writes never leaves the price taken for nothing.
+    // The item goes to the wardrobe's file and its price to the save. The save takes the price with a note of the item
+    // in one write, and the note goes once the wardrobe's file holds the item: a stop between the two writes is
+    // settled at the next start.
+    {
+        const Core::SaveGameSystem::OneSave oneSave;
+        economy->TryPurchaseItemWithoutCurrency(cost);
+        Core::SaveGameSystem::Data().paidCustomizationItems.push_back(item.GetId());
+        Core::SaveGameSystem::Save();
+    }
     OnItemBought(item);
-    economy->TryPurchaseItemWithoutCurrency(cost);
+    SettlePaidItems();
+}
+
+void CustomizationSystem::SettlePaidItems() {
+    std::vector<int>& paid = Core::SaveGameSystem::Data().paidCustomizationItems;
+    if (paid.empty()) return;
+    bool isGiven = false;
+    for (const int id : paid) isGiven |= GivePaidItem(GetItemData(id).Get());
+    if (isGiven) SavePlayerCustomizationData();
+    paid.clear();
+    Core::SaveGameSystem::Save();
+}
+
+void CustomizationSystem::RegisterStoreGrants() {
+    // What the store sells alone is granted from its receipt, also one that a stop cut short, and only then is the
+    // purchase acknowledged. What an offer sells, the shop grants. Without a store nothing is sold.
+    Velmor::Systems::SystemProvider::ForEach<Velmor::Purchasing::IIAPSystem>([this](auto& store) {
+        for (const std::unique_ptr<ACustomizationItemData>& item : _items) {
+            const auto* premium = dynamic_cast<const IPremiumItem*>(item.get());
+            if (!premium || !premium->GetIAPProduct() || dynamic_cast<const IBundledItem*>(item.get())) continue;
+            const int id = item->GetId();
+            store.RegisterGrant(*premium->GetIAPProduct(), this, [this, id] {
+                if (GivePaidItem(GetItemData(id).Get())) SavePlayerCustomizationData();
+            });
+        }
+    });
+}
+
+bool CustomizationSystem::GivePaidItem(ACustomizationItemData* item) {
+    // An item that the file holds is given already.
+    if (!item || item->IsUnlocked) return false;
+    Log::Info("[CustomizationSystem] {} was paid for, and is given now.", item->DisplayName);
+    item->Unlock();
+    ClearAllSelectedItems(item->GetCustomizationType());
+    item->Select();
+    UnWearAllItems(item->GetCustomizationType());
+    item->Wear();
+    return true;
 }
 
 void CustomizationSystem::OnItemBought(const ACustomizationItemData& item) {

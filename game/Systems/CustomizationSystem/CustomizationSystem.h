@@ -99,6 +99,11 @@ private:
     Economy::EconomySystem* Economy();
     void BuyItem(const ACustomizationItemData& item);
     void OnItemBought(const ACustomizationItemData& item);
+    /// Gives what the save says was paid for and the wardrobe's file lacks, and ends the save's notes of it.
+    void SettlePaidItems();
+    void RegisterStoreGrants();
+    /// Unlocks and wears a paid item as its purchase does, unless it is had already; false when nothing changed.
+    bool GivePaidItem(ACustomizationItemData* item);
     void SelectAllWornItems();
     void SelectAllWornItemsExcept(ECustomizationType type);
     void ClearAllSelectedItems(ECustomizationType type);

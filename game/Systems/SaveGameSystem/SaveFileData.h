@@ -93,6 +93,8 @@ struct SaveFileData {
     bool isBrushingOnboardingComplete = false;
     bool isPlaytimeOnboardingComplete = false;
     bool isCustomizationOnboardingComplete = false;
+    /// The ids of the kitten's items whose coins were taken and which the wardrobe's own file may not hold yet.
+    std::vector<int> paidCustomizationItems;
 
     // The wallet and collectibles. `SaveUtility` keeps each pair of lists in step.
     std::vector<int> currencyIds;
@@ -145,6 +147,11 @@ struct SaveFileData {
     std::vector<Quests::QuestSaveData> activeDailyQuests;
     Quests::QuestMegaPriceSaveData dailyQuestMegaPriceProgress;
     std::vector<Subscriptions::SubscriptionSaveData> subscriptions;
+    /// The club's gift of the day is claimed, until its next day begins. Older games kept this in the settings.
+    bool isClubDailyRewardClaimedToday = false;
+    /// The Cat Pass's rewards of the first start that finds it running are given. Older games kept this in the
+    /// settings.
+    bool isSubscriptionWelcomeRewardGranted = false;
     Followers::FollowerData followerData;
     bool NoAdsUnlocked = false;
     int lastShownAppLaunchOfferIndex = 0; ///< A place in the offers' priority list.

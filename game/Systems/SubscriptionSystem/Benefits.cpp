@@ -5,6 +5,7 @@
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
 #include "game/Systems/FollowerSystem/FollowerSystem.h"
 #include "game/Systems/NoAdsSystem/NoAdsSystem.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
 namespace Ostrand::IAP {
 
@@ -34,11 +35,15 @@ void GameBenefitRewardAmount::Describe(TypeBuilder<GameBenefitRewardAmount>& typ
 }
 
 void GameBenefitRewardAmount::ActivateBenefit() const {
-    if (StoredSettings::GetInt(BenefitGrantedKey) == 1) return;
+    if (Core::SaveGameSystem::Data().isSubscriptionWelcomeRewardGranted ||
+        StoredSettings::GetInt(BenefitGrantedKey) == 1)
+        return;
+    // What the rewards pay and the mark that they were given reach the save together, so that they are given once.
+    const Core::SaveGameSystem::OneSave oneSave;
     for (const Velmor::Rewards::RewardAmount& reward : rewardAmounts)
         if (const auto definition = reward.definition.Resolve()) definition->ProcessReward(reward.amount);
-    StoredSettings::SetInt(BenefitGrantedKey, 1);
-    StoredSettings::Flush();
+    Core::SaveGameSystem::Data().isSubscriptionWelcomeRewardGranted = true;
+    Core::SaveGameSystem::Save();
 }
 
 }

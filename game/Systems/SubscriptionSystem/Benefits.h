@@ -18,10 +18,12 @@ public:
 
 namespace Ostrand::Subscriptions {
 
-/// Rewards given once per install, at the first start that finds the subscription running.
+/// Rewards given once per install, at the first start that finds the subscription running. That they were given is
+/// kept in the save with what they pay.
 class GameBenefitRewardAmount final : public Velmor::Subscriptions::ABenefitDefinition {
 public:
     static constexpr std::string_view BenefitID = "initial_rewards";
+    /// The stored setting that held that they were given before the save did; still read.
     static constexpr std::string_view BenefitGrantedKey = "initial_rewards_granted";
 
     static void Describe(Engine::TypeBuilder<GameBenefitRewardAmount>& type);

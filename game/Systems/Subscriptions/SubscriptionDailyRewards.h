@@ -7,9 +7,10 @@
 namespace Ostrand::Subscriptions {
 
 /// The club's rewards of the day: claimed once, and claimable again from the next local midnight, which the schedule
-/// service tells it of.
+/// service tells it of. The day's claim is kept in the save with what the rewards pay.
 class SubscriptionDailyRewards final : public Engine::Object, public Core::IScheduleListener {
 public:
+    /// The stored setting that held the day's claim before the save did; still read, until the next day clears it.
     static constexpr std::string_view ClaimedTodayKey = "DailyRewardsClaimedToday";
 
     explicit SubscriptionDailyRewards(
@@ -19,7 +20,7 @@ public:
     static bool IsClaimedToday();
     static void SetIsClaimedToday(bool isClaimed);
 
-    /// Grants each reward its own amount, and starts the wait for the next day.
+    /// Grants each reward its own amount with the day's claim in one save, and starts the wait for the next day.
     void ClaimRewards();
     void TriggerScheduleComplete() override { SetIsClaimedToday(false); }
 

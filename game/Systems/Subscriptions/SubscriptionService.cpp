@@ -4,6 +4,7 @@
 #include "engine/Core/Storage/StoredSettings.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
 namespace Ostrand::Subscriptions {
 
@@ -50,6 +51,8 @@ void SubscriptionService::Subscribe() {
 }
 
 void SubscriptionService::OnPurchaseGranted() {
+    // What the benefits give reaches the save in one write, with the purchase service's note of the grant.
+    const Core::SaveGameSystem::OneSave oneSave;
     SetIsSubscribed(true);
     ApplyBenefits();
     StartDailyRewards();

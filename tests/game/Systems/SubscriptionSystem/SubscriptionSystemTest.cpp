@@ -1,9 +1,11 @@
 #include "game/Systems/SubscriptionSystem/SubscriptionSystem.h"
 
 #include "engine/Core/Storage/Files.h"
+#include "engine/Core/Storage/StoredSettings.h"
 #include "engine/Core/Time/WallClock.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/Systems/SubscriptionSystem/Benefits.h"
 #include "tests/game/Systems/SubscriptionTest.h"
 
 namespace Ostrand::Subscription {
@@ -20,6 +22,8 @@ protected:
               Coins: {type: CountedReward, id: 11}
               Pass: {type: SubscriptionDefinition, id: 12, product: Products/Subscription, maxDailyRewards: 3,
                      dailyRewards: [{definition: Definitions/Subscription/Coins, amount: 100}]}
+              Welcome: {type: GameBenefitRewardAmount, id: 13,
+                        rewardAmounts: [{definition: Definitions/Subscription/Coins, amount: 500}]}
         )") {
         Spawn("TimerSystem: {}");
         config.subscription = Velmor::Core::DefinitionId(12);
@@ -89,6 +93,22 @@ TEST_F(SubscriptionSystemTest, ADaysRewardReachesTheDiskWithItsClaimInOneWrite) 
     ASSERT_FALSE(onDisk.empty());
     EXPECT_NE(onDisk.back(), before);
     EXPECT_THAT(onDisk, testing::Each(onDisk.back()));
+}
+
+// The welcome's mark is in the save with what it pays, and one that an older game kept in the settings still counts.
+TEST_F(SubscriptionSystemTest, TheWelcomeIsGivenOnceAndNotAgainAfterAnOlderGameGaveIt) {
+    const Ref<Subscriptions::GameBenefitRewardAmount> welcome =
+        Velmor::Core::DefinitionRef<Subscriptions::GameBenefitRewardAmount>(Velmor::Core::DefinitionId(13)).Resolve();
+    ASSERT_TRUE(welcome);
+    welcome->ActivateBenefit();
+    welcome->ActivateBenefit();
+    EXPECT_EQ(CountedReward::granted, 500);
+    EXPECT_TRUE(Core::SaveGameSystem::GetReadOnlyData().isSubscriptionWelcomeRewardGranted);
+
+    Core::SaveGameSystem::Data().isSubscriptionWelcomeRewardGranted = false;
+    StoredSettings::SetInt(Subscriptions::GameBenefitRewardAmount::BenefitGrantedKey, 1);
+    welcome->ActivateBenefit();
+    EXPECT_EQ(CountedReward::granted, 500);
 }
 
 TEST_F(SubscriptionSystemTest, ASubscriptionFoundRunningWithoutClaimTimesStartsCountingThatDay) {

@@ -230,6 +230,24 @@ TEST_F(SubscriptionClubTest, AMemberClaimsTheGiftOnceADay) {
     EXPECT_EQ(CountedReward::granted, 200);
 }
 
+// Older games kept the day's claim in the stored settings: it still holds that day, and the next day ends it.
+TEST_F(SubscriptionClubTest, ADayClaimedByAnOlderGameStaysClaimedUntilTheNextDay) {
+    StoredSettings::SetInt(SubscriptionDailyRewards::ClaimedTodayKey, 1);
+    SubscriptionService& club = StartClub();
+    club.Subscribe();
+    EXPECT_FALSE(club.CanClaimDailyRewards());
+    club.ClaimDailyRewards();
+    EXPECT_EQ(CountedReward::granted, 0);
+
+    WallClock::Set(DateTime(2026, 6, 11, 0, 1, 0));
+    StepFrames(2);
+    EXPECT_FALSE(StoredSettings::Has(SubscriptionDailyRewards::ClaimedTodayKey));
+    ASSERT_TRUE(club.CanClaimDailyRewards());
+    club.ClaimDailyRewards();
+    EXPECT_EQ(CountedReward::granted, 100);
+    EXPECT_FALSE(club.CanClaimDailyRewards());
+}
+
 }
 
 }
