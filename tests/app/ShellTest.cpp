@@ -231,13 +231,19 @@ TEST_F(ShellTest, GoingOfflineIsToldUntilARetrySucceeds) {
     StepSeconds(3.4);
     EXPECT_FALSE(Shows("No connection"));
 
+    // The services' own strip says so too, with a button of the same name: this is the shell's.
     Platform::LocalSettings::Current().answers["network"] = Platform::EAnswer::Fail;
     LoadLevel(1);
-    Press("Retry");
-    EXPECT_TRUE(Shows("Retry"));
+    const Ref<Entity> strip = Scenes::FindByName("NoInternet")->FindBelow("Popup");
+    const auto pressRetry = [&] {
+        strip->FindBelow("Retry")->GetComponent<Button>()->Click();
+        StepSeconds(0.5);
+    };
+    pressRetry();
+    EXPECT_TRUE(strip->IsActive());
     Platform::LocalSettings::Current().answers["network"] = Platform::EAnswer::Ok;
-    Press("Retry");
-    EXPECT_FALSE(Shows("Retry"));
+    pressRetry();
+    EXPECT_FALSE(strip->IsActive());
 }
 
 TEST_F(ShellTest, TheAdvertOfferAnswersWhetherItWasWatched) {

@@ -62,10 +62,10 @@ TEST_F(ScreensTest, TheOfflineScreenLetsThePlayerOnOnceTheNetworkIsBack) {
     StartSdk();
     VelmorSDK::InternetConnectionChecker::CheckInternetConnection();
     Service("network", EAnswer::Ok);
-    Press("Continue");
+    Press("Retry");
     EXPECT_TRUE(Shows("NoConnection"));
     StepSeconds(1);
-    Press("Continue");
+    Press("Retry");
     EXPECT_FALSE(Shows("NoConnection"));
     EXPECT_EQ(Received("attribution", "InternetConnection_PanelDisplayed").size(), 1u);
     EXPECT_EQ(Received("attribution", "InternetConnection_Regained").size(), 1u);
