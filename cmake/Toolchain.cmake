@@ -7,7 +7,9 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# The game's own code is a small share of a frame beside the driver's, so the release is built for size: its code is
+# resident memory. Code that nothing calls is left out, and identical functions are kept once.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG -ffunction-sections -fdata-sections")
 
 # No fused multiply-add: the same seed and touches give the same game on every processor.
 add_compile_options(-Wall -Wextra -Wshadow -Wno-missing-field-initializers -ffp-contract=off -fcolor-diagnostics
@@ -32,6 +34,6 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    add_link_options(-fuse-ld=mold $<$<CONFIG:Release>:-Wl,--icf=safe>)
 endif()
-add_link_options(-Wl,--as-needed)
+add_link_options(-Wl,--as-needed $<$<CONFIG:Release>:-Wl,--gc-sections>)

@@ -41,7 +41,8 @@ private:
     void PaintCamera(const Camera& camera);
     /// A camera's film. One that has nothing in view is cleared once, and not again while it stays so.
     void PaintFilm(const Camera& camera, glm::ivec2 size, int samples);
-    void ListWhatIsSeen(const Camera& camera);
+    /// With lighter meshes where the camera's picture is drawn at a share of its size.
+    void ListWhatIsSeen(const Camera& camera, float sizeShare = 1);
     void CoverScreenWith(const Texture& texture);
     /// The first overlay index that the screen shows: that of the last solid quad over all of it, if there is one.
     std::optional<uint32_t> CoverOfScreen(std::span<const Ref<Camera>> filming) const;
@@ -135,7 +136,8 @@ void FramePainter::PaintFilm(const Camera& camera, glm::ivec2 size, int samples)
     Framebuffer& framebuffer = _device.Copies().FramebufferOf(*camera.target, size, samples);
     const Color empty = camera.background.value_or(Color{0, 0, 0, 0});
     _device.Target(&framebuffer);
-    ListWhatIsSeen(camera);
+    const glm::ivec2 own = camera.target->Size();
+    ListWhatIsSeen(camera, std::max(size.x / float(own.x), size.y / float(own.y)));
     if (_list.Items().empty() && framebuffer.Blank() == empty) return;
     _device.Clear(empty);
     _device.Draw(_list, camera.WorldToClip());
@@ -143,8 +145,8 @@ void FramePainter::PaintFilm(const Camera& camera, glm::ivec2 size, int samples)
     framebuffer.SetBlank(_list.Items().empty() ? std::optional(empty) : std::nullopt);
 }
 
-void FramePainter::ListWhatIsSeen(const Camera& camera) {
-    _list.Start(camera);
+void FramePainter::ListWhatIsSeen(const Camera& camera, float sizeShare) {
+    _list.Start(camera, sizeShare);
     _scenery.Draw(_list, camera.cullingMask);
     for (const Ref<Drawable>& drawable : Drawable::All())
         if (camera.cullingMask.Contains(drawable->GetEntity().GetLayer()))

@@ -1,7 +1,9 @@
 #include "engine/Core/Storage/StoredSettings.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
+#include "framework/Systems/SystemProvider.h"
 #include "framework/TestGroups/TestGroupSelectorUtility.h"
 #include "game/Core/Signals/LevelSignals.h"
+#include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "tests/app/GameTest.h"
 
@@ -16,7 +18,11 @@ class ReviewTest : public Mirrowen::GameTest {
 protected:
     ReviewTest() { playsLevels = false; }
 
-    static void Load(int level) { Velmor::Core::SignalBus<Core::LevelLoadedSignal>::Dispatch({.LevelNumber = level}); }
+    /// Loads a level, whose start then plays out with nothing to open.
+    static void Load(int level) {
+        Velmor::Core::SignalBus<Core::LevelLoadedSignal>::Dispatch({.LevelNumber = level});
+        Velmor::Systems::SystemProvider::Get<Core::ActionQueueSystem>()->NextAction(Core::EQueueType::LevelStart);
+    }
 };
 
 TEST_F(ReviewTest, TheSelectedGroupsLevelsAskOnceEach) {
@@ -28,8 +34,11 @@ TEST_F(ReviewTest, TheSelectedGroupsLevelsAskOnceEach) {
     for (const int level : {3, 5, 3, 10, 10}) Load(level);
     EXPECT_THAT(Core::SaveGameSystem::Data().ReviewRequestedLevels, ElementsAre(3, 10));
 
+    // The sheet waits for the level's start to play out.
     Velmor::TestGroups::TestGroupSelectorUtility::OverrideTestGroupIndex(3);
-    Load(5);
+    Velmor::Core::SignalBus<Core::LevelLoadedSignal>::Dispatch({.LevelNumber = 5});
+    EXPECT_THAT(Core::SaveGameSystem::Data().ReviewRequestedLevels, ElementsAre(3, 10));
+    Velmor::Systems::SystemProvider::Get<Core::ActionQueueSystem>()->NextAction(Core::EQueueType::LevelStart);
     EXPECT_THAT(Core::SaveGameSystem::Data().ReviewRequestedLevels, ElementsAre(3, 10, 5)) << "an empty entry is [5]";
 }
 

@@ -10,6 +10,8 @@ constexpr double LongestLateStart = 0.25;
 constexpr float LowestPitch = 1.0f / 64;
 constexpr float HighestPitch = 16;
 constexpr float FullScale = 32'767;
+/// A clip longer than this, in seconds, is made as it plays rather than kept whole.
+constexpr float LongestWholeClip = 5;
 
 }
 
@@ -37,6 +39,16 @@ void VoiceMixer::Mix(std::span<float> frames) {
     std::ranges::fill(frames, 0.0f);
     {
         const std::lock_guard lock(_mixing);
+        for (auto& [id, channel] : _channels) {
+            if (!channel.stream || channel.isPaused || channel.isDone) continue;
+            const double end = channel.at + channel.pitch * static_cast<double>(frames.size() / Channels);
+            _streamsToMake.emplace_back(channel.stream, static_cast<int64_t>(end) + 2);
+        }
+    }
+    for (const auto& [stream, end] : _streamsToMake) stream->MakeUpTo(end);
+    _streamsToMake.clear();
+    {
+        const std::lock_guard lock(_mixing);
         for (auto& [id, channel] : _channels)
             if (!channel.isPaused && !channel.isDone) MixInto(channel, frames);
     }
@@ -57,13 +69,15 @@ std::shared_ptr<const VoiceMixer::Pcm> VoiceMixer::SamplesOf(const std::shared_p
 }
 
 void VoiceMixer::Start(const Voice& voice) {
-    const std::shared_ptr<const Pcm> samples = SamplesOf(voice.score);
+    const bool isStreamed = voice.score->duration > LongestWholeClip;
+    const std::shared_ptr<const Pcm> samples = isStreamed ? nullptr : SamplesOf(voice.score);
     const bool isLate = !voice.isLooping && voice.position > LongestLateStart;
-    if (!samples || samples->empty() || voice.isPaused || (isLate && voice.hasEnded)) return;
-    if (_channels.size() >= MostChannels) return;
+    if (!isStreamed && (!samples || samples->empty())) return;
+    if (voice.isPaused || (isLate && voice.hasEnded) || _channels.size() >= MostChannels) return;
 
     Channel channel{.samples = samples, .at = isLate ? voice.position * Score::SampleRate : 0};
-    if (channel.at >= static_cast<double>(samples->size())) return;
+    if (isStreamed) channel.stream = std::make_shared<ScoreStream>(voice.score, static_cast<int64_t>(channel.at));
+    if (channel.at >= channel.Length()) return;
     Follow(channel, voice);
     _channels.emplace(voice.id, std::move(channel));
 }
@@ -77,26 +91,35 @@ void VoiceMixer::Follow(Channel& channel, const Voice& voice) {
 }
 
 void VoiceMixer::MixInto(Channel& channel, std::span<float> frames) {
-    const Pcm& pcm = *channel.samples;
-    const double length = static_cast<double>(pcm.size());
+    const double length = channel.Length();
     const float scale = channel.gain / FullScale;
     for (size_t frame = 0; frame + Channels <= frames.size(); frame += Channels) {
         // Between two samples the sound is the straight line from one to the other.
-        const auto index = static_cast<size_t>(channel.at);
+        const auto index = static_cast<int64_t>(channel.at);
         const auto share = static_cast<float>(channel.at - static_cast<double>(index));
-        const size_t next = index + 1 < pcm.size() ? index + 1 : 0;
-        const float after = next != 0 || channel.isLooping ? pcm[next] : 0.0f;
-        const float sample = (pcm[index] + (after - pcm[index]) * share) * scale;
+        const float now = channel.SampleAt(index);
+        const bool hasNext = channel.isLooping || static_cast<double>(index + 1) < length;
+        const float after = hasNext ? channel.SampleAt(index + 1) : 0.0f;
+        const float sample = (now + (after - now) * share) * scale;
         for (int side = 0; side < Channels; ++side) frames[frame + side] += sample;
 
         channel.at += channel.pitch;
-        if (channel.at < length) continue;
+        if (channel.at < length || (channel.isLooping && channel.stream)) continue;
         if (!channel.isLooping) {
             channel.isDone = true;
             return;
         }
         channel.at = std::fmod(channel.at, length);
     }
+}
+
+double VoiceMixer::Channel::Length() const {
+    return static_cast<double>(stream ? stream->Length() : std::ssize(*samples));
+}
+
+float VoiceMixer::Channel::SampleAt(int64_t index) const {
+    if (stream) return stream->At(index);
+    return (*samples)[static_cast<size_t>(index) % samples->size()];
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Audio/Output/AudioOutput.h"
+#include "engine/Audio/Synthesis/ScoreStream.h"
 
 #include <future>
 #include <map>
@@ -10,8 +11,8 @@
 namespace Engine {
 
 /// Adds up the voices that the engine presents into the samples that a device asks for, at the clips' own rate. The
-/// engine presents on its thread and the device mixes on its own; clips are rendered on others, and a voice joins in
-/// once its samples are there.
+/// engine presents on its thread and the device mixes on its own; short clips are rendered whole on others, and a voice
+/// joins in once its samples are there. A long one, such as a tune, is made as it plays, on the device's thread.
 class VoiceMixer {
 public:
     /// Left and right, each sample of a frame after the other.
@@ -33,14 +34,20 @@ private:
     using Pcm = std::vector<int16_t>;
 
     struct Channel {
+        /// One or the other.
         std::shared_ptr<const Pcm> samples;
-        double at = 0; ///< In samples, between two of them while the pitch is not 1.
+        std::shared_ptr<ScoreStream> stream;
+        /// In samples, between two of them while the pitch is not 1. A stream's counts on over its loops.
+        double at = 0;
         float gain = 1;
         float pitch = 1;
         bool isLooping = false;
         bool isPaused = false;
         bool hasEnded = false; ///< By the engine's clock: what is left still plays, and then it goes.
         bool isDone = false;   ///< Has played its last sample.
+
+        double Length() const;
+        float SampleAt(int64_t index) const;
     };
 
     /// Empty while the samples are being made.
@@ -52,6 +59,8 @@ private:
     std::unordered_map<std::shared_ptr<const Score>, std::shared_future<std::shared_ptr<const Pcm>>> _samples;
     std::mutex _mixing;                    ///< Guards the channels, which both threads use.
     std::map<uint64_t, Channel> _channels; ///< By voice.
+    /// What each stream must make for a block, which the device makes outside the lock that the engine waits for.
+    std::vector<std::pair<std::shared_ptr<ScoreStream>, int64_t>> _streamsToMake;
 };
 
 }

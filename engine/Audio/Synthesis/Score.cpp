@@ -6,12 +6,8 @@ namespace Engine {
 
 namespace {
 
-size_t SamplesIn(float seconds) {
-    return static_cast<size_t>(std::max(std::lround(static_cast<double>(seconds) * Score::SampleRate), 0L));
-}
-
 void MixAround(std::vector<float>& ring, const std::vector<float>& sound, float delay, float volume) {
-    size_t at = SamplesIn(delay) % ring.size();
+    size_t at = Score::SamplesIn(delay) % ring.size();
     for (const float sample : sound) {
         ring[at] += sample * volume;
         if (++at == ring.size()) at = 0;
@@ -35,7 +31,7 @@ std::vector<int16_t> Score::RenderPcm() const {
     // The same sums as `Render`, in the same order, but each sample is made as it is stored, without a second copy.
     const std::vector<float> dry = RenderDry();
     std::vector<size_t> echoFrom;
-    for (const Echo& echo : echoes) echoFrom.push_back(dry.size() - SamplesIn(echo.delay) % dry.size());
+    for (const Echo& echo : echoes) echoFrom.push_back(dry.size() - Score::SamplesIn(echo.delay) % dry.size());
     std::vector<int16_t> pcm(dry.size());
     for (size_t i = 0; i < dry.size(); ++i) {
         float sample = dry[i];
@@ -46,7 +42,7 @@ std::vector<int16_t> Score::RenderPcm() const {
 }
 
 std::vector<float> Score::RenderDry() const {
-    std::vector<float> dry(std::max<size_t>(SamplesIn(duration), 1));
+    std::vector<float> dry(std::max<size_t>(Score::SamplesIn(duration), 1));
     // A tune plays the same few notes over and over: each is rendered once, and let go after it last sounds.
     OrderedMap<Tone, int> usesLeft;
     for (Tone tone : tones) {

@@ -15,6 +15,10 @@ struct Echo {
 /// All that a clip's samples are made from. It is plain data, so any thread may render it.
 struct Score {
     static constexpr int SampleRate = 44'100;
+    /// Rounded, and none before the start.
+    static size_t SamplesIn(float seconds) {
+        return static_cast<size_t>(std::max(std::lround(static_cast<double>(seconds) * SampleRate), 0L));
+    }
 
     std::vector<Tone> tones; ///< Each with its pitch in hertz, and its delay from the start.
     std::vector<Echo> echoes;

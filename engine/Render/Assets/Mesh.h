@@ -16,6 +16,9 @@ public:
     void Edit(const std::function<void(MeshData&)>& edit);
     /// Changes whenever the data does.
     uint32_t Version() const { return _version; }
+    /// What to draw in a picture that is drawn at `share` (above 0, up to 1) of the size that its detail was chosen
+    /// for: itself, or a lighter mesh of the same shape that a subclass builds.
+    virtual const Mesh& LighterFor(float /*share*/) const { return *this; }
 
 protected:
     virtual MeshData Build() const { return {}; }

@@ -4,8 +4,9 @@
 
 namespace Engine {
 
-void DrawList::Start(const Camera& camera) {
+void DrawList::Start(const Camera& camera, float sizeShare) {
     _items.clear();
+    _sizeShare = sizeShare;
     _loose.Clear();
     _eyePosition = camera.GetTransform().Position();
     _eyeRotation = camera.GetTransform().Rotation();
@@ -26,8 +27,10 @@ bool DrawList::MaySee(const Bounds& bounds) const {
     });
 }
 
-void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& matrix, Color tint) {
-    if (tint.a <= 0 || mesh.Data().indices.empty()) return;
+void DrawList::Add(const Mesh& whole, const Material& material, const Mat4& matrix, Color tint) {
+    if (tint.a <= 0) return;
+    const Mesh& mesh = _sizeShare < 1 ? whole.LighterFor(_sizeShare) : whole;
+    if (mesh.Data().indices.empty()) return;
     const Bounds bounds = mesh.GetBounds().Transformed(matrix);
     if (!MaySee(bounds)) return;
 

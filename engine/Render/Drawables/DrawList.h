@@ -25,15 +25,17 @@ public:
         bool IsOpaque() const { return material->blend == EBlend::Opaque && tint.a >= 1; }
     };
 
-    /// Empties the list and keeps its memory.
-    void Start(const Camera& camera);
+    /// Empties the list and keeps its memory. A camera whose picture is drawn at a share of its target's size (above 0,
+    /// up to 1) has lighter meshes drawn, where they have them.
+    void Start(const Camera& camera, float sizeShare = 1);
 
     Vec3 EyePosition() const { return _eyePosition; }
     Quat EyeRotation() const { return _eyeRotation; }
     /// False only if no part of this box of the world is in view.
     bool MaySee(const Bounds& bounds) const;
 
-    /// Leaves out a mesh that is out of view. A tint with alpha fades an opaque material too.
+    /// Leaves out a mesh that is out of view, and draws a lighter one in its place where the picture is drawn small. A
+    /// tint with alpha fades an opaque material too.
     void Add(const Mesh& mesh, const Material& material, const Mat4& matrix, Color tint = {});
     /// Triangles in world space that are made anew for each frame: `build` appends them to the data that it is handed.
     void AddLoose(const Material& material, const std::function<void(MeshData&)>& build);
@@ -51,6 +53,7 @@ private:
     Vec3 _eyePosition;
     Quat _eyeRotation;
     Vec3 _eyeForward;
+    float _sizeShare = 1;
     std::array<Vec4, 6> _planes; ///< Of the view's sides, facing inwards.
     std::vector<Item> _items;
     MeshData _loose;

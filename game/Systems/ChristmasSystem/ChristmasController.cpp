@@ -210,16 +210,21 @@ void ChristmasController::ClaimUnlockedFreeRewards() {
     bool& isAutoClaimed = SaveGameSystem::Data().isChristmasRewardsAutoClaimed;
     if (isAutoClaimed) return;
     isAutoClaimed = true;
+    std::vector<Ref<ARewardDefinition>> given;
     // A grant refreshes the list, so each milestone is read afresh.
     for (size_t i = 0; i < currentMilestonesData->Milestones().size(); ++i) {
         const ChristmasMilestone milestone = currentMilestonesData->Milestones()[i];
         const EMilestoneState state = milestone.CurrentState();
-        if ((state == EMilestoneState::UnlockedButNotClaimed || state == EMilestoneState::Claimed) &&
-            milestone.IsFreeRewardAvailable)
-            GainReward(milestone.freeReward.Resolve());
+        if ((state != EMilestoneState::UnlockedButNotClaimed && state != EMilestoneState::Claimed) ||
+            !milestone.IsFreeRewardAvailable)
+            continue;
+        const Ref<ARewardDefinition> reward = milestone.freeReward.Resolve();
+        GainReward(reward);
+        if (reward) given.push_back(reward);
     }
     currentMilestonesData->UpdateMilestones();
     SaveGameSystem::Save();
+    if (!given.empty()) ChristmasEvents::OnLeftRewardsGiven(given);
 }
 
 void ChristmasController::HandleEventEnd() {

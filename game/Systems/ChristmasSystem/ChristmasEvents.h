@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/Core/Objects/Event.h"
+#include "engine/Core/Objects/Ref.h"
+
+#include <vector>
 
 namespace Velmor::Rewards {
 class ARewardDefinition;
@@ -37,6 +40,10 @@ struct ChristmasEvents {
     /// The player took a gift from the tree, or the star brought its own, and it is granted: the screens say what it
     /// was.
     static inline Engine::GlobalEvent<Velmor::Rewards::ARewardDefinition&> OnRewardUnlocked;
+    /// The event ended with free gifts on the tree that the player had not taken: they are granted and recorded,
+    /// and the screens say what each was.
+    static inline Engine::GlobalEvent<const std::vector<Engine::Ref<Velmor::Rewards::ARewardDefinition>>&>
+        OnLeftRewardsGiven;
 };
 
 }

@@ -1,6 +1,8 @@
 #include "game/Systems/ReviewSystem/ReviewModule.h"
 
 #include "framework/Core/Signals/Core/SignalBus.h"
+#include "framework/Systems/SystemProvider.h"
+#include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 #include "game/Systems/ReviewSystem/ReviewRemoteConfigParameter.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
@@ -37,9 +39,19 @@ bool ReviewModule::CanShowReview(int level) const {
 
 void ReviewModule::TryShowReview(const Core::LevelLoadedSignal& signal) {
     if (!CanShowReview(signal.LevelNumber)) return;
-    Log::Info("[ReviewModule]Review was requested for level: {}", signal.LevelNumber);
+    _waitingLevel = signal.LevelNumber;
+    const Ref<Core::ActionQueueSystem> queues = Velmor::Systems::SystemProvider::Get<Core::ActionQueueSystem>();
+    if (!queues) return ShowWaitingReview();
+    queues->UnsubscribeFromQueueFinished(Core::EQueueType::LevelStart, this, &ReviewModule::ShowWaitingReview);
+    queues->SubscribeToQueueFinished(Core::EQueueType::LevelStart, this, &ReviewModule::ShowWaitingReview);
+}
+
+void ReviewModule::ShowWaitingReview() {
+    const int level = std::exchange(_waitingLevel, 0);
+    if (level == 0 || !CanShowReview(level)) return;
+    Log::Info("[ReviewModule]Review was requested for level: {}", level);
     _review->Show();
-    SaveGameSystem::Data().ReviewRequestedLevels.push_back(signal.LevelNumber);
+    SaveGameSystem::Data().ReviewRequestedLevels.push_back(level);
     SaveGameSystem::Save();
 }
 

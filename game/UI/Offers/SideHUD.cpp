@@ -41,6 +41,7 @@ void SideHUDOfferExtension::ApplyRemoteData(const SideHUDRemoteData& data) {
 void SideHUDOfferButton::Describe(TypeBuilder<SideHUDOfferButton>& type) {
     type.Field("button", &SideHUDOfferButton::button)
         .Field("icon", &SideHUDOfferButton::icon)
+        .Field("caption", &SideHUDOfferButton::caption)
         .Field("uiTimer", &SideHUDOfferButton::uiTimer);
 }
 
@@ -56,6 +57,7 @@ void SideHUDOfferButton::Initialize(const AOfferDefinition& offer, Velmor::Track
     _offer = offer;
     _eventLocation = std::move(location);
     if (icon && !offer.OfferIcon().IsEmpty()) icon->LoadImageAsync(offer.OfferIcon());
+    if (caption) caption->SetKey(offer.OfferTitle());
     const auto timed = offer.TryGetExtension<Offers::TimedEventOfferCondition>();
     const bool hasTimer = timed && timed->Handler();
     uiTimer->SetVisibility(hasTimer);

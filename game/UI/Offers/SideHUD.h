@@ -2,6 +2,7 @@
 
 #include "engine/Animation/Tween.h"
 #include "engine/Ui/Controls/Button.h"
+#include "engine/Ui/Text/Label.h"
 #include "framework/AssetHandles/AsyncComponentHandle.h"
 #include "framework/AssetHandles/AsyncImage.h"
 #include "framework/DynamicOffers/AOfferDefinition.h"
@@ -41,7 +42,8 @@ private:
     Engine::AssetReferenceOf<Engine::Entity> buttonTemplate;
 };
 
-/// A button of a side column, whose round face scales in and out; the column makes room for it at once.
+/// A button of a side column, named below by its offer's title, whose round face scales in and out; the column makes
+/// room for it at once.
 class SideHUDOfferButton final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<SideHUDOfferButton>& type);
@@ -56,6 +58,7 @@ private:
 
     Engine::Ref<Engine::Button> button;
     Engine::Ref<Velmor::AssetHandles::AsyncImage> icon;
+    Engine::Ref<Engine::Label> caption;
     Engine::Ref<UITimer> uiTimer;
     Velmor::DynamicOffers::Offer _offer;
     Velmor::Tracking::EventLocation _eventLocation;

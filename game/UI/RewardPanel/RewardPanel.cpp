@@ -61,7 +61,8 @@ void RewardPanel::Describe(TypeBuilder<RewardPanel>& type) {
         .Field("defaultVisuals", &RewardPanel::defaultVisuals)
         .Field("rewardIcon", &RewardPanel::rewardIcon)
         .Field("panelParent", &RewardPanel::panelParent)
-        .Field("amountLabel", &RewardPanel::amountLabel);
+        .Field("amountLabel", &RewardPanel::amountLabel)
+        .Field("noteLabel", &RewardPanel::noteLabel);
     type.Method("HandleOpenBoxClick", &RewardPanel::HandleOpenBoxClick)
         .Method("HandleEquipClick", &RewardPanel::HandleEquipClick)
         .Method("HandleDontEquipClick", &RewardPanel::HandleDontEquipClick);
@@ -123,6 +124,11 @@ void RewardPanel::InitDefaultReward(CosmeticRef cosmetic) {
     Run(PlayDefaultFlow());
 }
 
+void RewardPanel::SetNote(const LocalizedString& key) {
+    noteLabel->SetKey(key);
+    noteLabel->GetEntity().SetActive(true);
+}
+
 void RewardPanel::OnCreate() {
     SingletonBehaviour::OnCreate();
     mysteryBoxController->OnBoxOpened.Subscribe(this, [this] { _boxState = EBoxState::Open; });
@@ -157,6 +163,7 @@ void RewardPanel::ClearVisuals() {
     rewardIcon->SetSprite(nullptr);
     rewardIcon->GetEntity().SetActive(false);
     amountLabel->GetEntity().SetActive(false);
+    noteLabel->GetEntity().SetActive(false);
     for (const Ref<Entity>& part : {playerRenderImage, defaultVisuals, mysteryBoxVisuals, claimButton, openBoxButton,
                                     equipButton, dontEquipButton})
         part->SetActive(false);

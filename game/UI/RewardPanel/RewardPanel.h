@@ -37,6 +37,8 @@ public:
                     bool autoOpen = false);
     void InitMysteryBoxReward(Core::CosmeticRef cosmetic, const Core::RewardScreenVisuals& visuals = {});
     void InitDefaultReward(Core::CosmeticRef cosmetic);
+    /// A line under the reward that says why it was given; an `Init` clears it.
+    void SetNote(const Engine::LocalizedString& key);
 
 private:
     enum class EBoxState { Closed, Opening, Open };
@@ -73,6 +75,7 @@ private:
     Engine::Ref<Engine::Image> rewardIcon;
     Engine::Ref<Engine::Transform> panelParent;
     Engine::Ref<Engine::Label> amountLabel;
+    Engine::Ref<Engine::Label> noteLabel;
 
     int _rewardAmount = 0;
     /// What the amount label reads for a reward that is not counted out in items.

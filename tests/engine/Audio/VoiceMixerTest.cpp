@@ -129,6 +129,30 @@ TEST_F(VoiceMixerTest, AVoiceThatTheEngineLetGoStopsUnlessItHadEndedThere) {
     EXPECT_THAT(Mix(10), SamplesNear(expected));
 }
 
+TEST_F(VoiceMixerTest, ALongClipIsMadeAsItPlaysAndSoundsAsIfItWereWhole) {
+    score->duration = 6;
+    score->tones.push_back({.pitch = {{300}}, .volume = 0.5f, .delay = 5.99f, .length = 0.03f, .release = 0.01f});
+    pcm = score->RenderPcm();
+    Voice looping = VoiceOf(1);
+    looping.isLooping = true;
+    mixer.Present(std::vector{looping});
+    const std::vector<float> mixed = Mix(pcm.size() + 2000);
+    for (size_t i = 0; i < mixed.size(); ++i)
+        ASSERT_NEAR(mixed[i], pcm[i % pcm.size()], 1.02f) << "at " << i << ", without waiting for it to be made";
+
+    VoiceMixer fresh;
+    Voice late = VoiceOf(2);
+    late.position = 5.98;
+    fresh.Present(std::vector{late});
+    std::vector<float> frames(0.04 * Score::SampleRate * VoiceMixer::Channels);
+    fresh.Mix(frames);
+    const auto at = static_cast<size_t>(late.position * Score::SampleRate);
+    for (size_t frame = 0; frame < frames.size() / VoiceMixer::Channels; ++frame) {
+        const float expected = at + frame < pcm.size() ? pcm[at + frame] : 0.0f;
+        ASSERT_NEAR(frames[frame * VoiceMixer::Channels] * FullScale, expected, 1.02f) << "at " << frame;
+    }
+}
+
 TEST_F(VoiceMixerTest, WhatIsTooLoudIsClippedAtFullScale) {
     score->tones[0].volume = 1;
     pcm = score->RenderPcm();

@@ -7,6 +7,7 @@
 #include "engine/Render/Drawables/SoftShapes.h"
 #include "engine/Render/Lighting.h"
 #include "engine/Render/Screen.h"
+#include "engine/Render/Shapes/Model.h"
 #include "tests/Support/EngineTest.h"
 
 #include <GLES3/gl31.h>
@@ -41,6 +42,22 @@ struct DrawProbe final : Drawable {
 };
 
 ENGINE_TYPE(DrawProbe, Drawable);
+
+/// Tells how many indices of its mesh a camera that sees it draws.
+struct MeshProbe final : Drawable {
+    static void Describe(TypeBuilder<MeshProbe>&) {}
+
+    void Draw(DrawList& list) const override {
+        list.Add(*mesh, material, GetTransform().WorldMatrix());
+        drawnIndices = list.Items().back().indexCount;
+    }
+
+    Ref<Mesh> mesh;
+    Material material;
+    mutable uint32_t drawnIndices = 0;
+};
+
+ENGINE_TYPE(MeshProbe, Drawable);
 
 MATCHER_P(Shows, color, "shows " + color.ToHex()) {
     const Pixel wanted = Pixel::From(color);
@@ -279,6 +296,35 @@ TEST_F(RendererTest, AFilmIsDrawnNoLargerThanTheOverlayShowsIt) {
         EXPECT_EQ(filmed.TargetSize(), each.drawn) << "shown " << each.shownWidth << " wide";
     }
     EXPECT_EQ(preview.TargetSize(), Vec2(64, 32)) << "a camera still aims at the whole of it";
+}
+
+TEST_F(RendererTest, AFilmDrawnSmallDrawsLighterModels) {
+    RenderTexture film;
+    film.width = film.height = 64;
+    AddPreview(film);
+    WriteContent("Ball.yaml", "{type: Model, detail: 4, shapes: [{type: Ellipsoid, size: 1}]}");
+    Model& ball = Content::Load<Model>("Ball");
+    MeshProbe& probe = Spawn("layer: Preview").AddComponent<MeshProbe>();
+    probe.mesh = ball;
+    float shownWidth = 0;
+    Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
+        if (shownWidth == 0) return;
+        overlay.AddQuad(&film, {{{{0, 0}, {0, 1}},
+                                 {{0, shownWidth}, {0, 0}},
+                                 {{shownWidth, shownWidth}, {1, 0}},
+                                 {{shownWidth, 0}, {1, 1}}}});
+    });
+    const auto indices = [](const Mesh& mesh) { return mesh.Data().indices.size(); };
+    const struct {
+        float shownWidth;
+        size_t drawn;
+    } cases[] = {{0, indices(ball)}, {64, indices(ball)}, {16, indices(ball.LighterFor(0.25f))}};
+    for (const auto& each : cases) {
+        shownWidth = each.shownWidth;
+        Renderer::TakePicture();
+        EXPECT_EQ(probe.drawnIndices, each.drawn) << "shown " << each.shownWidth << " wide";
+    }
+    EXPECT_LT(indices(ball.LighterFor(0.25f)), indices(ball));
 }
 
 TEST_F(RendererTest, TheWindowShowsWhatAPictureDoesAlsoWhileWarmingUp) {

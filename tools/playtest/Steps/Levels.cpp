@@ -245,9 +245,10 @@ const StepWord BackWord("back", [](Arguments&) -> Step {
     return [](Playthrough& game) {
         static const std::vector<std::string_view> WayBack = [] {
             std::vector<std::string_view> buttons(PlainWayOut.begin(), PlainWayOut.end());
-            // The tree's lesson closes on its one button, the tree and the store's pages on their own.
+            // The tree's lesson closes on its one button, the tree and the store's pages on their own, and every
+            // other screen on its close button, which keeps its template's name.
             buttons.insert(buttons.end(),
-                           {"GotIt", "TreeContinue", "NotNow", "KeepSubscription", "CloseButton", "Close", "HomeTab"});
+                           {"GotIt", "TreeContinue", "NotNow", "KeepSubscription", "CloseButton", "HomeTab"});
             return buttons;
         }();
         TakePlainestWay(game, WayBack, [] { return IsLevelRunning() && IsFieldClear(); });

@@ -8,7 +8,9 @@ namespace Ostrand::Game {
 class VisionTarget;
 
 /// The level's two views of the cat: the default one that follows it through the level, and a close-up while the
-/// instant-revive offer is open. It fits the box that bounds the view to the level's length.
+/// instant-revive offer is open. It fits the box that bounds the view to the level's length, and to the screen: the
+/// view stops where the far end stays clear of a strip over the top of the screen, and on a screen taller than the
+/// lens's narrowest, where a level that fits whole stands midway between the top and the bars at the bottom.
 class FollowCamera final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<FollowCamera>& type);
@@ -24,12 +26,22 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnLateFrame() override;
+    /// Where the view may go forward to on this screen, never past the level's own limit.
+    float ForwardLimit() const;
+    void SetForwardLimit(float limit);
 
     Engine::Ref<Engine::VirtualCamera> defaultVirtualCamera;
     Engine::Ref<Engine::VirtualCamera> focusedVirtualCamera;
     Engine::Ref<Engine::Transform> endOfLevel;
     Engine::Ref<Engine::BoxCollider> cameraBoundaries;
     bool isPlayerCentered = false;
+    /// What the bars along the bottom of a tall screen take, as a share of its width, with which they grow.
+    float bottomBars = 0.37f;
+
+    float _backLimit = 0;
+    float _levelLimit = 0; ///< The view's forward limit on the lens's own shape.
+    float _forwardLimit = 0;
 };
 
 /// Copies the chosen coordinates of the cat's position every physics step.

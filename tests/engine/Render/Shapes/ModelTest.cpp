@@ -23,6 +23,17 @@ protected:
         return volume;
     }
 
+    static float VolumeOf(const MeshData& data) {
+        float volume = 0;
+        const Vec3 apex(3, 4, 5);
+        for (size_t i = 0; i + 3 <= data.indices.size(); i += 3) {
+            const Vec3 a = data.vertices[data.indices[i]].position, b = data.vertices[data.indices[i + 1]].position,
+                       c = data.vertices[data.indices[i + 2]].position;
+            volume += glm::dot(a - apex, glm::cross(b - a, c - a)) / 6;
+        }
+        return volume;
+    }
+
     static float AreaOf(const Model& model, Color color) {
         float area = 0;
         const Shapes::Surface surface = model.Compose();
@@ -83,6 +94,29 @@ TEST_F(ModelTest, ADecalLiesJustAboveTheSkinOfItsShape) {
         if (vertex.color != Color{1, 0, 0}) continue;
         EXPECT_NEAR(glm::distance(vertex.position, Vec3(5, 0, 0)), 1.005f, 0.004f);
     }
+}
+
+TEST_F(ModelTest, ALighterModelKeepsItsShapeWithFewerTriangles) {
+    const Model& model = Load("{type: Ellipsoid, size: [2, 1, 4]}");
+    const size_t whole = model.Data().indices.size();
+    EXPECT_EQ(&model.LighterFor(1), &model);
+    EXPECT_EQ(&model.LighterFor(0.6f), &model) << "too little to gain";
+
+    size_t previous = whole;
+    for (const float share : {0.5f, 0.25f, 0.05f}) {
+        const Mesh& lighter = model.LighterFor(share);
+        EXPECT_LT(lighter.Data().indices.size(), previous) << share;
+        EXPECT_NEAR(VolumeOf(lighter.Data()), 4 * Math::Pi / 3, 0.15f) << share;
+        EXPECT_EQ(&model.LighterFor(share), &lighter) << "built once";
+        previous = lighter.Data().indices.size();
+    }
+    EXPECT_LE(model.LighterFor(0.25f).Data().indices.size(), whole / 3) << "half the segments each way at a quarter";
+    EXPECT_EQ(&model.LighterFor(0), &model.LighterFor(0.05f)) << "a quarter of the detail at the least";
+
+    WriteContent("Changed.yaml", "{type: Model, shapes: [{type: Ellipsoid}]}");
+    Model& changed = Content::Load<Model>("Changed");
+    changed.Edit([](MeshData& data) { data.indices.resize(3); });
+    EXPECT_EQ(&changed.LighterFor(0.25f), &changed) << "data that code set has no lighter form";
 }
 
 TEST_F(ModelTest, AShapeThatCannotBeBuiltIsAnErrorWhenLoaded) {

@@ -1,0 +1,41 @@
+#include "engine/Ui/ViewCover.h"
+
+#include "engine/Core/Objects/Global.h"
+#include "engine/Render/Screen.h"
+#include "engine/Ui/CanvasGroup.h"
+
+namespace Engine {
+
+ENGINE_TYPE(ViewCover, Widget);
+
+namespace {
+
+Global<std::vector<Ref<ViewCover>>> runningViewCovers;
+
+}
+
+void ViewCover::Describe(TypeBuilder<ViewCover>&) {}
+
+float ViewCover::TopReach() {
+    float reach = 0;
+    for (const Ref<ViewCover>& cover : *runningViewCovers)
+        if (cover->IsShown()) reach = std::max(reach, Screen::Size().y - cover->GetRect().ScreenRect().y);
+    return reach;
+}
+
+void ViewCover::OnEnable() {
+    runningViewCovers->push_back(this);
+}
+
+void ViewCover::OnDisable() {
+    std::erase(*runningViewCovers, this);
+}
+
+bool ViewCover::IsShown() const {
+    for (Ref<Entity> entity = &GetEntity(); entity; entity = entity->Parent())
+        if (const Ref<CanvasGroup> group = entity->GetComponent<CanvasGroup>(); group && group->Alpha() <= 0)
+            return false;
+    return true;
+}
+
+}
