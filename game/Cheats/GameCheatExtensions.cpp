@@ -1,10 +1,10 @@
 #include "game/Cheats/GameCheatExtensions.h"
 
-#include "engine/Core/Storage/StoredSettings.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Game/LevelManagement/ChallengeLevelController.h"
 #include "game/Game/LevelManagement/GameController.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
+#include "game/Systems/FriendInvite/FriendInviteSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
 namespace Ostrand::Cheats {
@@ -33,7 +33,7 @@ void FriendInviteCheatExtension::ListOptions(DebugOptionList& list) {
 }
 
 void FriendInviteCheatExtension::ResetFriendInviteRewardClaimedState() {
-    StoredSettings::SetInt(RewardClaimedKey, 0);
+    Friends::FriendInviteSystem::SetFriendInviteRewardClaimed(false);
 }
 
 void NotificationCheatExtension::Initialize(Core::NotificationSystem& notificationSystem) {

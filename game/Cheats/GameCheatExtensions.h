@@ -18,9 +18,6 @@ private:
 
 class FriendInviteCheatExtension final : public ACheatExtensions {
 public:
-    /// Where the friend-invite reward's claim is stored.
-    static constexpr std::string_view RewardClaimedKey = "FriendInviteRewardClaimed";
-
     std::string Category() const override { return "06: Friend Invite"; }
     void ListOptions(Velmor::UI::DebugOptionList& list) override;
     static void ResetFriendInviteRewardClaimedState();

@@ -1,3 +1,5 @@
+#include "engine/Core/Storage/DataFolder.h"
+#include "engine/Core/Storage/Files.h"
 #include "engine/Core/Storage/StoredSettings.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
@@ -9,11 +11,18 @@
 #include "game/Core/Signals/LevelSignals.h"
 #include "game/Game/LevelManagement/GameController.h"
 #include "game/Game/LevelManagement/LevelController.h"
+#include "game/Game/Objects/Pickups/CoinCollectable.h"
 #include "game/Game/Objects/Player/Player.h"
 #include "game/Game/Objects/Player/PlayerMovementController.h"
+#include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "platform/Local/LocalSettings.h"
+#include "tests/Support/FolderCopy.h"
 #include "tests/app/GameTest.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
 
 namespace Ostrand::Game {
 
@@ -135,6 +144,54 @@ TEST_F(LevelLoopTest, AFailedLoadLeavesNothingBehindThatWouldRunTheNextLoadTwice
     ASSERT_TRUE(StepUntil(IsPlaying));
     EXPECT_EQ(loads, 1);
 }
+
+// A coin's pay goes to the save, and so does the note that it was picked up. Stopped after any write of a pickup, the
+// level starts again with the coin paid and away, or with neither and the coin there to pick up, once.
+TEST_F(LevelLoopTest, AStopAfterAnyWriteOfACoinsPickupStartsAgainWithItsPayAndTheCoinAwayOrWithNeither) {
+    std::string picked;
+    /// The coin picked up, if it stands in the level; before the pickup, the first there.
+    const auto coin = [&] {
+        for (const Ref<CoinCollectable>& each : Scenes::FindAll<CoinCollectable>())
+            if (picked.empty() || each->PersistentId() == picked) return each;
+        return Ref<CoinCollectable>();
+    };
+    const auto coins = [] { return System<Economy::EconomySystem>().GetCurrentCoinAmount(); };
+    const auto pickUp = [](CoinCollectable& it) {
+        Player::Instance()->GetTransform().SetPosition(it.GetTransform().Position());
+        StepSeconds(0.1);
+    };
+    // A level with coins.
+    StartAt(10, 10);
+    ASSERT_TRUE(coin());
+    picked = coin()->PersistentId();
+    const int before = coins();
+    std::vector<FolderCopy> stops;
+    Files::SetWriteWatcher([&](const std::filesystem::path&) { stops.emplace_back(DataFolder::Path()); });
+    pickUp(*coin());
+    StepSeconds(1);
+    // The stored settings, as the game writes them within a second of real time.
+    StoredSettings::Flush();
+    Files::SetWriteWatcher({});
+    const int pay = coins() - before;
+    Quit();
+    ASSERT_GT(pay, 0);
+
+    ASSERT_FALSE(stops.empty());
+    std::set<bool> outcomes;
+    for (size_t stop = 0; stop < stops.size(); ++stop) {
+        SCOPED_TRACE("after write " + std::to_string(stop + 1));
+        stops[stop].Restore(DataFolder::Path());
+        StartAt(10, 10);
+        const bool away = !coin();
+        outcomes.insert(away);
+        EXPECT_EQ(coins(), before + (away ? pay : 0)) << "the coin is " << (away ? "away" : "there");
+        if (!away) pickUp(*coin());
+        EXPECT_EQ(coins(), before + pay) << "picked up once more";
+        Quit();
+    }
+    EXPECT_THAT(outcomes, testing::Contains(true)) << "the last write leaves the coin away";
+}
+
 }
 
 }

@@ -9,6 +9,7 @@
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Generated/Tracking/EventIds.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "platform/IAttribution.h"
 #include "platform/IShareSheet.h"
 #include "platform/Services.h"
@@ -85,11 +86,14 @@ void FriendInviteSystem::AddFriendInviteShownLevel(int level) {
 }
 
 bool FriendInviteSystem::IsFriendInviteRewardClaimed() {
-    return StoredSettings::GetInt(FriendInviteRewardClaimedKey) == 1;
+    return Core::SaveGameSystem::Data().isFriendInviteRewardClaimed ||
+           StoredSettings::GetInt(FriendInviteRewardClaimedKey) == 1;
 }
 
 void FriendInviteSystem::SetFriendInviteRewardClaimed(bool isClaimed) {
-    StoredSettings::SetInt(FriendInviteRewardClaimedKey, isClaimed ? 1 : 0);
+    if (!isClaimed) StoredSettings::Remove(FriendInviteRewardClaimedKey);
+    Core::SaveGameSystem::Data().isFriendInviteRewardClaimed = isClaimed;
+    Core::SaveGameSystem::Save();
 }
 
 std::string FriendInviteSystem::GenerateInviteLink() const {
@@ -105,9 +109,12 @@ void FriendInviteSystem::ShareFriendInvite(int) {
 }
 
 void FriendInviteSystem::ClaimFriendInviteReward() {
-    SetFriendInviteRewardClaimed(true);
+    if (IsFriendInviteRewardClaimed()) return;
+    // The food bags and the mark that they were given reach the save together, so that they are given once.
+    const Core::SaveGameSystem::OneSave oneSave;
     if (const Ref<PetCare::PetCareSystem> pets = SystemProvider::Get<PetCare::PetCareSystem>())
         pets->GainFoodWithoutCollecting(RewardFoodBags);
+    SetFriendInviteRewardClaimed(true);
 }
 
 void FriendInviteSystemCreator::Describe(TypeBuilder<FriendInviteSystemCreator>& type) {

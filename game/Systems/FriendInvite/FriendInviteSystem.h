@@ -39,6 +39,7 @@ public:
 /// invitation opens by itself, and the food bags that the first invitation earns once.
 class FriendInviteSystem final : public Engine::Object, public Velmor::Systems::ISystem {
 public:
+    /// The stored setting that held that the reward was given before the save did; still read.
     static constexpr std::string_view FriendInviteRewardClaimedKey = "FriendInviteRewardClaimed";
     static constexpr std::string_view FriendInviteShownLevelsKey = "FriendInviteShownLevels";
     static constexpr std::string_view InvitePath = "/invite/?action=friendreferral&token=";
@@ -58,6 +59,7 @@ public:
     static std::vector<int> FriendInviteShownLevels();
     static void SetFriendInviteShownLevels(const std::vector<int>& levels);
     static void AddFriendInviteShownLevel(int level);
+    /// Whether the food bags were given: kept in the save with them.
     static bool IsFriendInviteRewardClaimed();
     static void SetFriendInviteRewardClaimed(bool isClaimed);
 
@@ -65,7 +67,7 @@ public:
     void ShareFriendInvite(int level);
     /// The invitation's text, a line feed, and the link.
     std::string GenerateInviteLink() const;
-    /// Marks the reward as given and gives the kitten its food bags.
+    /// Gives the kitten its food bags, once, with the mark that they were given in the same save.
     void ClaimFriendInviteReward();
     static FriendInviteConfigData GetFriendInviteRemoteConfig() {
         return FriendInviteRemoteConfigParameter::Selected();

@@ -102,6 +102,9 @@ struct SaveFileData {
     int mysteryBoxPurchaseCount = 0;
     std::vector<int> collectibleIds;
     std::vector<int> maxCollectedLevel;
+    /// Where the gold coins of the current level stand that were picked up since it was last won. Older games kept
+    /// these in the settings.
+    std::vector<std::string> collectedLevelCoins;
 
     // Challenge levels.
     std::vector<ChallengeLevels::CLZoneLiveData> ChallengeLevels_LiveData;
@@ -152,6 +155,8 @@ struct SaveFileData {
     /// The Cat Pass's rewards of the first start that finds it running are given. Older games kept this in the
     /// settings.
     bool isSubscriptionWelcomeRewardGranted = false;
+    /// The food bags of the first friend invitation are given. Older games kept this in the settings.
+    bool isFriendInviteRewardClaimed = false;
     Followers::FollowerData followerData;
     bool NoAdsUnlocked = false;
     int lastShownAppLaunchOfferIndex = 0; ///< A place in the offers' priority list.

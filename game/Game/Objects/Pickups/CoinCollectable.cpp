@@ -7,7 +7,9 @@
 #include "game/Systems/EconomySystem/EconomyRemoteConfig.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrency.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace Ostrand::Game {
@@ -21,14 +23,16 @@ void CoinCollectableSaveManager::CollectedCoinsSaveData::Describe(TypeBuilder<Co
 }
 
 std::vector<std::string> CoinCollectableSaveManager::LoadCollectedItems() {
+    std::vector<std::string> ids = Core::SaveGameSystem::Data().collectedLevelCoins;
     const std::optional<Json> stored = StoredSettings::Find(CollectedCoinSaveKey);
-    if (!stored || !stored->IsString()) return {};
+    if (!stored || !stored->IsString()) return ids;
     try {
-        return FromJson<CollectedCoinsSaveData>(stored->AsString()).CollectedCoinInstanceIDs;
+        for (std::string& id : FromJson<CollectedCoinsSaveData>(stored->AsString()).CollectedCoinInstanceIDs)
+            if (std::ranges::count(ids, id) == 0) ids.push_back(std::move(id));
     } catch (const DataError& error) {
         Log::Error("The collected coins cannot be read: {}", error.what());
-        return {};
     }
+    return ids;
 }
 
 bool CoinCollectableSaveManager::HasCollected(const std::string& id) {
@@ -36,15 +40,16 @@ bool CoinCollectableSaveManager::HasCollected(const std::string& id) {
 }
 
 void CoinCollectableSaveManager::SaveCollectedItem(const std::string& id) {
-    CollectedCoinsSaveData data{LoadCollectedItems()};
-    data.CollectedCoinInstanceIDs.push_back(id);
-    StoredSettings::SetString(CollectedCoinSaveKey, ToJson(data));
-    StoredSettings::Flush();
+    Core::SaveGameSystem::Data().collectedLevelCoins.push_back(id);
+    Core::SaveGameSystem::Save();
 }
 
 void CoinCollectableSaveManager::ClearSave() {
     StoredSettings::Remove(CollectedCoinSaveKey);
-    StoredSettings::Flush();
+    std::vector<std::string>& ids = Core::SaveGameSystem::Data().collectedLevelCoins;
+    if (ids.empty()) return;
+    ids.clear();
+    Core::SaveGameSystem::Save();
 }
 
 void CoinCollectable::Describe(TypeBuilder<CoinCollectable>& /*type*/) {}
@@ -68,11 +73,13 @@ void CoinCollectable::OnCreate() {
 
 void CoinCollectable::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Cat")) return;
+    GetEntity().SetActive(false);
+    // What the coin pays and the note that it was picked up reach the save together, so that it pays once.
+    const Core::SaveGameSystem::OneSave oneSave;
     const int reward = Economy::EconomyRemoteConfig::GetEconomyRemoteConfigData().CoinCollectableReward;
     if (const Ref<Economy::InGameCurrencySystem> wallet =
             Velmor::Systems::SystemProvider::Get<Economy::InGameCurrencySystem>())
         wallet->AddCurrency(Economy::Currencies::Coins, reward, true);
-    GetEntity().SetActive(false);
     CoinCollectableSaveManager::SaveCollectedItem(_persistentID);
 }
 

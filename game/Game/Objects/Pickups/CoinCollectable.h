@@ -4,9 +4,11 @@
 
 namespace Ostrand::Game {
 
-/// The coins of the current level that the player has picked up since the level was last won, in the stored settings.
+/// The coins of the current level that the player has picked up since the level was last won, kept in the save with
+/// what they paid.
 class CoinCollectableSaveManager {
 public:
+    /// The stored setting that held them before the save did; still read, until the next win clears it.
     static constexpr std::string_view CollectedCoinSaveKey = "CollectedCoinCollectablesSave";
 
     struct CollectedCoinsSaveData {

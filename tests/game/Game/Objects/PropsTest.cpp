@@ -257,6 +257,20 @@ TEST_F(CoinTest, WhenEveryCoinWasTakenAWinKeepsTheList) {
     EXPECT_EQ(CoinCollectableSaveManager::LoadCollectedItems().size(), 2u);
 }
 
+TEST_F(CoinTest, ACoinThatAnOlderGameListedInTheSettingsStaysAwayUntilTheLevelIsWon) {
+    StoredSettings::SetString(
+        CoinCollectableSaveManager::CollectedCoinSaveKey,
+        ToJson(CoinCollectableSaveManager::CollectedCoinsSaveData{{CoinCollectable::PersistentIdAt({})}}));
+    Player& cat = SpawnCat();
+    Retry();
+    EXPECT_FALSE(Shown(coins[0]));
+    Walk(cat, {3, 0, 0});
+    EXPECT_EQ(CoinCollectableSaveManager::LoadCollectedItems().size(), 2u);
+    Win();
+    EXPECT_TRUE(CoinCollectableSaveManager::LoadCollectedItems().empty());
+    EXPECT_FALSE(StoredSettings::Find(CoinCollectableSaveManager::CollectedCoinSaveKey));
+}
+
 TEST_F(CoinTest, CoinsSwitchedOffRemotelyAreNotShown) {
     StoredSettings::SetInt("SelectedTestGroupIndex", 1);
     Economy::EconomyRemoteConfig().SetValue(R"({"TargetGroupInfos":[{"isCoinCollectableEnabled":false}]})");

@@ -1,6 +1,8 @@
 #include "game/Systems/FriendInvite/FriendInviteSystem.h"
 
+#include "engine/Core/Storage/DataFolder.h"
 #include "engine/Core/Storage/StoredSettings.h"
+#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/UI/FriendInvite/FriendInviteScreens.h"
 #include "tests/Support/EngineTest.h"
 
@@ -15,7 +17,11 @@ namespace {
 
 class FriendInviteSystemTest : public EngineTest {
 protected:
-    FriendInviteSystemTest() { MountGameContent(); }
+    FriendInviteSystemTest() {
+        MountGameContent();
+        DataFolder::Open(folder.Path());
+        Core::SaveGameSystemModule().Activate();
+    }
 };
 
 TEST_F(FriendInviteSystemTest, TheShownLevelsAreKeptAsACommaListAndPiecesThatAreNoNumberAreLeftOut) {
@@ -48,15 +54,25 @@ TEST_F(FriendInviteSystemTest, ThePopUpOpensForTheHighestAppearLevelPassedThatHa
         EXPECT_EQ(FriendInvitePopUp::NextApplicableLevel(defaults, shown, level), opensFor) << "at level " << level;
 }
 
-TEST_F(FriendInviteSystemTest, TheLinkCarriesThePlayersIdOrDefaultAndTheRewardFlagIsOneOrZero) {
+TEST_F(FriendInviteSystemTest, TheLinkCarriesThePlayersIdOrDefault) {
     const FriendInviteSystem system({50, 100}, LocalizedString("Friends", "INVITE_TEXT"), "https://example.org");
     EXPECT_EQ(system.GenerateInviteLink(), LocalizedString("Friends", "INVITE_TEXT").Get() +
                                                "\nhttps://example.org/invite/?action=friendreferral&token=default");
+}
+
+// The mark is in the save; an older game's setting of 1 still counts, and a reset clears both.
+TEST_F(FriendInviteSystemTest, TheRewardIsClaimedByTheSavesMarkOrAnOlderGamesSettingOfOne) {
     EXPECT_FALSE(FriendInviteSystem::IsFriendInviteRewardClaimed());
     StoredSettings::SetInt(FriendInviteSystem::FriendInviteRewardClaimedKey, 2);
     EXPECT_FALSE(FriendInviteSystem::IsFriendInviteRewardClaimed());
+    StoredSettings::SetInt(FriendInviteSystem::FriendInviteRewardClaimedKey, 1);
+    EXPECT_TRUE(FriendInviteSystem::IsFriendInviteRewardClaimed());
+    EXPECT_FALSE(Core::SaveGameSystem::Data().isFriendInviteRewardClaimed);
+
+    FriendInviteSystem::SetFriendInviteRewardClaimed(false);
+    EXPECT_FALSE(FriendInviteSystem::IsFriendInviteRewardClaimed());
     FriendInviteSystem::SetFriendInviteRewardClaimed(true);
-    EXPECT_EQ(StoredSettings::GetInt(FriendInviteSystem::FriendInviteRewardClaimedKey), 1);
+    EXPECT_TRUE(Core::SaveGameSystem::GetReadOnlyData().isFriendInviteRewardClaimed);
 }
 
 }
