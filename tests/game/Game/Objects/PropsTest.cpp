@@ -397,6 +397,9 @@ TEST_F(PropsTest, ABulletPushesOnlyADecorationWithABody) {
 }
 
 TEST_F(PropsTest, EveryPropIsCheapToDraw) {
+    // A coin reads from the save which of a level's coins are gone, as in a level.
+    DataFolder::Open(folder.Path());
+    Core::SaveGameSystemModule().Activate();
     const auto triangles = [](Entity& prop) {
         size_t count = 0;
         for (const Ref<MeshRenderer>& renderer : Instantiate(prop).GetComponentsBelow<MeshRenderer>(EInclude::Inactive))
