@@ -1,10 +1,16 @@
 #pragma once
 
+#include "engine/Core/Storage/DataFolder.h"
+#include "engine/Core/Storage/Files.h"
+#include "engine/Core/Storage/StoredSettings.h"
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -32,5 +38,16 @@ public:
 private:
     std::map<std::filesystem::path, std::string> _files;
 };
+
+/// The data folder after each write of what `act` does, the stored settings' included.
+inline std::vector<FolderCopy> StopsOf(const std::function<void()>& act) {
+    std::vector<FolderCopy> stops;
+    Files::SetWriteWatcher([&](const std::filesystem::path&) { stops.emplace_back(DataFolder::Path()); });
+    act();
+    // As the game writes them within a second of real time.
+    StoredSettings::Flush();
+    Files::SetWriteWatcher({});
+    return stops;
+}
 
 }

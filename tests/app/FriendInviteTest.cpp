@@ -30,13 +30,10 @@ TEST_F(FriendInviteTest, AStopAfterAnyWriteOfTheRewardStartsAgainWithItsBagsAndI
     Start();
     ASSERT_FALSE(FriendInviteSystem::IsFriendInviteRewardClaimed());
     const int before = Bags();
-    std::vector<FolderCopy> stops;
-    Files::SetWriteWatcher([&](const std::filesystem::path&) { stops.emplace_back(DataFolder::Path()); });
-    Invites().ClaimFriendInviteReward();
-    StepSeconds(1);
-    // The stored settings, as the game writes them within a second of real time.
-    StoredSettings::Flush();
-    Files::SetWriteWatcher({});
+    const std::vector<FolderCopy> stops = StopsOf([] {
+        Invites().ClaimFriendInviteReward();
+        StepSeconds(1);
+    });
     EXPECT_EQ(Bags(), before + FriendInviteSystem::RewardFoodBags);
     Quit();
 

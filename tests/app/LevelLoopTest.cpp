@@ -165,13 +165,10 @@ TEST_F(LevelLoopTest, AStopAfterAnyWriteOfACoinsPickupStartsAgainWithItsPayAndTh
     ASSERT_TRUE(coin());
     picked = coin()->PersistentId();
     const int before = coins();
-    std::vector<FolderCopy> stops;
-    Files::SetWriteWatcher([&](const std::filesystem::path&) { stops.emplace_back(DataFolder::Path()); });
-    pickUp(*coin());
-    StepSeconds(1);
-    // The stored settings, as the game writes them within a second of real time.
-    StoredSettings::Flush();
-    Files::SetWriteWatcher({});
+    const std::vector<FolderCopy> stops = StopsOf([&] {
+        pickUp(*coin());
+        StepSeconds(1);
+    });
     const int pay = coins() - before;
     Quit();
     ASSERT_GT(pay, 0);

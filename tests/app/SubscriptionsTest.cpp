@@ -69,16 +69,6 @@ protected:
         Scenes::FindByName("Sheet")->GetComponent<Platform::LocalDialog>()->Accept();
         StepSeconds(1.5);
     }
-    /// Every file of the data folder after each write of what `act` does, the stored settings' included.
-    static std::vector<FolderCopy> StopsOf(const std::function<void()>& act) {
-        std::vector<FolderCopy> stops;
-        Files::SetWriteWatcher([&](const std::filesystem::path&) { stops.emplace_back(DataFolder::Path()); });
-        act();
-        // As the game writes them within a second of real time.
-        StoredSettings::Flush();
-        Files::SetWriteWatcher({});
-        return stops;
-    }
     static int Coins() { return System<Economy::EconomySystem>().GetCurrentCoinAmount(); }
 };
 

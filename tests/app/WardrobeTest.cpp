@@ -87,11 +87,10 @@ TEST_F(WardrobeTest, AStopAfterAnyWriteOfAPurchaseStartsAgainWithTheHatAndItsPri
     LaunchAndNote();
     System<Economy::InGameCurrencySystem>().AddCurrency(Economy::Currencies::Coins, 200);
     StepSeconds(1);
-    std::vector<FolderCopy> stops;
-    Files::SetWriteWatcher([&](const std::filesystem::path&) { stops.emplace_back(DataFolder::Path()); });
-    Wardrobe().UnlockItem(&Item(HatPink));
-    StepSeconds(1);
-    Files::SetWriteWatcher({});
+    const std::vector<FolderCopy> stops = StopsOf([&] {
+        Wardrobe().UnlockItem(&Item(HatPink));
+        StepSeconds(1);
+    });
     Quit();
 
     ASSERT_GE(stops.size(), 2u);
@@ -128,13 +127,12 @@ TEST_F(WardrobeTest, AStopAfterAnyWriteOfAStorePurchaseStartsAgainWithTheHatAckn
     };
     LaunchAndNote();
     ASSERT_TRUE(StepUntil(IsStoreReady));
-    std::vector<FolderCopy> stops;
-    Files::SetWriteWatcher([&](const std::filesystem::path&) { stops.emplace_back(DataFolder::Path()); });
-    Wardrobe().UnlockItem(&Item(HatFrog));
-    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::FindByName("Sheet")); }));
-    Scenes::FindByName("Sheet")->GetComponent<Platform::LocalDialog>()->Accept();
-    StepSeconds(1);
-    Files::SetWriteWatcher({});
+    const std::vector<FolderCopy> stops = StopsOf([&] {
+        Wardrobe().UnlockItem(&Item(HatFrog));
+        ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::FindByName("Sheet")); }));
+        Scenes::FindByName("Sheet")->GetComponent<Platform::LocalDialog>()->Accept();
+        StepSeconds(1);
+    });
     EXPECT_TRUE(Item(HatFrog).IsUnlocked);
     EXPECT_EQ(receipt(), true);
     Quit();
