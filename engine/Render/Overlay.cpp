@@ -14,17 +14,37 @@ std::optional<Rect> SolidRectangle(std::span<const OverlayVertex, 4> corners) {
     return Rect::FromMinMax(glm::min(a, c), glm::max(a, c));
 }
 
+/// Whether every pixel of the quad shows one texel of the texture whole, upright and on the grid of both: then the
+/// nearest texel is what filtering would make of it. Within a sixty-fourth of a pixel.
+bool IsTexelForPixel(const Texture* texture, std::span<const OverlayVertex, 4> corners) {
+    constexpr float Tolerance = 1.0f / 64;
+    if (!texture || texture->repeats || dynamic_cast<const RenderTexture*>(texture)) return false;
+    const Vec2 size = texture->Size();
+    const auto isNear = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(Tolerance))); };
+    const Vec2 origin = corners[0].position;
+    const Vec2 firstTexel = corners[0].uv * size;
+    if (!isNear(origin, glm::round(origin)) || !isNear(firstTexel, glm::round(firstTexel))) return false;
+    // The screen counts up from the bottom, a texture down from its top.
+    return std::ranges::all_of(corners, [&](const OverlayVertex& corner) {
+        const Vec2 texels = corner.uv * size - firstTexel;
+        return isNear(corner.position - origin, {texels.x, -texels.y});
+    });
+}
+
 }
 
 void Overlay::AddTriangles(const Texture* texture, std::span<const OverlayVertex> vertices,
                            std::span<const uint32_t> indices) {
     if (indices.empty() || (_clip && _clip->IsEmpty())) return;
-    if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != _clip)
-        _batches.push_back({texture, _clip, static_cast<uint32_t>(_indices.size())});
+    const bool isQuad = vertices.size() == 4 && std::ranges::equal(indices, QuadIndices);
+    const bool isTexelForPixel = isQuad && IsTexelForPixel(texture, vertices.first<4>());
+    if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != _clip ||
+        _batches.back().isTexelForPixel != isTexelForPixel)
+        _batches.push_back({texture, _clip, isTexelForPixel, static_cast<uint32_t>(_indices.size())});
     const auto firstIndex = static_cast<uint32_t>(_indices.size());
     _batches.back().indexCount += static_cast<uint32_t>(indices.size());
     const bool mayCover = !texture || dynamic_cast<const RenderTexture*>(texture);
-    if (mayCover && vertices.size() == 4 && std::ranges::equal(indices, QuadIndices)) {
+    if (mayCover && isQuad) {
         if (const std::optional<Rect> rect = SolidRectangle(vertices.first<4>()))
             _covers.push_back({_clip ? rect->Intersection(*_clip) : *rect, texture, firstIndex});
     }

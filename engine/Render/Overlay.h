@@ -14,7 +14,7 @@ struct OverlayVertex {
 };
 
 /// Flat triangles over everything that the cameras drew, each blended over those before it, whichever way it winds.
-/// Neighbours with the same texture and clip are drawn in one go.
+/// Neighbours with the same texture, clip and sampling are drawn in one go.
 class Overlay {
 public:
     /// The two triangles of a quad whose four corners run round it.
@@ -23,6 +23,8 @@ public:
     struct Batch {
         Ref<const Texture> texture;
         std::optional<Rect> clip;
+        /// Each pixel shows one texel whole, so the nearest texel is sampled, which costs less than filtering.
+        bool isTexelForPixel = false;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
     };

@@ -21,6 +21,13 @@ Vec3 RgbOf(Color color) {
 
 }
 
+Device::Device() {
+    glSamplerParameteri(_nearestTexel, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(_nearestTexel, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(_nearestTexel, axis, GL_CLAMP_TO_EDGE);
+}
+
 int Device::WindowSamples() {
     GLint samples = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -68,18 +75,20 @@ void Device::Draw(const Overlay& overlay, uint32_t firstIndex) {
             SetFlat();
         }
         SetClip(batch.clip);
+        glBindSampler(0, batch.isTexelForPixel ? GLuint(_nearestTexel) : 0);
         const uint32_t first = std::max(batch.firstIndex, firstIndex);
         _overlay.Draw(first, end - first);
     }
     SetClip(std::nullopt);
+    glBindSampler(0, 0);
 }
 
 void Device::WarmUpNext() {
-    enum class ESampling { None, Clamped, Repeated };
     using enum EPass;
     using enum ESampling;
     static constexpr std::pair<EPass, ESampling> Ways[] = {
-        {Overlay, None}, {Overlay, Clamped}, {Opaque, None}, {Blended, None}, {Blended, Clamped}, {Opaque, Repeated},
+        {Overlay, None}, {Overlay, Clamped}, {Overlay, Nearest}, {Opaque, None},
+        {Blended, None}, {Blended, Clamped}, {Opaque, Repeated},
     };
     if (_warmedCount == std::size(Ways)) return;
     const auto [pass, sampling] = Ways[_warmedCount++];
@@ -87,13 +96,15 @@ void Device::WarmUpNext() {
     Texture texture;
     texture.repeats = sampling == Repeated;
     texture.SetPicture({2, 2});
-    DrawSpeck(pass, sampling == None ? nullptr : &texture);
+    DrawSpeck(pass, sampling, sampling == None ? nullptr : &texture);
 }
 
-void Device::DrawSpeck(EPass pass, const Texture* texture) {
+void Device::DrawSpeck(EPass pass, ESampling sampling, const Texture* texture) {
     if (pass == EPass::Overlay) {
+        // Its two texels shown two pixels each are filtered; shown a pixel each, they are the nearest.
+        const float texels = sampling == ESampling::Nearest ? 1 : 0.5f;
         Overlay speck;
-        speck.AddQuad(texture, {{{{0, 0}}, {{0, 2}}, {{2, 2}}, {{2, 0}}}});
+        speck.AddQuad(texture, {{{{0, 0}, {0, texels}}, {{0, 2}}, {{2, 2}, {texels, 0}}, {{2, 0}, {texels, texels}}}});
         return Draw(speck);
     }
     Material material;

@@ -9,6 +9,8 @@ namespace Engine {
 /// Draws lists and overlays with OpenGL. It is made, used and destroyed while the window's context is current.
 class Device {
 public:
+    Device();
+
     /// Those of the window: 0 if it does not smooth edges.
     static int WindowSamples();
 
@@ -27,8 +29,9 @@ public:
 
 private:
     enum class EPass { Opaque, Blended, Overlay };
+    enum class ESampling { None, Clamped, Nearest, Repeated };
 
-    void DrawSpeck(EPass pass, const Texture* texture);
+    void DrawSpeck(EPass pass, ESampling sampling, const Texture* texture);
     /// Answers whether that changed the program, whose uniforms are then out of date.
     bool Use(EPass pass, const Texture* texture);
     void SetView(const Mat4& toClip) const;
@@ -40,6 +43,7 @@ private:
 
     DeviceCopies _copies;
     std::array<std::optional<Program>, 2> _programs; ///< Without a texture, and with one.
+    GlSampler _nearestTexel;                         ///< For an overlay's quads that show a texel to a pixel.
     Geometry _loose;
     Geometry _overlay;
     const Program* _program = nullptr;

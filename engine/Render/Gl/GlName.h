@@ -28,6 +28,7 @@ private:
 using GlBuffer = GlName<glGenBuffers, glDeleteBuffers>;
 using GlFramebuffer = GlName<glGenFramebuffers, glDeleteFramebuffers>;
 using GlRenderbuffer = GlName<glGenRenderbuffers, glDeleteRenderbuffers>;
+using GlSampler = GlName<glGenSamplers, glDeleteSamplers>;
 using GlTexture = GlName<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlName<glGenVertexArrays, glDeleteVertexArrays>;
 

@@ -173,6 +173,52 @@ TEST_F(RendererTest, TexturesFollowTheirPixelsAndOffset) {
     EXPECT_THROW(texture.SetPart(4, 0, {8, 4}), std::out_of_range);
 }
 
+TEST_F(RendererTest, TheOverlaySamplesTheNearestTexelOnlyWhereEachPixelShowsOneWhole) {
+    Texture stripes;
+    stripes.SetPicture({2, 1});
+    stripes.SetPart(0, 0, {1, 1, Pixel::From(Red)});
+    stripes.SetPart(1, 0, {1, 1, Pixel::From(Blue)});
+    Texture repeating;
+    repeating.repeats = true;
+    repeating.SetPicture(stripes.GetPicture());
+    RenderTexture film;
+    const struct {
+        std::string_view what;
+        const Texture* texture;
+        Vec2 corner;
+        Vec2 size;
+        bool isNearest;
+    } cases[] = {
+        {"on the pixels", &stripes, {10, 20}, {2, 1}, true},
+        {"a hair off them", &stripes, {10.005f, 20}, {2, 1}, true},
+        {"half a pixel off", &stripes, {10.5f, 20}, {2, 1}, false},
+        {"twice as large", &stripes, {10, 20}, {4, 2}, false},
+        {"mirrored", &stripes, {12, 20}, {-2, 1}, false},
+        {"repeating", &repeating, {10, 20}, {2, 1}, false},
+        {"a film", &film, {10, 20}, {2, 1}, false},
+    };
+    for (const auto& each : cases) {
+        Overlay overlay;
+        const Vec2 at = each.corner, size = each.size;
+        overlay.AddQuad(
+            each.texture,
+            {{{at, {0, 1}}, {at + Vec2(0, size.y), {0, 0}}, {at + size, {1, 0}}, {at + Vec2(size.x, 0), {1, 1}}}});
+        EXPECT_EQ(overlay.Batches().front().isTexelForPixel, each.isNearest) << each.what;
+    }
+
+    // Filtering shows a mix between the two, and a pixel shown texel for texel just its own: here the second pixel of
+    // the row that is 32 from the top.
+    float shift = 0;
+    Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
+        overlay.AddQuad(
+            &stripes,
+            {{{{shift, 31}, {0, 1}}, {{shift, 32}, {0, 0}}, {{shift + 2, 32}, {1, 0}}, {{shift + 2, 31}, {1, 1}}}});
+    });
+    EXPECT_THAT(Renderer::TakePicture().At(1, 32), Shows(Blue));
+    shift = 0.5f;
+    EXPECT_THAT(Renderer::TakePicture().At(1, 32), Shows(Color{0.5f, 0, 0.5f}));
+}
+
 TEST_F(RendererTest, ACameraFilmsItsLayersIntoATextureThatTheOverlayShowsUprightAndClipped) {
     RenderTexture film;
     Camera& preview = AddPreview(film);

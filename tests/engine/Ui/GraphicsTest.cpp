@@ -4,6 +4,8 @@
 #include "engine/Ui/Graphics/UiParticles.h"
 #include "tests/engine/Ui/CanvasTest.h"
 
+#include <ranges>
+
 namespace Engine {
 
 class UiGraphics : public CanvasTest {
@@ -58,7 +60,14 @@ TEST_F(UiGraphics, AWholeScreenTakesAFewDrawsAndAHiddenOneNone) {
     Screen::SetShape({540, 960});
     Show("[{name: Group, CanvasGroup: {}, children: [{template: Ui/Samples/Hud}, {template: Ui/Samples/WinCard}]}]");
     StepSeconds(1);
-    EXPECT_THAT(Painted().Batches().size(), testing::AllOf(testing::Gt(0u), testing::Le(4u)));
+    // Quads shown texel for texel and the others take turns, but the textures and clips change only a few times.
+    const Overlay overlay = Painted();
+    const std::span<const Overlay::Batch> batches = overlay.Batches();
+    const auto isNewRun = [&](size_t i) {
+        return i == 0 || batches[i].texture != batches[i - 1].texture || batches[i].clip != batches[i - 1].clip;
+    };
+    const auto runs = std::ranges::count_if(std::views::iota(size_t{0}, batches.size()), isNewRun);
+    EXPECT_THAT(runs, testing::AllOf(testing::Gt(0), testing::Le(4)));
 
     Get<CanvasGroup>("Group").SetAlpha(0);
     EXPECT_TRUE(Painted().Vertices().empty());
