@@ -39,7 +39,7 @@ private:
                       int samples);
     void PaintCameras(std::span<const Ref<Camera>> cameras, Color empty);
     void PaintCamera(const Camera& camera);
-    /// A camera's film. One that has nothing in view is cleared once, and not again while it stays so.
+    /// A camera's film. One that has nothing in view is cleared once into a single pixel, and left while it stays so.
     void PaintFilm(const Camera& camera, glm::ivec2 size, int samples);
     /// With lighter meshes where the camera's picture is drawn at a share of its size.
     void ListWhatIsSeen(const Camera& camera, float sizeShare = 1);
@@ -133,16 +133,26 @@ void FramePainter::PaintCamera(const Camera& camera) {
 }
 
 void FramePainter::PaintFilm(const Camera& camera, glm::ivec2 size, int samples) {
-    Framebuffer& framebuffer = _device.Copies().FramebufferOf(*camera.target, size, samples);
+    const RenderTexture& texture = *camera.target;
     const Color empty = camera.background.value_or(Color{0, 0, 0, 0});
-    _device.Target(&framebuffer);
-    const glm::ivec2 own = camera.target->Size();
+    // A film that shows nothing is all of one colour, which a single pixel keeps for as long as it stays so.
+    const Framebuffer* last = _device.Copies().DrawnFramebufferOf(texture);
+    const bool wasBlank = last && last->Blank() == empty;
+    const auto target = [&](glm::ivec2 drawn) -> Framebuffer& {
+        Framebuffer& framebuffer = _device.Copies().FramebufferOf(texture, drawn, samples);
+        _device.Target(&framebuffer);
+        return framebuffer;
+    };
+    Framebuffer* framebuffer = &target(wasBlank ? glm::ivec2(1) : size);
+    const glm::ivec2 own = texture.Size();
     ListWhatIsSeen(camera, std::max(size.x / float(own.x), size.y / float(own.y)));
-    if (_list.Items().empty() && framebuffer.Blank() == empty) return;
+    const bool isBlank = _list.Items().empty();
+    if (isBlank && wasBlank) return;
+    if (isBlank != wasBlank) framebuffer = &target(isBlank ? glm::ivec2(1) : size);
     _device.Clear(empty);
-    _device.Draw(_list, camera.WorldToClip());
-    framebuffer.Resolve();
-    framebuffer.SetBlank(_list.Items().empty() ? std::optional(empty) : std::nullopt);
+    if (!isBlank) _device.Draw(_list, camera.WorldToClip());
+    framebuffer->Resolve();
+    framebuffer->SetBlank(isBlank ? std::optional(empty) : std::nullopt);
 }
 
 void FramePainter::ListWhatIsSeen(const Camera& camera, float sizeShare) {

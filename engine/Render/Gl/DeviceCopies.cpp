@@ -47,6 +47,12 @@ Framebuffer& DeviceCopies::FramebufferOf(const RenderTexture& texture, glm::ivec
     return *framebuffer;
 }
 
+const Framebuffer* DeviceCopies::DrawnFramebufferOf(const RenderTexture& texture) const {
+    const auto found = _textures.find(&texture);
+    if (found == _textures.end() || found->second.original != texture.GetHandle()) return nullptr;
+    return found->second.framebuffer ? &*found->second.framebuffer : nullptr;
+}
+
 void DeviceCopies::Sweep() {
     const auto isOrphan = [](const auto& entry) { return !entry.second.original.IsAlive(); };
     std::erase_if(_meshes, isOrphan);

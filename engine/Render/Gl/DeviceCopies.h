@@ -17,6 +17,8 @@ public:
     void Bind(const Texture& texture);
     /// What a camera draws the texture into, at that size.
     Framebuffer& FramebufferOf(const RenderTexture& texture, glm::ivec2 size, int samples);
+    /// What a camera last drew the texture into, if one has.
+    const Framebuffer* DrawnFramebufferOf(const RenderTexture& texture) const;
     /// Frees the copies of assets that are gone.
     void Sweep();
 

@@ -27,16 +27,20 @@ constexpr Color Green{0, 1, 0};
 constexpr Color Blue{0, 0, 1};
 constexpr Color Black{0, 0, 0};
 
-/// Tells whether the cameras that see it drew it, and how large the target they drew into was.
+/// Tells whether the cameras that see it drew it, and how large the target they drew into was. With a mesh, it is
+/// something to see.
 struct DrawProbe final : Drawable {
     static void Describe(TypeBuilder<DrawProbe>&) {}
 
-    void Draw(DrawList&) const override {
+    void Draw(DrawList& list) const override {
         ++draws;
         glGetIntegerv(GL_VIEWPORT, viewport.data());
+        if (mesh) list.Add(*mesh, material, GetTransform().WorldMatrix());
     }
     glm::ivec2 TargetSize() const { return {viewport[2], viewport[3]}; }
 
+    Ref<Mesh> mesh;
+    Material material;
     mutable int draws = 0;
     mutable std::array<GLint, 4> viewport{};
 };
@@ -319,6 +323,7 @@ TEST_F(RendererTest, AFilmIsDrawnNoLargerThanTheOverlayShowsIt) {
     film.height = 32;
     Camera& preview = AddPreview(film);
     DrawProbe& filmed = Spawn("layer: Preview").AddComponent<DrawProbe>();
+    filmed.mesh = square;
     float shownWidth = 0;
     Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
         if (shownWidth == 0) return;
@@ -342,6 +347,16 @@ TEST_F(RendererTest, AFilmIsDrawnNoLargerThanTheOverlayShowsIt) {
         EXPECT_EQ(filmed.TargetSize(), each.drawn) << "shown " << each.shownWidth << " wide";
     }
     EXPECT_EQ(preview.TargetSize(), Vec2(64, 32)) << "a camera still aims at the whole of it";
+
+    // Left with nothing to film, it keeps one pixel of its background, which the overlay shows as large.
+    filmed.mesh = nullptr;
+    preview.background = Green;
+    for (int frame = 0; frame < 2; ++frame) EXPECT_THAT(Seen(-0.9f, -0.9f), Shows(Green));
+    EXPECT_EQ(filmed.TargetSize(), glm::ivec2(1));
+    // The probe looks while the camera lists what it sees, which is before the film is whole again.
+    filmed.mesh = square;
+    for (int frame = 0; frame < 2; ++frame) Renderer::TakePicture();
+    EXPECT_EQ(filmed.TargetSize(), glm::ivec2(64, 32)) << "and comes back whole";
 }
 
 TEST_F(RendererTest, AFilmDrawnSmallDrawsLighterModels) {
