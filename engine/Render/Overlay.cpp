@@ -1,5 +1,7 @@
 #include "engine/Render/Overlay.h"
 
+#include <ranges>
+
 namespace Engine {
 
 namespace {
@@ -14,21 +16,24 @@ std::optional<Rect> SolidRectangle(std::span<const OverlayVertex, 4> corners) {
     return Rect::FromMinMax(glm::min(a, c), glm::max(a, c));
 }
 
-/// Whether every pixel of the quad shows one texel of the texture whole, upright and on the grid of both: then the
-/// nearest texel is what filtering would make of it. Within a sixty-fourth of a pixel.
-bool IsTexelForPixel(const Texture* texture, std::span<const OverlayVertex, 4> corners) {
+/// Whether every pixel of the quad shows one texel of a texture of that size whole, upright and on the grid of both:
+/// then the nearest texel is what filtering would make of it. Within a sixty-fourth of a pixel.
+bool IsTexelForPixel(Vec2 textureSize, std::span<const OverlayVertex, 4> corners) {
     constexpr float Tolerance = 1.0f / 64;
-    if (!texture || texture->repeats || dynamic_cast<const RenderTexture*>(texture)) return false;
-    const Vec2 size = texture->Size();
     const auto isNear = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(Tolerance))); };
     const Vec2 origin = corners[0].position;
-    const Vec2 firstTexel = corners[0].uv * size;
+    const Vec2 firstTexel = corners[0].uv * textureSize;
     if (!isNear(origin, glm::round(origin)) || !isNear(firstTexel, glm::round(firstTexel))) return false;
     // The screen counts up from the bottom, a texture down from its top.
     return std::ranges::all_of(corners, [&](const OverlayVertex& corner) {
-        const Vec2 texels = corner.uv * size - firstTexel;
+        const Vec2 texels = corner.uv * textureSize - firstTexel;
         return isNear(corner.position - origin, {texels.x, -texels.y});
     });
+}
+
+/// A film is drawn at a size that is known only once the whole overlay is.
+bool MaySampleNearest(const Texture* texture) {
+    return texture && !texture->repeats && !dynamic_cast<const RenderTexture*>(texture);
 }
 
 }
@@ -37,7 +42,8 @@ void Overlay::AddTriangles(const Texture* texture, std::span<const OverlayVertex
                            std::span<const uint32_t> indices) {
     if (indices.empty() || (_clip && _clip->IsEmpty())) return;
     const bool isQuad = vertices.size() == 4 && std::ranges::equal(indices, QuadIndices);
-    const bool isTexelForPixel = isQuad && IsTexelForPixel(texture, vertices.first<4>());
+    const bool isTexelForPixel =
+        isQuad && MaySampleNearest(texture) && IsTexelForPixel(texture->Size(), vertices.first<4>());
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != _clip ||
         _batches.back().isTexelForPixel != isTexelForPixel)
         _batches.push_back({texture, _clip, isTexelForPixel, static_cast<uint32_t>(_indices.size())});
@@ -51,6 +57,22 @@ void Overlay::AddTriangles(const Texture* texture, std::span<const OverlayVertex
 
     for (uint32_t index : indices) _indices.push_back(static_cast<uint32_t>(_vertices.size()) + index);
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+}
+
+void Overlay::SampleFilm(const RenderTexture& film, glm::ivec2 drawnSize) {
+    for (Batch& batch : _batches) {
+        if (batch.texture != &film || batch.indexCount % QuadIndices.size() != 0) continue;
+        const auto indices = std::span(_indices).subspan(batch.firstIndex, batch.indexCount);
+        bool isExact = true;
+        for (size_t i = 0; isExact && i < indices.size(); i += QuadIndices.size()) {
+            const uint32_t first = indices[i];
+            const bool isQuad =
+                std::ranges::equal(indices.subspan(i, QuadIndices.size()),
+                                   QuadIndices | std::views::transform([&](uint32_t n) { return first + n; }));
+            isExact = isQuad && IsTexelForPixel(drawnSize, std::span(_vertices).subspan(first).first<4>());
+        }
+        batch.isTexelForPixel = isExact;
+    }
 }
 
 void Overlay::AddQuad(const Texture* texture, const std::array<OverlayVertex, 4>& corners) {

@@ -44,6 +44,8 @@ public:
                       std::span<const uint32_t> indices);
     /// The corners run round it.
     void AddQuad(const Texture* texture, const std::array<OverlayVertex, 4>& corners);
+    /// Once the film's size is known: it is sampled at the nearest texels where its quads show a texel to a pixel.
+    void SampleFilm(const RenderTexture& film, glm::ivec2 drawnSize);
     /// Keeps the memory, for the next frame.
     void Clear();
 

@@ -90,6 +90,7 @@ void FramePainter::Paint(const Framebuffer* screen, float scale) {
         if (!shown && cover) continue;
         const glm::ivec2 size = shown ? DrawnSize(texture.Size(), *shown) : texture.Size();
         PaintFilm(*camera, size, samples);
+        if (shown) _overlay.SampleFilm(texture, size);
     }
 
     if (!cover && scale < 1)

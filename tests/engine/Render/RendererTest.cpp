@@ -199,15 +199,22 @@ TEST_F(RendererTest, TheOverlaySamplesTheNearestTexelOnlyWhereEachPixelShowsOneW
         {"twice as large", &stripes, {10, 20}, {4, 2}, false},
         {"mirrored", &stripes, {12, 20}, {-2, 1}, false},
         {"repeating", &repeating, {10, 20}, {2, 1}, false},
-        {"a film", &film, {10, 20}, {2, 1}, false},
+        {"a film, whose size is known later", &film, {10, 20}, {2, 1}, false},
     };
-    for (const auto& each : cases) {
-        Overlay overlay;
-        const Vec2 at = each.corner, size = each.size;
-        overlay.AddQuad(
-            each.texture,
+    const auto shown = [](const Texture* texture, Vec2 at, Vec2 size) {
+        auto overlay = std::make_unique<Overlay>();
+        overlay->AddQuad(
+            texture,
             {{{at, {0, 1}}, {at + Vec2(0, size.y), {0, 0}}, {at + size, {1, 0}}, {at + Vec2(size.x, 0), {1, 1}}}});
-        EXPECT_EQ(overlay.Batches().front().isTexelForPixel, each.isNearest) << each.what;
+        return overlay;
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(shown(each.texture, each.corner, each.size)->Batches().front().isTexelForPixel, each.isNearest)
+            << each.what;
+    for (const auto& [drawn, isNearest] : {std::pair{glm::ivec2(2, 1), true}, {glm::ivec2(4, 2), false}}) {
+        const auto overlay = shown(&film, {10, 20}, {2, 1});
+        overlay->SampleFilm(film, drawn);
+        EXPECT_EQ(overlay->Batches().front().isTexelForPixel, isNearest) << "a film drawn " << drawn.x << " wide";
     }
 
     // Filtering shows a mix between the two, and a pixel shown texel for texel just its own: here the second pixel of
