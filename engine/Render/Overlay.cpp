@@ -31,26 +31,22 @@ bool IsTexelForPixel(Vec2 textureSize, std::span<const OverlayVertex, 4> corners
     });
 }
 
-/// A film is drawn at a size that is known only once the whole overlay is.
-bool MaySampleNearest(const Texture* texture) {
-    return texture && !texture->repeats && !dynamic_cast<const RenderTexture*>(texture);
-}
-
 }
 
 void Overlay::AddTriangles(const Texture* texture, std::span<const OverlayVertex> vertices,
                            std::span<const uint32_t> indices) {
     if (indices.empty() || (_clip && _clip->IsEmpty())) return;
     const bool isQuad = vertices.size() == 4 && std::ranges::equal(indices, QuadIndices);
+    const bool isFilm = dynamic_cast<const RenderTexture*>(texture) != nullptr;
+    // A film is drawn at a size that is known only once the whole overlay is (`SampleFilm`).
     const bool isTexelForPixel =
-        isQuad && MaySampleNearest(texture) && IsTexelForPixel(texture->Size(), vertices.first<4>());
+        isQuad && texture && !texture->repeats && !isFilm && IsTexelForPixel(texture->Size(), vertices.first<4>());
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != _clip ||
         _batches.back().isTexelForPixel != isTexelForPixel)
         _batches.push_back({texture, _clip, isTexelForPixel, static_cast<uint32_t>(_indices.size())});
     const auto firstIndex = static_cast<uint32_t>(_indices.size());
     _batches.back().indexCount += static_cast<uint32_t>(indices.size());
-    const bool mayCover = !texture || dynamic_cast<const RenderTexture*>(texture);
-    if (mayCover && isQuad) {
+    if ((!texture || isFilm) && isQuad) {
         if (const std::optional<Rect> rect = SolidRectangle(vertices.first<4>()))
             _covers.push_back({_clip ? rect->Intersection(*_clip) : *rect, texture, firstIndex});
     }

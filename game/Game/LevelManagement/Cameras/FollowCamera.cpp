@@ -81,17 +81,20 @@ void FollowCamera::SetCameraBoundaries() {
     const float middle = cameraBoundaries->GetTransform().Position().z;
     _backLimit = middle - depth / 2;
     _levelLimit = _forwardLimit = middle + depth / 2;
+    _framedFor.reset();
 }
 
 void FollowCamera::OnLateFrame() {
     if (!endOfLevel || !cameraBoundaries || !defaultVirtualCamera) return;
-    if (const float limit = ForwardLimit(); std::abs(limit - _forwardLimit) > 0.01f) SetForwardLimit(limit);
+    const std::pair shape(Screen::Aspect(), ViewCover::TopReach());
+    if (std::exchange(_framedFor, shape) == shape) return;
+    if (const float limit = ForwardLimit(shape.first, shape.second); std::abs(limit - _forwardLimit) > 0.01f)
+        SetForwardLimit(limit);
 }
 
-float FollowCamera::ForwardLimit() const {
+float FollowCamera::ForwardLimit(float aspect, float coverReach) const {
     const Lens& lens = defaultVirtualCamera->lens;
     const Quat rotation = defaultVirtualCamera->GetTransform().Rotation();
-    const float aspect = Screen::Aspect();
     const Vec3 end = endOfLevel->Position();
     const float eyeHeight = cameraBoundaries->GetTransform().Position().y;
     const Vec3 farEdge(end.x, FarEdgeHeight, end.z);
@@ -117,8 +120,8 @@ float FollowCamera::ForwardLimit() const {
     }
     // A strip over the top of the view lets the view go on, past the level's end if need be, until the far end
     // stands below it.
-    if (const float reach = ViewCover::TopReach(); reach > 0) {
-        const float below = 1 - reach / Screen::Size().y - CoverMargin;
+    if (coverReach > 0) {
+        const float below = 1 - coverReach / Screen::Size().y - CoverMargin;
         limit = ZWhereZero(limit, limit + MaxCoverSlide, [&](float z) { return below - height(z, farEdge, aspect); });
     }
     return limit;

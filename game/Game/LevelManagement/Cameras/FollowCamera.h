@@ -3,6 +3,9 @@
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Render/Cameras/VirtualCamera.h"
 
+#include <optional>
+#include <utility>
+
 namespace Ostrand::Game {
 
 class VisionTarget;
@@ -27,8 +30,8 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnLateFrame() override;
-    /// Where the view may go forward to on this screen, never past the level's own limit.
-    float ForwardLimit() const;
+    /// Where the view may go forward to on a screen of that shape under a strip that reaches that far down, in pixels.
+    float ForwardLimit(float aspect, float coverReach) const;
     void SetForwardLimit(float limit);
 
     Engine::Ref<Engine::VirtualCamera> defaultVirtualCamera;
@@ -42,6 +45,8 @@ private:
     float _backLimit = 0;
     float _levelLimit = 0; ///< The view's forward limit on the lens's own shape.
     float _forwardLimit = 0;
+    /// The screen's aspect and the strip's reach that the limit was last worked out for.
+    std::optional<std::pair<float, float>> _framedFor;
 };
 
 /// Copies the chosen coordinates of the cat's position every physics step.
