@@ -1,8 +1,35 @@
 #include "engine/Ui/Graphics/Atlas.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
+
+/// The texels of the picture that are not clear, and a clear one round them where the picture has it: what a quad must
+/// show so that its filtered pixels come out as if it showed all of the picture. Empty if all of it is clear.
+Rect ShownTexels(const Picture& picture) {
+    glm::ivec2 min(picture.width, picture.height), max(0);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.At(x, y).a == 0) continue;
+            min = glm::min(min, glm::ivec2(x, y));
+            max = glm::max(max, glm::ivec2(x + 1, y + 1));
+        }
+    }
+    if (glm::any(glm::greaterThanEqual(min, max))) return {};
+    return Rect::FromMinMax(glm::max(min - 1, 0), glm::min(max + 1, glm::ivec2(picture.width, picture.height)));
+}
+
+Picture Cropped(const Picture& picture, const Rect& rect) {
+    Picture cropped(static_cast<int>(rect.width), static_cast<int>(rect.height));
+    for (int y = 0; y < cropped.height; ++y) {
+        const auto row =
+            picture.pixels.begin() + (static_cast<int>(rect.y) + y) * picture.width + static_cast<int>(rect.x);
+        std::copy(row, row + cropped.width, cropped.pixels.begin() + y * cropped.width);
+    }
+    return cropped;
+}
 
 constexpr int AtlasPageSize = 1024;
 /// Shelves come in few heights, so that parts can share them.
@@ -27,8 +54,13 @@ void Atlas::Trim() {
 }
 
 AtlasPart Atlas::Add(const Stamp& stamp) {
-    const glm::ivec2 size(stamp.picture.width, stamp.picture.height);
     if (stamp.picture.pixels.empty()) return {};
+    const Pixel middle = stamp.picture.At(stamp.picture.width / 2, stamp.picture.height / 2);
+    const Vec2 whole(stamp.picture.width, stamp.picture.height);
+    const Rect shown = ShownTexels(stamp.picture);
+    if (shown.IsEmpty()) return {nullptr, Rect::FromMinMax({}, whole), {}, stamp.offset, middle};
+    const Picture kept = Cropped(stamp.picture, shown);
+    const glm::ivec2 size(kept.width, kept.height);
 
     const glm::ivec2 room = size + 2 * AtlasGutter;
     for (size_t i = 0;; ++i) {
@@ -38,9 +70,10 @@ AtlasPart Atlas::Add(const Stamp& stamp) {
         }
         if (const std::optional<glm::ivec2> place = _pages[i].Reserve(room)) {
             const glm::ivec2 corner = *place + AtlasGutter;
-            _pages[i].texture->Write(corner, stamp.picture);
-            const Pixel middle = stamp.picture.At(size.x / 2, size.y / 2);
-            return {_pages[i].texture.get(), Rect::FromMinMax(corner, corner + size), stamp.offset, middle};
+            _pages[i].texture->Write(corner, kept);
+            const Vec2 origin = Vec2(corner) - shown.Min();
+            return {_pages[i].texture.get(), Rect::FromMinMax(origin, origin + whole),
+                    Rect::FromMinMax(corner, corner + size), stamp.offset, middle};
         }
     }
 }

@@ -11,16 +11,18 @@ struct Stamp {
     glm::ivec2 offset{0};
 };
 
-/// Where a stamp lies in the atlas.
+/// Where a stamp lies in the atlas. Only the texels of `shown` are kept there: the rest of the stamp is clear, and its
+/// place may hold other parts.
 struct AtlasPart {
     const Texture* texture = nullptr;
-    Rect pixels; ///< From the top left of the texture.
+    Rect pixels; ///< The whole stamp, from the top left of the texture.
+    Rect shown;  ///< Its texels that are not clear, and a clear one round them within the stamp.
     glm::ivec2 offset{0};
     Pixel middle; ///< The pixel at its middle, since the texture keeps none in memory.
 };
 
 /// Keeps rasterised sprites and glyphs side by side on a few textures, so that a screen takes few draws. Their pixels
-/// are kept on the device alone.
+/// are kept on the device alone, without their clear borders.
 class Atlas {
 public:
     /// What was rasterised, and whatever else decides how it came out.

@@ -84,8 +84,8 @@ void Image::PaintSliced(Painter& painter) const {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (isMiddlePlain && row == 1 && column == 1) continue;
-            const AtlasPart slice{whole.texture,
-                                  Rect::FromMinMax({us[column], vs[row]}, {us[column + 1], vs[row + 1]})};
+            AtlasPart slice = whole;
+            slice.pixels = Rect::FromMinMax({us[column], vs[row]}, {us[column + 1], vs[row + 1]});
             painter.Draw(Rect::FromMinMax({xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}), slice, GetColor());
         }
     }

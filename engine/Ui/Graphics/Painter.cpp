@@ -51,6 +51,11 @@ Vec2 Painter::Snap(Vec2 point) const {
 }
 
 void Painter::Draw(const Rect& rect, const Texture* texture, const Rect& uv, Color color, float degrees) {
+    DrawTurned(rect, texture, uv, color, degrees, rect.Center());
+}
+
+void Painter::DrawTurned(const Rect& rect, const Texture* texture, const Rect& uv, Color color, float degrees,
+                         Vec2 pivot) {
     color.a *= _element.alpha;
     if (rect.IsEmpty() || color.a <= 0) return;
 
@@ -60,8 +65,7 @@ void Painter::Draw(const Rect& rect, const Texture* texture, const Rect& uv, Col
                                           {{rect.Max().x, rect.y}, uv.Max(), color}}};
     if (degrees != 0) {
         const Quat turn = Math::AngleAxis(-degrees, Axis::Forward);
-        for (OverlayVertex& corner : corners)
-            corner.position = rect.Center() + Vec2(turn * Vec3(corner.position - rect.Center(), 0));
+        for (OverlayVertex& corner : corners) corner.position = pivot + Vec2(turn * Vec3(corner.position - pivot, 0));
     }
     if (_cuts.empty()) return Add(texture, corners);
 
@@ -71,9 +75,17 @@ void Painter::Draw(const Rect& rect, const Texture* texture, const Rect& uv, Col
 }
 
 void Painter::Draw(const Rect& rect, const AtlasPart& part, Color color, float degrees) {
-    if (!part.texture) return;
+    // Only what the part shows is in the texture; the rest of the rectangle would be clear.
+    const Rect kept = part.pixels.Intersection(part.shown);
+    if (!part.texture || kept.IsEmpty()) return;
+    // Texels count down from the top, the rectangle up from the bottom.
+    const Vec2 from = (kept.Min() - part.pixels.Min()) / part.pixels.Size();
+    const Vec2 to = (kept.Max() - part.pixels.Min()) / part.pixels.Size();
+    const Rect shown = Rect::FromMinMax({rect.x + from.x * rect.width, rect.Max().y - to.y * rect.height},
+                                        {rect.x + to.x * rect.width, rect.Max().y - from.y * rect.height});
     const Vec2 whole = part.texture->Size();
-    Draw(rect, part.texture, Rect::FromMinMax(part.pixels.Min() / whole, part.pixels.Max() / whole), color, degrees);
+    DrawTurned(shown, part.texture, Rect::FromMinMax(kept.Min() / whole, kept.Max() / whole), color, degrees,
+               rect.Center());
 }
 
 const AtlasPart& Painter::PartFor(const Sprite& sprite, Vec2 size, Color paint) {

@@ -26,12 +26,14 @@ public:
     void Fill(const Rect& rect, Color color) { Draw(rect, nullptr, {}, color); }
     /// `uv` is from the texture's top left. The rectangle turns clockwise about its centre.
     void Draw(const Rect& rect, const Texture* texture, const Rect& uv, Color color, float degrees = 0);
+    /// Only where the part is not clear.
     void Draw(const Rect& rect, const AtlasPart& part, Color color, float degrees = 0);
     /// The sprite, rasterised to be shown at that size.
     const AtlasPart& PartFor(const Sprite& sprite, Vec2 size, Color paint = {});
     void DrawSprite(const Rect& rect, const Sprite& sprite, Color color, Color paint = {});
 
 private:
+    void DrawTurned(const Rect& rect, const Texture* texture, const Rect& uv, Color color, float degrees, Vec2 pivot);
     void Add(const Texture* texture, std::span<OverlayVertex> polygon);
 
     Overlay& _overlay;

@@ -73,6 +73,51 @@ TEST_F(UiGraphics, AWholeScreenTakesAFewDrawsAndAHiddenOneNone) {
     EXPECT_TRUE(Painted().Vertices().empty());
 }
 
+TEST_F(UiGraphics, ASpriteIsDrawnOnlyWhereItIsNotClear) {
+    // Each is shown at 10 pixels to its unit. What shows keeps a clear pixel round it, which filtering reaches.
+    const struct {
+        std::string_view what;
+        std::string_view svg;
+        Vec2 size;
+        Vec2 painted;
+    } cases[] = {
+        {"a clear border",
+         R"(<svg viewBox="0 0 10 10"><rect x="3" y="2" width="4" height="6"/></svg>)",
+         {100, 100},
+         {42, 62}},
+        {"sliced, with its upper half clear",
+         R"(<svg viewBox="0 0 10 10" data-slice="4 0 4 0"><rect y="5" width="10" height="5"/></svg>)",
+         {300, 100},
+         {300, 51}},
+        {"all clear", R"(<svg viewBox="0 0 10 10"></svg>)", {100, 100}, {0, 0}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        WriteContent(fmt::format("Shape{}.svg", i), cases[i].svg);
+        Show(fmt::format("[{{UiRect: {{size: [{}, {}]}}, Image: {{sprite: Shape{}}}}}]", cases[i].size.x,
+                         cases[i].size.y, i));
+        const Overlay overlay = Painted();
+        Vec2 min(std::numeric_limits<float>::max()), max(-min);
+        for (const OverlayVertex& vertex : overlay.Vertices()) {
+            min = glm::min(min, vertex.position);
+            max = glm::max(max, vertex.position);
+        }
+        EXPECT_EQ(overlay.Vertices().empty() ? Vec2(0) : max - min, cases[i].painted) << cases[i].what;
+        EXPECT_NEAR(PaintedArea(), cases[i].painted.x * cases[i].painted.y, 1) << cases[i].what;
+        // Unsliced, it shows a texel to a pixel: every corner is as far across the texture as across the screen.
+        for (const Overlay::Batch& batch : i == 0 ? overlay.Batches() : std::span<const Overlay::Batch>()) {
+            const Vec2 page = batch.texture->Size();
+            const OverlayVertex& first = overlay.Vertices()[overlay.Indices()[batch.firstIndex]];
+            for (uint32_t index : overlay.Indices().subspan(batch.firstIndex, batch.indexCount)) {
+                const OverlayVertex& corner = overlay.Vertices()[index];
+                const Vec2 texels = (corner.uv - first.uv) * page;
+                EXPECT_LT(glm::distance(texels, Vec2(1, -1) * (corner.position - first.position)), 0.01f)
+                    << cases[i].what;
+            }
+        }
+        canvas->Destroy();
+    }
+}
+
 TEST_F(UiGraphics, TheAtlasLetsGoOfSizesThatAreNoLongerShown) {
     Show("[{name: Icon, UiRect: {size: 600}, Image: {sprite: Ui/Shapes/Disc}}]");
     const Ref<const Texture> firstPage = Painted().Batches()[0].texture;
