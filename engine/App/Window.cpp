@@ -6,6 +6,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Render/Screen.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <GLES3/gl31.h>
@@ -20,10 +21,12 @@ constexpr int UsualRefreshRate = 60;
 constexpr glm::ivec2 SmallestWindow{180, 320};
 /// Leaves room for the title bar, which the desktop does not tell of.
 constexpr double ShareOfDesktop = 0.9;
-/// Mesa's software renderer starts a drawing thread for every core and waits for the slowest at the end of each
-/// frame. On a busy processor that wait is what makes a frame late, and beyond two threads a portrait window of the
-/// game draws no faster while it costs more processor time in all.
-constexpr const char* SoftwareDrawingThreads = "2";
+/// Mesa's software renderer would start a drawing thread for every core and wait for the slowest at the end of each
+/// frame: on a busy processor that wait is what makes a frame late, and each thread costs processor time of its own. So
+/// it gets one for each of these many pixels of the window as it opens, which one thread fills at 60 frames a second.
+/// A window made larger later keeps them.
+constexpr int PixelsPerDrawingThread = 540 * 960;
+constexpr int MostDrawingThreads = 4;
 
 const char* VideoDrivers(bool isOffscreen) {
     if (isOffscreen) return "offscreen";
@@ -46,8 +49,6 @@ std::string_view RendererName() {
 }
 
 Window::Video::Video(bool isOffscreen) {
-    // Read when the driver is loaded; a value that the user set stands.
-    setenv("LP_NUM_THREADS", SoftwareDrawingThreads, 0);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VideoDrivers(isOffscreen),
                             isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -69,10 +70,16 @@ Window::Video::~Video() {
 
 Window::Window(const WindowOptions& options)
     : _video(options.isOffscreen), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    const glm::ivec2 size = options.size ? *options.size : SizeFittingDesktop();
+    // Read when the driver is loaded, with the first window; a value that the user set stands.
+    const int threads = std::clamp(Math::CeilToInt(size.x * size.y / float(PixelsPerDrawingThread)), 1,
+                                   std::min(MostDrawingThreads, SDL_GetCPUCount()));
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+
     // Only a context can tell who draws, so a smooth window takes the place of a plain one before either is shown.
-    bool isOpen = TryCreate(options, 0);
+    bool isOpen = TryCreate(options.title, size, 0);
     if (isOpen && (options.isOffscreen || !IsSoftwareRenderer()))
-        isOpen = TryCreate(options, SmoothingSamples) || TryCreate(options, 0);
+        isOpen = TryCreate(options.title, size, SmoothingSamples) || TryCreate(options.title, size, 0);
     if (!isOpen) throw WindowError(fmt::format("The graphics driver has no OpenGL ES 3.1 ({}).", SDL_GetError()));
 
     if (!options.isOffscreen) {
@@ -152,7 +159,7 @@ void Window::SetScreenAwake(bool isKeptAwake) {
     isKeptAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-bool Window::TryCreate(const WindowOptions& options, int samples) {
+bool Window::TryCreate(const std::string& title, glm::ivec2 size, int samples) {
     _context.reset();
     _window.reset();
 
@@ -165,10 +172,9 @@ bool Window::TryCreate(const WindowOptions& options, int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 
-    const glm::ivec2 size = options.size ? *options.size : SizeFittingDesktop();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     _window.reset(
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
     return _context != nullptr;
 }

@@ -69,7 +69,7 @@ private:
         ~Video();
     };
 
-    bool TryCreate(const WindowOptions& options, int samples);
+    bool TryCreate(const std::string& title, glm::ivec2 size, int samples);
     void Handle(const SDL_Event& event);
     Vec2 SizeInPoints() const;
     void UpdateScreen();
