@@ -65,7 +65,7 @@ void Image::PaintWhole(Painter& painter) const {
 
 void Image::PaintSliced(Painter& painter) const {
     const Rect outer = Rect::FromMinMax(painter.Snap(Area().Min()), painter.Snap(Area().Max()));
-    if (outer.IsEmpty()) return;
+    if (outer.IsEmpty() || !painter.Shows(outer)) return;
     const AtlasPart& whole = painter.PartFor(*sprite, sprite->Size() * BorderScale(), paint);
 
     // Borders are whole pixels, so that the corners are copied one to one.

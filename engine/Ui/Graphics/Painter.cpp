@@ -98,8 +98,12 @@ const AtlasPart& Painter::PartFor(const Sprite& sprite, Vec2 size, Color paint) 
     });
 }
 
+bool Painter::Shows(const Rect& rect) const {
+    return _element.alpha > 0 && _element.projection.ToScreen(rect).Overlaps(_element.clip);
+}
+
 void Painter::DrawSprite(const Rect& rect, const Sprite& sprite, Color color, Color paint) {
-    if (rect.IsEmpty()) return;
+    if (rect.IsEmpty() || !Shows(rect)) return;
     const Vec2 size = _isAtRest ? glm::round(rect.Size() * _scale) / _scale : rect.Size();
     const Vec2 corner = Snap(rect.Center() - size / 2.0f);
     Draw(Rect::FromMinMax(corner, corner + size), PartFor(sprite, rect.Size(), paint), color);

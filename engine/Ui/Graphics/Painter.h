@@ -31,6 +31,9 @@ public:
     /// The sprite, rasterised to be shown at that size.
     const AtlasPart& PartFor(const Sprite& sprite, Vec2 size, Color paint = {});
     void DrawSprite(const Rect& rect, const Sprite& sprite, Color color, Color paint = {});
+    /// Whether any of that part of the element lies within its clip, and the element is not transparent. What does not
+    /// is not worth rasterising: a label in the world that passes by the camera would be rasterised ever larger.
+    bool Shows(const Rect& rect) const;
 
 private:
     void DrawTurned(const Rect& rect, const Texture* texture, const Rect& uv, Color color, float degrees, Vec2 pivot);
