@@ -35,23 +35,32 @@ public:
     void WarmUp();
 
 private:
-    void PaintTexture(const RenderTexture& texture, glm::ivec2 size, std::span<const Ref<Camera>> cameras, Color empty,
-                      int samples);
-    void PaintCameras(std::span<const Ref<Camera>> cameras, Color empty);
-    void PaintCamera(const Camera& camera);
+    /// What the cameras onto the screen see, from the last with a background on, which hides all before it.
+    void ListScreen(std::span<const Ref<Camera>> cameras);
+    /// Whether the cameras onto the screen see something that shows the film.
+    bool ScreenShows(const RenderTexture& film) const;
+    void PaintScreen(Color empty);
+    void PaintTexture(const RenderTexture& texture, glm::ivec2 size, Color empty, int samples);
     /// A camera's film. One that has nothing in view is cleared once into a single pixel, and left while it stays so.
     void PaintFilm(const Camera& camera, glm::ivec2 size, int samples);
     /// With lighter meshes where the camera's picture is drawn at a share of its size.
-    void ListWhatIsSeen(const Camera& camera, float sizeShare = 1);
+    void ListWhatIsSeen(DrawList& list, const Camera& camera, float sizeShare = 1);
     void CoverScreenWith(const Texture& texture);
     /// The first overlay index that the screen shows: that of the last solid quad over all of it, if there is one.
     std::optional<uint32_t> CoverOfScreen(std::span<const Ref<Camera>> filming) const;
     /// The largest that the overlay shows the whole texture, in pixels, from that index on; nothing if it is not shown.
     std::optional<Vec2> ShownSize(const Texture& texture, uint32_t fromIndex) const;
 
+    struct View {
+        const Camera* camera = nullptr;
+        DrawList list;
+    };
+
     Device _device;
     MergedScenery _scenery;
     DrawList _list;
+    std::vector<View> _screen; ///< Kept with their memory, for the next frame.
+    std::optional<Color> _screenBackground;
     Overlay _overlay;
     RenderTexture _scaledScreen;
 };
@@ -71,7 +80,7 @@ void FramePainter::Paint(const Framebuffer* screen, float scale) {
     const std::vector<Ref<Camera>> all = Camera::All();
     const auto firstOnScreen = std::ranges::find_if(all, [](const Ref<Camera>& camera) { return !camera->target; });
     const std::span filming(all.begin(), firstOnScreen);
-    std::span cameras(firstOnScreen, all.end());
+    const std::span cameras(firstOnScreen, all.end());
 
     // The overlay is filled first: what it hides need not be drawn, and what it shows small is drawn small.
     _overlay.Clear();
@@ -82,21 +91,24 @@ void FramePainter::Paint(const Framebuffer* screen, float scale) {
     }
     Renderer::OnOverlay.Notify(_overlay);
     const std::optional<uint32_t> cover = CoverOfScreen(filming);
+    // What the screen's cameras see comes first too: it may show a film that the overlay does not.
+    ListScreen(cover ? std::span<const Ref<Camera>>() : cameras);
 
     for (const Ref<Camera>& camera : filming) {
         const RenderTexture& texture = *camera->target;
         const std::optional<Vec2> shown = ShownSize(texture, cover.value_or(0));
-        // A film that the overlay does not show may still be seen in the world, unless the overlay hides the world.
-        if (!shown && cover) continue;
+        if (!shown && !ScreenShows(texture)) continue;
         const glm::ivec2 size = shown ? DrawnSize(texture.Size(), *shown) : texture.Size();
         PaintFilm(*camera, size, samples);
         if (shown) _overlay.SampleFilm(texture, size);
     }
 
-    if (!cover && scale < 1)
-        PaintTexture(_scaledScreen, _scaledScreen.Size(), std::exchange(cameras, {}), EmptyScreen, samples);
+    if (!cover && scale < 1) PaintTexture(_scaledScreen, _scaledScreen.Size(), EmptyScreen, samples);
     _device.Target(screen);
-    if (!cover) PaintCameras(cameras, EmptyScreen);
+    if (!cover && scale < 1)
+        _device.Clear(EmptyScreen);
+    else if (!cover)
+        PaintScreen(EmptyScreen);
     _device.Draw(_overlay, cover.value_or(0));
 }
 
@@ -105,32 +117,41 @@ void FramePainter::WarmUp() {
     _device.WarmUpNext();
 }
 
-void FramePainter::PaintTexture(const RenderTexture& texture, glm::ivec2 size, std::span<const Ref<Camera>> cameras,
-                                Color empty, int samples) {
-    Framebuffer& framebuffer = _device.Copies().FramebufferOf(texture, size, samples);
-    _device.Target(&framebuffer);
-    PaintCameras(cameras, empty);
-    framebuffer.Resolve();
-    framebuffer.SetBlank(std::nullopt);
-}
-
-void FramePainter::PaintCameras(std::span<const Ref<Camera>> cameras, Color empty) {
-    // A camera with a background hides all before it.
+void FramePainter::ListScreen(std::span<const Ref<Camera>> cameras) {
     for (size_t i = cameras.size(); i-- > 1;) {
         if (!cameras[i]->background) continue;
         cameras = cameras.subspan(i);
         break;
     }
-    _device.Clear(cameras.empty() ? empty : cameras.front()->background.value_or(empty));
-    for (const Ref<Camera>& camera : cameras) {
-        if (camera != cameras.front()) _device.Clear(std::nullopt);
-        PaintCamera(*camera);
+    _screenBackground = cameras.empty() ? std::nullopt : cameras.front()->background;
+    _screen.resize(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        _screen[i].camera = cameras[i].Get();
+        ListWhatIsSeen(_screen[i].list, *cameras[i]);
     }
 }
 
-void FramePainter::PaintCamera(const Camera& camera) {
-    ListWhatIsSeen(camera);
-    _device.Draw(_list, camera.WorldToClip());
+bool FramePainter::ScreenShows(const RenderTexture& film) const {
+    return std::ranges::any_of(_screen, [&](const View& view) {
+        return std::ranges::any_of(view.list.Items(),
+                                   [&](const DrawList::Item& item) { return item.material->texture.Get() == &film; });
+    });
+}
+
+void FramePainter::PaintScreen(Color empty) {
+    _device.Clear(_screenBackground.value_or(empty));
+    for (const View& view : _screen) {
+        if (&view != &_screen.front()) _device.Clear(std::nullopt);
+        _device.Draw(view.list, view.camera->WorldToClip());
+    }
+}
+
+void FramePainter::PaintTexture(const RenderTexture& texture, glm::ivec2 size, Color empty, int samples) {
+    Framebuffer& framebuffer = _device.Copies().FramebufferOf(texture, size, samples);
+    _device.Target(&framebuffer);
+    PaintScreen(empty);
+    framebuffer.Resolve();
+    framebuffer.SetBlank(std::nullopt);
 }
 
 void FramePainter::PaintFilm(const Camera& camera, glm::ivec2 size, int samples) {
@@ -146,7 +167,7 @@ void FramePainter::PaintFilm(const Camera& camera, glm::ivec2 size, int samples)
     };
     Framebuffer* framebuffer = &target(wasBlank ? glm::ivec2(1) : size);
     const glm::ivec2 own = texture.Size();
-    ListWhatIsSeen(camera, std::max(size.x / float(own.x), size.y / float(own.y)));
+    ListWhatIsSeen(_list, camera, std::max(size.x / float(own.x), size.y / float(own.y)));
     const bool isBlank = _list.Items().empty();
     if (isBlank && wasBlank) return;
     if (isBlank != wasBlank) framebuffer = &target(isBlank ? glm::ivec2(1) : size);
@@ -156,13 +177,13 @@ void FramePainter::PaintFilm(const Camera& camera, glm::ivec2 size, int samples)
     framebuffer->SetBlank(isBlank ? std::optional(empty) : std::nullopt);
 }
 
-void FramePainter::ListWhatIsSeen(const Camera& camera, float sizeShare) {
-    _list.Start(camera, sizeShare);
-    _scenery.Draw(_list, camera.cullingMask);
+void FramePainter::ListWhatIsSeen(DrawList& list, const Camera& camera, float sizeShare) {
+    list.Start(camera, sizeShare);
+    _scenery.Draw(list, camera.cullingMask);
     for (const Ref<Drawable>& drawable : Drawable::All())
         if (camera.cullingMask.Contains(drawable->GetEntity().GetLayer()))
-            Guarded(drawable.Get(), [&] { drawable->Draw(_list); });
-    _list.Sort();
+            Guarded(drawable.Get(), [&] { drawable->Draw(list); });
+    list.Sort();
 }
 
 void FramePainter::CoverScreenWith(const Texture& texture) {

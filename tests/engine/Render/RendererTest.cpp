@@ -307,8 +307,9 @@ TEST_F(RendererTest, WhatTheOverlayHidesWhollyIsNotDrawn) {
     const Case cases[] = {
         {"a solid screen", {band(0, 64, Green)}, Blue, false, false, Green},
         {"a bar and a page that meet", {band(0, 20, Green), band(20, 64, Red)}, Blue, false, false, Red},
-        {"a page that leaves a strip", {band(0, 63, Green)}, Blue, true, true, Green},
-        {"a screen that lets some through", {band(0, 64, Green.WithAlpha(0.9f))}, Blue, true, true, {0, 0.9f, 0}},
+        // The world does not show the film, and neither does the overlay.
+        {"a page that leaves a strip", {band(0, 63, Green)}, Blue, true, false, Green},
+        {"a screen that lets some through", {band(0, 64, Green.WithAlpha(0.9f))}, Blue, true, false, {0, 0.9f, 0}},
         {"a film with a solid background", {band(0, 64, {}, &film)}, Blue, false, true, Blue},
         {"a film that may be clear", {band(0, 64, {}, &film)}, Blue.WithAlpha(0), true, true, Black},
     };
@@ -347,13 +348,25 @@ TEST_F(RendererTest, AFilmIsDrawnNoLargerThanTheOverlayShowsIt) {
     const struct {
         float shownWidth;
         glm::ivec2 drawn;
-    } cases[] = {{0, {64, 32}}, {8, {16, 8}}, {9, {20, 10}}, {20, {40, 20}}, {40, {64, 32}}};
+    } cases[] = {{8, {16, 8}}, {9, {20, 10}}, {20, {40, 20}}, {40, {64, 32}}};
     for (const auto& each : cases) {
         shownWidth = each.shownWidth;
         Renderer::TakePicture();
         EXPECT_EQ(filmed.TargetSize(), each.drawn) << "shown " << each.shownWidth << " wide";
     }
     EXPECT_EQ(preview.TargetSize(), Vec2(64, 32)) << "a camera still aims at the whole of it";
+
+    // Shown by nothing, it is not drawn; shown by the world alone, it is drawn at its own size.
+    shownWidth = 0;
+    filmed.draws = 0;
+    Renderer::TakePicture();
+    EXPECT_EQ(filmed.draws, 0);
+    MeshRenderer& screenInTheWorld = AddSquare({0, 0, 0}, Color{1, 1, 1});
+    screenInTheWorld.OwnMaterial().texture = film;
+    Renderer::TakePicture();
+    EXPECT_EQ(filmed.TargetSize(), glm::ivec2(64, 32));
+    screenInTheWorld.GetEntity().Destroy();
+    shownWidth = 40;
 
     // Left with nothing to film, it keeps one pixel of its background, which the overlay shows as large.
     filmed.mesh = nullptr;
@@ -376,7 +389,6 @@ TEST_F(RendererTest, AFilmDrawnSmallDrawsLighterModels) {
     probe.mesh = ball;
     float shownWidth = 0;
     Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
-        if (shownWidth == 0) return;
         overlay.AddQuad(&film, {{{{0, 0}, {0, 1}},
                                  {{0, shownWidth}, {0, 0}},
                                  {{shownWidth, shownWidth}, {1, 0}},
@@ -386,7 +398,7 @@ TEST_F(RendererTest, AFilmDrawnSmallDrawsLighterModels) {
     const struct {
         float shownWidth;
         size_t drawn;
-    } cases[] = {{0, indices(ball)}, {64, indices(ball)}, {16, indices(ball.LighterFor(0.25f))}};
+    } cases[] = {{64, indices(ball)}, {16, indices(ball.LighterFor(0.25f))}};
     for (const auto& each : cases) {
         shownWidth = each.shownWidth;
         Renderer::TakePicture();
