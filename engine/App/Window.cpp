@@ -23,9 +23,9 @@ constexpr glm::ivec2 SmallestWindow{180, 320};
 constexpr double ShareOfDesktop = 0.9;
 /// Mesa's software renderer would start a drawing thread for every core and wait for the slowest at the end of each
 /// frame: on a busy processor that wait is what makes a frame late, and each thread costs processor time of its own. So
-/// it gets one for each of these many pixels of the window as it opens, which one thread fills at 60 frames a second.
-/// A window made larger later keeps them.
-constexpr int PixelsPerDrawingThread = 540 * 960;
+/// it gets one for each of these many pixels of the window as it opens. One thread fills twice as many at 60 frames a
+/// second on a fast processor, but not on a slower one. A window made larger later keeps them.
+constexpr int PixelsPerDrawingThread = 540 * 960 / 2;
 constexpr int MostDrawingThreads = 4;
 
 const char* VideoDrivers(bool isOffscreen) {
