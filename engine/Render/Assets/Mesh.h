@@ -8,10 +8,16 @@ namespace Engine {
 /// Triangles to draw. Code may own one and give it its data; a subclass builds it from its fields when first asked.
 class Mesh : public Asset {
 public:
+    /// Built anew when a built mesh has let it go.
     const MeshData& Data() const;
+    /// These two are kept when the data goes.
     const Bounds& GetBounds() const;
+    size_t IndexCount() const;
     /// Throws `std::out_of_range` for an index without a vertex.
     void SetData(MeshData data);
+    /// Lets the data go, once nothing needs it for a while (the device has a copy), where the mesh builds it: one that
+    /// code gave its data keeps it.
+    void ReleaseData() const;
     /// Changes the data in place, which saves a mesh that changes every frame from allocating.
     void Edit(const std::function<void(MeshData&)>& edit);
     /// Changes whenever the data does.
@@ -24,10 +30,16 @@ protected:
     virtual MeshData Build() const { return {}; }
 
 private:
+    struct Summary {
+        Bounds bounds;
+        size_t indexCount = 0;
+    };
+
     void Accept(MeshData data) const;
+    const Summary& Summarised() const;
 
     mutable std::optional<MeshData> _data;
-    mutable Bounds _bounds;
+    mutable std::optional<Summary> _summary;
     uint32_t _version = 0;
 };
 

@@ -30,11 +30,11 @@ bool DrawList::MaySee(const Bounds& bounds) const {
 void DrawList::Add(const Mesh& whole, const Material& material, const Mat4& matrix, Color tint) {
     if (tint.a <= 0) return;
     const Mesh& mesh = _sizeShare < 1 ? whole.LighterFor(_sizeShare) : whole;
-    if (mesh.Data().indices.empty()) return;
+    if (mesh.IndexCount() == 0) return;
     const Bounds bounds = mesh.GetBounds().Transformed(matrix);
     if (!MaySee(bounds)) return;
 
-    Item item{&material, &mesh, 0, static_cast<uint32_t>(mesh.Data().indices.size()), matrix, tint};
+    Item item{&material, &mesh, 0, static_cast<uint32_t>(mesh.IndexCount()), matrix, tint};
     item.depth = DepthOf(bounds, item.IsOpaque());
     _items.push_back(item);
 }

@@ -35,6 +35,7 @@ void MergedScenery::Draw(DrawList& list, LayerMask layers) const {
 void MergedScenery::Merge(const Source& source) {
     MeshData world;
     world.Append(source.mesh->Data(), source.matrix, source.tint);
+    source.mesh->ReleaseData();
 
     // Where each vertex was last put: the triangles that share it mostly lie in one slice.
     struct Placed {

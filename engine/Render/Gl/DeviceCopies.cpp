@@ -28,8 +28,10 @@ template <class Copy> Copy& DeviceCopies::CopyOf(const Object& original, Copies<
 
 const Geometry& DeviceCopies::GeometryOf(const Mesh& mesh) {
     MeshCopy& copy = CopyOf(mesh, _meshes);
-    if (copy.version != mesh.Version())
+    if (copy.version != mesh.Version()) {
         copy.geometry.Upload(mesh.Data(), copy.version ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+        mesh.ReleaseData();
+    }
     copy.version = mesh.Version();
     return copy.geometry;
 }

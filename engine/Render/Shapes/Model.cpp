@@ -16,11 +16,8 @@ const Mesh& Model::LighterFor(float share) const {
     // at a quarter of the size stays as true with half of them.
     const int steps = std::max(1, Math::CeilToInt(std::sqrt(Math::Clamp01(share)) * LighterSteps));
     if (steps >= LighterSteps || Version() != 0) return *this;
-    std::unique_ptr<Mesh>& lighter = _lighter[steps - 1];
-    if (!lighter) {
-        lighter = std::make_unique<Mesh>();
-        lighter->SetData(Compose(detail * float(steps) / LighterSteps).ToMeshData());
-    }
+    std::unique_ptr<Lighter>& lighter = _lighter[steps - 1];
+    if (!lighter) lighter = std::make_unique<Lighter>(*this, detail * float(steps) / LighterSteps);
     return *lighter;
 }
 

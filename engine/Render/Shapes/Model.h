@@ -30,8 +30,20 @@ private:
     Shapes::ShapeList paint; ///< Applied in order, to all of the shapes.
     Color color;             ///< Of the shapes that name none.
     float detail = 1;        ///< Multiplies the number of segments in every curve.
+    /// Built from the model, so that it too can let its data go.
+    class Lighter final : public Mesh {
+    public:
+        Lighter(const Model& whole, float detail) : _whole(whole), _detail(detail) {}
+
+    private:
+        MeshData Build() const override { return _whole.Compose(_detail).ToMeshData(); }
+
+        const Model& _whole;
+        float _detail;
+    };
+
     /// With a quarter, a half and three quarters of its detail.
-    mutable std::array<std::unique_ptr<Mesh>, LighterSteps - 1> _lighter;
+    mutable std::array<std::unique_ptr<Lighter>, LighterSteps - 1> _lighter;
 };
 
 }

@@ -63,6 +63,20 @@ struct MeshProbe final : Drawable {
 
 ENGINE_TYPE(MeshProbe, Drawable);
 
+/// A square that counts how often it is built.
+struct BuiltSquare final : Mesh {
+    static void Describe(TypeBuilder<BuiltSquare>&) {}
+
+    MeshData Build() const override {
+        ++builds;
+        return SoftShapes::Square();
+    }
+
+    mutable int builds = 0;
+};
+
+ENGINE_TYPE(BuiltSquare, Mesh);
+
 MATCHER_P(Shows, color, "shows " + color.ToHex()) {
     const Pixel wanted = Pixel::From(color);
     return std::abs(arg.r - wanted.r) <= 3 && std::abs(arg.g - wanted.g) <= 3 && std::abs(arg.b - wanted.b) <= 3;
@@ -405,6 +419,22 @@ TEST_F(RendererTest, AFilmDrawnSmallDrawsLighterModels) {
         EXPECT_EQ(probe.drawnIndices, each.drawn) << "shown " << each.shownWidth << " wide";
     }
     EXPECT_LT(indices(ball.LighterFor(0.25f)), indices(ball));
+}
+
+TEST_F(RendererTest, ABuiltMeshLetsItsDataGoOnceOnTheDeviceWhileOneThatCodeFilledKeepsIt) {
+    BuiltSquare built;
+    AddSquare({0, 0, 1}, Red).mesh = built;
+    AddSquare({0.5f, 0.5f, 0.5f}, Green);
+    const Vertex* const given = square.Data().vertices.data();
+    for (int picture = 0; picture < 2; ++picture) {
+        EXPECT_THAT(Seen(-0.2f, -0.2f), Shows(Red));
+        EXPECT_THAT(Seen(0.5f, 0.5f), Shows(Green));
+    }
+    EXPECT_EQ(built.builds, 1) << "drawn from the device's copy";
+    EXPECT_EQ(built.IndexCount(), 6U);
+    EXPECT_EQ(built.Data().indices.size(), 6U);
+    EXPECT_EQ(built.builds, 2) << "built again when asked";
+    EXPECT_EQ(square.Data().vertices.data(), given);
 }
 
 TEST_F(RendererTest, TheWindowShowsWhatAPictureDoesAlsoWhileWarmingUp) {
