@@ -11,6 +11,11 @@ namespace Engine {
 
 namespace {
 
+/// Mesa's software renderer holds every triangle of a frame, sorted into the tiles that it covers, until it fills them
+/// at the end: in the heaviest level that was 6 MiB at once. Having it fill what it holds at every so many triangles
+/// keeps that small, for the same processor time.
+constexpr uint32_t TrianglesPerFill = 4000;
+
 void Switch(GLenum capability, bool isOn) {
     isOn ? glEnable(capability) : glDisable(capability);
 }
@@ -58,7 +63,7 @@ void Device::Draw(const DrawList& list, const Mat4& worldToClip) {
             SetLight(list.EyePosition());
         }
         SetItem(item);
-        (item.mesh ? _copies.GeometryOf(*item.mesh) : _loose).Draw(item.firstIndex, item.indexCount);
+        Submit(item.mesh ? _copies.GeometryOf(*item.mesh) : _loose, item.firstIndex, item.indexCount);
     }
 }
 
@@ -77,7 +82,7 @@ void Device::Draw(const Overlay& overlay, uint32_t firstIndex) {
         SetClip(batch.clip);
         glBindSampler(0, batch.isTexelForPixel ? GLuint(_nearestTexel) : 0);
         const uint32_t first = std::max(batch.firstIndex, firstIndex);
-        _overlay.Draw(first, end - first);
+        Submit(_overlay, first, end - first);
     }
     SetClip(std::nullopt);
     glBindSampler(0, 0);
@@ -113,7 +118,15 @@ void Device::DrawSpeck(EPass pass, ESampling sampling, const Texture* texture) {
     SetView(Mat4(1));
     SetItem({&material});
     _loose.Upload({{{{0, 0, 0}}, {{0, 0.02f, 0}}, {{0.02f, 0, 0}}}, {0, 1, 2}}, GL_STREAM_DRAW);
-    _loose.Draw(0, 3);
+    Submit(_loose, 0, 3);
+}
+
+void Device::Submit(const Geometry& geometry, uint32_t firstIndex, uint32_t indexCount) {
+    geometry.Draw(firstIndex, indexCount);
+    _unfilledTriangles += indexCount / 3;
+    if (_unfilledTriangles < TrianglesPerFill) return;
+    glFinish();
+    _unfilledTriangles = 0;
 }
 
 bool Device::Use(EPass pass, const Texture* texture) {

@@ -32,6 +32,8 @@ private:
     enum class ESampling { None, Clamped, Nearest, Repeated };
 
     void DrawSpeck(EPass pass, ESampling sampling, const Texture* texture);
+    /// Draws the range, and has the driver fill what it holds once that is many triangles.
+    void Submit(const Geometry& geometry, uint32_t firstIndex, uint32_t indexCount);
     /// Answers whether that changed the program, whose uniforms are then out of date.
     bool Use(EPass pass, const Texture* texture);
     void SetView(const Mat4& toClip) const;
@@ -47,6 +49,7 @@ private:
     Geometry _loose;
     Geometry _overlay;
     const Program* _program = nullptr;
+    uint32_t _unfilledTriangles = 0;
     /// A framebuffer is drawn upside down, which puts its top row first as in every other texture.
     bool _isFlipped = false;
     glm::ivec2 _targetSize{0};
