@@ -38,6 +38,12 @@ std::optional<int64_t> ParseWholeFloating(std::string_view text) {
     return static_cast<int64_t>(*value);
 }
 
+/// The value of the member of that name in a map's members, const or not; null when there is none.
+template <class Members> auto* FindMember(Members& members, std::string_view name) {
+    const auto member = std::ranges::find(members, name, &Json::Member::name);
+    return member == members.end() ? nullptr : &member->value;
+}
+
 bool AreEqualNumbers(std::string_view a, std::string_view b) {
     if (Text::ParseInt64(a) && Text::ParseInt64(b)) return Text::ParseInt64(a) == Text::ParseInt64(b);
     if (Text::ParseUnsigned(a) && Text::ParseUnsigned(b)) return Text::ParseUnsigned(a) == Text::ParseUnsigned(b);
@@ -65,7 +71,14 @@ Json::Json(std::string_view value) : Json(std::string(value)) {}
 
 Json::Json(const char* value) : Json(std::string(value)) {}
 
-Json::Json(EJsonKind kind, std::string text) : _kind(kind), _text(std::move(text)) {}
+Json::Json(EJsonKind kind, std::string text) : _kind(kind) {
+    if (kind == EJsonKind::List)
+        _value.emplace<std::vector<Json>>();
+    else if (kind == EJsonKind::Map)
+        _value.emplace<std::vector<Member>>();
+    else
+        _value = std::move(text);
+}
 
 Json Json::List() {
     return {EJsonKind::List, ""};
@@ -73,7 +86,7 @@ Json Json::List() {
 
 Json Json::List(std::vector<Json> items) {
     Json list = List();
-    list._items = std::move(items);
+    list._value = std::move(items);
     return list;
 }
 
@@ -83,71 +96,75 @@ Json Json::Map() {
 
 Json Json::Map(std::vector<Member> members) {
     Json map = Map();
-    map._members = std::move(members);
+    map._value = std::move(members);
     return map;
 }
 
+const std::string& Json::Scalar() const {
+    static const std::string None;
+    const std::string* text = std::get_if<std::string>(&_value);
+    return text ? *text : None;
+}
+
 bool Json::AsBool() const {
-    if (const auto value = Text::ParseBool(_text)) return *value;
+    if (const auto value = Text::ParseBool(Scalar())) return *value;
     FailExpecting("true or false", *this);
 }
 
 int64_t Json::AsInt() const {
-    if (const auto value = Text::ParseInt64(_text)) return *value;
-    if (const auto value = ParseWholeFloating(_text)) return *value;
+    if (const auto value = Text::ParseInt64(Scalar())) return *value;
+    if (const auto value = ParseWholeFloating(Scalar())) return *value;
     FailExpecting("a whole number", *this);
 }
 
 uint64_t Json::AsUnsigned() const {
-    if (const auto value = Text::ParseUnsigned(_text)) return *value;
-    if (const auto value = ParseWholeFloating(_text); value && *value >= 0) return static_cast<uint64_t>(*value);
+    if (const auto value = Text::ParseUnsigned(Scalar())) return *value;
+    if (const auto value = ParseWholeFloating(Scalar()); value && *value >= 0) return static_cast<uint64_t>(*value);
     FailExpecting("a whole number that is not negative", *this);
 }
 
 double Json::AsDouble() const {
-    if (const auto value = Text::ParseDouble(_text)) return *value;
+    if (const auto value = Text::ParseDouble(Scalar())) return *value;
     FailExpecting("a number", *this);
 }
 
 float Json::AsFloat() const {
-    if (const auto value = Text::ParseFloat(_text)) return *value;
+    if (const auto value = Text::ParseFloat(Scalar())) return *value;
     if (std::abs(AsDouble()) < 1) return 0;
     FailExpecting("a smaller number", *this);
 }
 
 const std::string& Json::AsString() const {
     if (IsNull() || IsList() || IsMap()) FailExpecting("a text", *this);
-    return _text;
+    return Scalar();
 }
 
 const std::vector<Json>& Json::Items() const {
     if (!IsList()) FailExpecting("a list", *this);
-    return _items;
+    return std::get<std::vector<Json>>(_value);
 }
 
 std::vector<Json>& Json::Items() {
     if (!IsList()) FailExpecting("a list", *this);
-    return _items;
+    return std::get<std::vector<Json>>(_value);
 }
 
 const std::vector<Json::Member>& Json::Members() const {
     if (!IsMap()) FailExpecting("a map", *this);
-    return _members;
+    return std::get<std::vector<Member>>(_value);
 }
 
 std::vector<Json::Member>& Json::Members() {
     if (!IsMap()) FailExpecting("a map", *this);
-    return _members;
+    return std::get<std::vector<Member>>(_value);
 }
 
 const Json* Json::Find(std::string_view name) const {
-    const auto member = std::ranges::find(_members, name, &Member::name);
-    return member == _members.end() ? nullptr : &member->value;
+    return IsMap() ? FindMember(Members(), name) : nullptr;
 }
 
 Json* Json::Find(std::string_view name) {
-    const auto member = std::ranges::find(_members, name, &Member::name);
-    return member == _members.end() ? nullptr : &member->value;
+    return IsMap() ? FindMember(Members(), name) : nullptr;
 }
 
 void Json::Set(std::string_view name, Json value) {
@@ -158,10 +175,12 @@ void Json::Set(std::string_view name, Json value) {
 }
 
 std::optional<Json> Json::Take(std::string_view name) {
-    const auto member = std::ranges::find(_members, name, &Member::name);
-    if (member == _members.end()) return std::nullopt;
+    if (!IsMap()) return std::nullopt;
+    std::vector<Member>& members = Members();
+    const auto member = std::ranges::find(members, name, &Member::name);
+    if (member == members.end()) return std::nullopt;
     Json value = std::move(member->value);
-    _members.erase(member);
+    members.erase(member);
     return value;
 }
 
@@ -171,11 +190,11 @@ void Json::Fail(std::string_view message) const {
 
 bool Json::operator==(const Json& other) const {
     if (_kind != other._kind) return false;
-    if (IsNumber()) return AreEqualNumbers(_text, other._text);
-    if (IsList()) return _items == other._items;
-    if (!IsMap()) return IsNull() || _text == other._text;
+    if (IsNumber()) return AreEqualNumbers(Scalar(), other.Scalar());
+    if (IsList()) return Items() == other.Items();
+    if (!IsMap()) return IsNull() || Scalar() == other.Scalar();
 
-    return _members.size() == other._members.size() && std::ranges::all_of(_members, [&](const Member& member) {
+    return Members().size() == other.Members().size() && std::ranges::all_of(Members(), [&](const Member& member) {
                const Json* counterpart = other.Find(member.name);
                return counterpart && *counterpart == member.value;
            });

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace Engine {
@@ -97,10 +98,12 @@ public:
     SourceLine where;
 
 private:
+    /// The text of a scalar, which lists and maps have none of.
+    const std::string& Scalar() const;
+
     EJsonKind _kind = EJsonKind::Null;
-    std::string _text;
-    std::vector<Json> _items;
-    std::vector<Member> _members;
+    /// A scalar's text, a list's items or a map's members: content holds many values, so each holds only one of them.
+    std::variant<std::string, std::vector<Json>, std::vector<Member>> _value;
 };
 
 struct Json::Member {
