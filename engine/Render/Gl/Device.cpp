@@ -14,7 +14,7 @@ namespace {
 /// Mesa's software renderer holds every triangle of a frame, sorted into the tiles that it covers, until it fills them
 /// at the end: in the heaviest level that was 6 MiB at once. Having it fill what it holds at every so many triangles
 /// keeps that small, for the same processor time.
-constexpr uint32_t TrianglesPerFill = 4000;
+constexpr uint32_t TrianglesPerFill = 8000;
 
 void Switch(GLenum capability, bool isOn) {
     isOn ? glEnable(capability) : glDisable(capability);
