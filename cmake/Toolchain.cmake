@@ -32,8 +32,8 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold $<$<CONFIG:Release>:-Wl,--icf=safe>)
-endif()
+# The release packs its relative relocations, which the loader reads whole at start: 0.8 MiB as a table of addends,
+# 5 KiB as bitmaps.
+find_program(LLD NAMES ld.lld-19 REQUIRED)
+add_link_options(--ld-path=${LLD} $<$<CONFIG:Release>:-Wl,--icf=safe,-z,pack-relative-relocs>)
 add_link_options(-Wl,--as-needed $<$<CONFIG:Release>:-Wl,--gc-sections>)
