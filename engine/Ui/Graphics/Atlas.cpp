@@ -31,9 +31,8 @@ Picture Cropped(const Picture& picture, const Rect& rect) {
     return cropped;
 }
 
-constexpr int AtlasPageSize = 1024;
-/// Shelves come in few heights, so that parts can share them.
-constexpr int ShelfStep = 16;
+/// A level's parts fit on one page, with room to spare; a screen of the shop takes two.
+constexpr glm::ivec2 AtlasPageSize(1024, 512);
 constexpr size_t SpareAtlasPages = 3;
 /// Clear pixels around each part, so that filtering never reaches a neighbour. The page writes them.
 constexpr int AtlasGutter = 1;
@@ -65,8 +64,7 @@ AtlasPart Atlas::Add(const Stamp& stamp) {
     const glm::ivec2 room = size + 2 * AtlasGutter;
     for (size_t i = 0;; ++i) {
         if (i == _pages.size()) {
-            const glm::ivec2 pageSize = glm::max(room, AtlasPageSize);
-            _pages.push_back({std::make_unique<PageTexture>(pageSize)});
+            _pages.emplace_back(glm::max(room, AtlasPageSize));
         }
         if (const std::optional<glm::ivec2> place = _pages[i].Reserve(room)) {
             const glm::ivec2 corner = *place + AtlasGutter;
@@ -80,17 +78,36 @@ AtlasPart Atlas::Add(const Stamp& stamp) {
 
 std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size) {
     const glm::ivec2 whole = texture->Size();
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves)
-        if (size.y <= shelf.height && shelf.x + size.x <= whole.x && (!best || shelf.height < best->height))
-            best = &shelf;
-
-    const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    const int height = std::min((size.y + ShelfStep - 1) / ShelfStep * ShelfStep, whole.y - top);
-    const bool isSnug = best && best->height < 2 * height;
-    if (!isSnug && size.y <= height && size.x <= whole.x) best = &shelves.emplace_back(Shelf{0, top, height});
+    std::optional<glm::ivec2> best;
+    for (auto first = skyline.begin(); first != skyline.end() && first->x + size.x <= whole.x; ++first) {
+        int top = 0;
+        for (auto span = first; span != skyline.end() && span->x < first->x + size.x; ++span)
+            top = std::max(top, span->top);
+        if (top + size.y <= whole.y && (!best || top < best->y)) best = glm::ivec2(first->x, top);
+    }
     if (!best) return std::nullopt;
-    return glm::ivec2(std::exchange(best->x, best->x + size.x), best->y);
+
+    // The part's own span replaces those it covers, and cuts into the last of them.
+    const Span placed{best->x, size.x, best->y + size.y};
+    const int end = placed.x + placed.width;
+    auto first = std::ranges::find(skyline, best->x, &Span::x);
+    auto after = first;
+    while (after != skyline.end() && after->x + after->width <= end) ++after;
+    if (after != skyline.end() && after->x < end) {
+        after->width -= end - after->x;
+        after->x = end;
+    }
+    first = skyline.insert(skyline.erase(first, after), placed);
+    // Neighbours at the same height are one span.
+    if (auto next = first + 1; next != skyline.end() && next->top == first->top) {
+        first->width += next->width;
+        skyline.erase(next);
+    }
+    if (first != skyline.begin() && (first - 1)->top == first->top) {
+        (first - 1)->width += first->width;
+        skyline.erase(first);
+    }
+    return best;
 }
 
 size_t Atlas::KeyHash::operator()(const Key& key) const {

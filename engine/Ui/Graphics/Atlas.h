@@ -39,17 +39,22 @@ public:
     void Trim();
 
 private:
-    struct Shelf {
-        int x = 0; ///< Where its free room begins.
-        int y = 0;
-        int height = 0;
+    /// Columns of a page whose parts reach down to the same row.
+    struct Span {
+        int x = 0;
+        int width = 0;
+        int top = 0; ///< The first free row under the parts.
     };
 
+    /// Parts go as high as they fit, each under the lowest edge of those above it, left to right: the spans hold that
+    /// edge, across the whole width.
     struct Page {
+        explicit Page(glm::ivec2 size) : texture(std::make_unique<PageTexture>(size)), skyline{{0, size.x, 0}} {}
+
         std::optional<glm::ivec2> Reserve(glm::ivec2 size);
 
         std::unique_ptr<PageTexture> texture;
-        std::vector<Shelf> shelves;
+        std::vector<Span> skyline;
     };
 
     struct KeyHash {

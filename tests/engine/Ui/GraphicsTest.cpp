@@ -1,5 +1,6 @@
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/Graphics/Atlas.h"
 #include "engine/Ui/Graphics/Image.h"
 #include "engine/Ui/Graphics/UiParticles.h"
 #include "tests/engine/Ui/CanvasTest.h"
@@ -129,6 +130,29 @@ TEST_F(UiGraphics, TheAtlasLetsGoOfSizesThatAreNoLongerShown) {
         EXPECT_TRUE(Painted().Batches()[0].texture);
     }
     EXPECT_FALSE(firstPage);
+}
+
+TEST(Atlas, PartsOfMixedSizesShareAPageWithAClearPixelBetweenThem) {
+    // Glyphs and icons of a screen: two thirds of a page's area in all, none higher than 120.
+    Atlas atlas;
+    std::vector<AtlasPart> parts;
+    uint32_t seed = 1;
+    const auto next = [&](int below) { return static_cast<int>((seed = seed * 1664525 + 1013904223) >> 16) % below; };
+    const auto add = [&](int width, int height) {
+        parts.push_back(atlas.Get({&parts, {static_cast<int>(parts.size())}},
+                                  [&] { return Stamp{Picture(width, height, {255, 255, 255, 255})}; }));
+        return width * height;
+    };
+    int area = add(6, 6);
+    const glm::ivec2 page = parts[0].texture->Size();
+    while (area < page.x * page.y * 2 / 3) area += add(6 + next(115), 6 + next(115));
+
+    for (size_t i = 0; i < parts.size(); ++i) {
+        ASSERT_EQ(parts[i].texture, parts[0].texture) << "part " << i << " of " << parts.size();
+        const Rect kept = Rect::FromMinMax(parts[i].shown.Min() - 1.0f, parts[i].shown.Max() + 1.0f);
+        EXPECT_TRUE(Rect::FromMinMax({}, Vec2(parts[i].texture->Size())).Intersection(kept) == kept);
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(kept.Overlaps(parts[j].shown)) << i << " on " << j;
+    }
 }
 
 TEST_F(UiGraphics, ABillboardFacesTheCameraAtItsPlaceInTheWorld) {
