@@ -15,8 +15,8 @@ public:
     size_t IndexCount() const;
     /// Throws `std::out_of_range` for an index without a vertex.
     void SetData(MeshData data);
-    /// Lets the data go, once nothing needs it for a while (the device has a copy), where the mesh builds it: one that
-    /// code gave its data keeps it.
+    /// Lets the data go, once nothing needs it for a while (the device has a copy, or it is out of sight), where the
+    /// mesh builds it: one that code gave its data keeps it.
     void ReleaseData() const;
     /// Changes the data in place, which saves a mesh that changes every frame from allocating.
     void Edit(const std::function<void(MeshData&)>& edit);

@@ -32,7 +32,8 @@ void DrawList::Add(const Mesh& whole, const Material& material, const Mat4& matr
     const Mesh& mesh = _sizeShare < 1 ? whole.LighterFor(_sizeShare) : whole;
     if (mesh.IndexCount() == 0) return;
     const Bounds bounds = mesh.GetBounds().Transformed(matrix);
-    if (!MaySee(bounds)) return;
+    // Its data was built for its bounds: the device builds it again if it comes into sight.
+    if (!MaySee(bounds)) return mesh.ReleaseData();
 
     Item item{&material, &mesh, 0, static_cast<uint32_t>(mesh.IndexCount()), matrix, tint};
     item.depth = DepthOf(bounds, item.IsOpaque());

@@ -437,6 +437,18 @@ TEST_F(RendererTest, ABuiltMeshLetsItsDataGoOnceOnTheDeviceWhileOneThatCodeFille
     EXPECT_EQ(square.Data().vertices.data(), given);
 }
 
+TEST_F(RendererTest, ABuiltMeshOutOfSightKeepsItsBoundsAndIsBuiltAgainOnceInSight) {
+    BuiltSquare built;
+    MeshRenderer& renderer = AddSquare({40, 0, 0}, Red);
+    renderer.mesh = built;
+    for (int picture = 0; picture < 2; ++picture) EXPECT_THAT(Seen(0, 0), testing::Not(Shows(Red)));
+    EXPECT_EQ(built.builds, 1) << "built once, for its bounds";
+
+    renderer.GetTransform().SetPosition({0, 0, 0});
+    EXPECT_THAT(Seen(0, 0), Shows(Red));
+    EXPECT_EQ(built.builds, 2) << "its data went while it was out of sight";
+}
+
 TEST_F(RendererTest, TheWindowShowsWhatAPictureDoesAlsoWhileWarmingUp) {
     AddSquare({0.5f, 0.5f, 0}, Red);
     Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
