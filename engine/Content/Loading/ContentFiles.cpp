@@ -8,10 +8,22 @@
 namespace Engine {
 
 EContentKind ContentFile::Kind() {
-    if (IsScene()) return EContentKind::Scene;
-    if (extension != ".yaml") return EContentKind::Imported;
-    if (Document().Find("assets") && !Document().Find("type")) return EContentKind::Bundle;
-    return Document().Find("type") ? EContentKind::Asset : EContentKind::Template;
+    return Outlined().kind;
+}
+
+const std::string& ContentFile::Extends() {
+    return Outlined().extends;
+}
+
+const ContentFile::Outline& ContentFile::Outlined() {
+    if (_outline) return *_outline;
+    if (IsScene()) return _outline.emplace(EContentKind::Scene);
+    if (extension != ".yaml") return _outline.emplace(EContentKind::Imported);
+    const Json& written = Document();
+    if (written.Find("assets") && !written.Find("type")) return _outline.emplace(EContentKind::Bundle);
+    const Json* base = written.Find("template");
+    return _outline.emplace(written.Find("type") ? EContentKind::Asset : EContentKind::Template,
+                            base ? base->AsString() : "");
 }
 
 const Json& ContentFile::Document() {
@@ -69,11 +81,15 @@ std::optional<EContentKind> ContentFiles::KindAt(std::string_view path) {
         ContentFile* file = Find(path);
         if (!file && FindInBundle(path)) return EContentKind::Asset;
         if (!file) return hops == 0 ? std::nullopt : std::optional(EContentKind::Template);
-        const Json* base = file->Kind() == EContentKind::Template ? file->Document().Find("template") : nullptr;
-        if (!base) return hops == 0 || file->Kind() == EContentKind::Asset ? file->Kind() : EContentKind::Template;
-        path = base->AsString();
+        if (file->Kind() != EContentKind::Template || file->Extends().empty())
+            return hops == 0 || file->Kind() == EContentKind::Asset ? file->Kind() : EContentKind::Template;
+        path = file->Extends();
     }
     return EContentKind::Template;
+}
+
+void ContentFiles::LetDocumentsGo() {
+    for (auto& [path, file] : _files) file.document.reset();
 }
 
 std::string_view ContentFiles::FolderOf(std::string_view path) {

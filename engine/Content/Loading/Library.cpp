@@ -16,6 +16,21 @@ Asset& Checked(Asset& asset, const Json& reference, Wanted wanted) {
     return asset;
 }
 
+/// While a scene is built. The outermost lets the documents go that were read for it, whether it was built or not.
+class SceneBuilding {
+public:
+    SceneBuilding(int& depth, ContentFiles& files) : _depth(++depth), _files(files) {}
+    ~SceneBuilding() {
+        if (--_depth == 0) _files.LetDocumentsGo();
+    }
+    SceneBuilding(const SceneBuilding&) = delete;
+    SceneBuilding& operator=(const SceneBuilding&) = delete;
+
+private:
+    int& _depth;
+    ContentFiles& _files;
+};
+
 /// The same reference without its '#' and what follows.
 Json WithoutLabel(const Json& reference) {
     Json path = reference.AsString().substr(0, reference.AsString().find('#'));
@@ -144,6 +159,7 @@ std::unique_ptr<Scene> Library::BuildScene(const Json& path) {
     ContentFile* file = files.Find(path.AsString());
     if (!file || !file->IsScene()) path.Fail(fmt::format("There is no scene '{}'.", path.AsString()));
 
+    const SceneBuilding building(_scenesBuilding, files);
     const std::vector<Json> descriptions = TemplateExpander(files).ExpandScene(*file);
     auto scene = std::make_unique<Scene>(std::string(ContentFiles::NameOf(path.AsString())));
     EntityBuilder builder(*scene);

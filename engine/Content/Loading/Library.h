@@ -33,6 +33,8 @@ private:
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> _assets;
     /// Each template is the one root of a scene that is never opened.
     std::map<std::string, std::unique_ptr<Scene>, std::less<>> _templates;
+    /// A scene's fields may open another.
+    int _scenesBuilding = 0;
 };
 
 }

@@ -1,4 +1,5 @@
 #include "engine/Content/Bindings.h"
+#include "engine/Core/Storage/Files.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Engine {
@@ -126,6 +127,17 @@ TEST_F(ContentTest, AssetsComeFromFilesBundlesAndImportersAndMayReferToEachOther
     EXPECT_THAT(Content::List("Paints"), ElementsAre("Paints/Gold", "Paints/Base", "Paints/Shiny"));
     EXPECT_FALSE(Content::TryLoad<Paint>("Paints/Silver"));
     EXPECT_THAT(Content::LoadEverything(), IsEmpty());
+}
+
+TEST_F(ContentTest, TheFilesOfABuiltSceneAreLetGoAndReadAgainForTheNext) {
+    WriteContent("Hall.scene.yaml", "entities: [{template: Props/Turnstile, name: In}]");
+    const auto lockSeconds = [] {
+        return Content::BuildScene("Hall")->Roots().front()->GetComponentBelow<Turnstile>()->lockSeconds;
+    };
+    EXPECT_EQ(lockSeconds(), 1.5f);
+    // Changed behind the content's back, as the next scene will find it.
+    Files::Replace(folder / "content" / "Props/Turnstile.yaml", "Turnstile: {lockSeconds: 3}");
+    EXPECT_EQ(lockSeconds(), 3);
 }
 
 TEST_F(ContentTest, AMistakeIsReportedWithItsFileAndLine) {
