@@ -9,10 +9,11 @@ namespace {
 /// Copying, comparing and destroying a value all recurse, so its depth must stay within the stack.
 constexpr size_t DeepestJsonNesting = 128;
 
-/// Builds a value from the parser's events.
+/// Builds a value from the parser's events. It stops at the first fault, which it keeps.
 class JsonBuilder final : public nlohmann::json::json_sax_t {
 public:
     Json result;
+    std::string fault;
 
     bool null() override { return Add(nullptr); }
     bool boolean(bool value) override { return Add(value); }
@@ -35,7 +36,8 @@ public:
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
         const std::string_view message = error.what();
         const size_t endOfErrorCode = message.find("] ");
-        throw DataError("Not valid JSON: " + std::string(message.substr(endOfErrorCode + 2)));
+        fault = "Not valid JSON: " + std::string(message.substr(endOfErrorCode + 2));
+        return false;
     }
 
 private:
@@ -55,7 +57,10 @@ private:
     }
 
     bool Open(Json container) {
-        if (_open.size() == DeepestJsonNesting) throw DataError("The JSON is nested too deeply.");
+        if (_open.size() == DeepestJsonNesting) {
+            fault = "The JSON is nested too deeply.";
+            return false;
+        }
         _open.push_back({std::move(container)});
         return true;
     }
@@ -73,16 +78,15 @@ private:
 
 Json Json::Parse(std::string_view text) {
     JsonBuilder builder;
-    nlohmann::json::sax_parse(text, &builder);
+    if (!nlohmann::json::sax_parse(text, &builder)) throw DataError(builder.fault);
     return std::move(builder.result);
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {
-    try {
-        return Parse(text);
-    } catch (const DataError&) {
-        return std::nullopt;
-    }
+    // Without throwing: content tries text that is often no JSON.
+    JsonBuilder builder;
+    if (!nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
+    return std::move(builder.result);
 }
 
 }

@@ -26,8 +26,10 @@ TEST(Json, WritesWhatItCanReadBack) {
 }
 
 TEST(Json, RefusesWhatIsNotJson) {
-    for (const char* text : {"", "{", "[1,]", "{} {}", "{a:1}", "01", "1e999", "\"\xFF\""})
+    for (const char* text : {"", "{", "[1,]", "{} {}", "{a:1}", "01", "1e999", "\"\xFF\""}) {
         EXPECT_THROW(Json::Parse(text), DataError) << text;
+        EXPECT_FALSE(Json::TryParse(text)) << text;
+    }
     EXPECT_FALSE(Json::TryParse(std::string(100'000, '[') + std::string(100'000, ']')));
 }
 
