@@ -8,8 +8,8 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # The game's own code is a small share of a frame beside the driver's, so the release is built for the smallest code:
-# its code is resident memory, and -Oz makes a fifth less of it than -Os. Code that nothing calls is left out, and
-# identical functions are kept once.
+# its code is resident memory, and -Oz makes a fifth less of it than -Os. The engine's layer is the exception (see
+# CMakeLists.txt). Code that nothing calls is left out, and identical functions are kept once.
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG -ffunction-sections -fdata-sections")
 
 # No fused multiply-add: the same seed and touches give the same game on every processor.
