@@ -11,6 +11,13 @@ target_compile_definitions(common_libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FO
 target_link_libraries(common_libraries INTERFACE fmt::fmt glm::glm)
 
 # What stays behind the engine's headers.
-pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 bullet freetype2 harfbuzz libfyaml)
+pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet freetype2 harfbuzz libfyaml libpng)
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE PkgConfig::ENGINE)
+
+# The image library is linked from its archive, which brings in only the SVG rasteriser that the game calls: its shared
+# form loads the TIFF, WebP and JPEG libraries, and theirs, 0.5 MiB of memory.
+pkg_check_modules(IMAGES REQUIRED SDL2_image)
+find_library(IMAGES_ARCHIVE NAMES libSDL2_image.a HINTS ${IMAGES_LIBRARY_DIRS} REQUIRED)
+target_link_libraries(engine_libraries INTERFACE ${IMAGES_ARCHIVE})
+target_include_directories(engine_libraries SYSTEM INTERFACE ${IMAGES_INCLUDE_DIRS})

@@ -3,7 +3,7 @@
 #include "engine/Core/Math/Math.h"
 #include "engine/Core/Storage/Files.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 namespace Engine {
 
@@ -18,19 +18,24 @@ Picture::Picture(int pixelsWide, int pixelsHigh, Pixel fill)
     : width(pixelsWide), height(pixelsHigh), pixels(static_cast<size_t>(width) * height, fill) {}
 
 void Picture::SavePng(const std::filesystem::path& path) const {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32, width * 4,
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = PNG_FORMAT_RGBA;
 
-    // Room for a picture that does not compress at all.
-    std::string bytes(pixels.size() * 5 + height * 2 + 1024, '\0');
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-        SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
-        throw FileError(fmt::format("Cannot make the picture {}: {}", path.string(), SDL_GetError()));
-    bytes.resize(SDL_RWtell(stream.get()));
-    Files::Replace(std::filesystem::absolute(path), bytes);
+    png_alloc_size_t size = 0;
+    std::string bytes;
+    const png_int_32 stride = PNG_IMAGE_ROW_STRIDE(image);
+    const auto write = [&](void* to) {
+        return png_image_write_to_memory(&image, to, &size, 0, pixels.data(), stride, nullptr) != 0;
+    };
+    // The first call measures.
+    if (write(nullptr)) {
+        bytes.resize(size);
+        if (write(bytes.data())) return Files::Replace(std::filesystem::absolute(path), bytes);
+    }
+    throw FileError(fmt::format("Cannot make the picture {}: {}", path.string(), image.message));
 }
 
 }
