@@ -49,7 +49,7 @@ void ContentFiles::Mount(const std::filesystem::path& folder) {
             continue;
 
         const std::string extension = name.ends_with(".scene.yaml") ? ".scene.yaml" : entry.path().extension();
-        ContentFile file{entry.path(), extension, TopOf(name)};
+        ContentFile file{entry.path().string(), extension, TopOf(name)};
         if (name == "Layers.yaml") {
             std::vector<std::string> layers;
             ReadValue(layers, file.Document());

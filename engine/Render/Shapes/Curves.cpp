@@ -3,8 +3,8 @@
 namespace Engine::Shapes {
 
 size_t CircleSegments(float radius, float detail) {
-    // This keeps the same gap between a circle and its chords at every size: about a third of a pixel in a level.
-    constexpr float PairsAtUnitRadius = 14;
+    // This keeps the same gap between a circle and its chords at every size: about half a pixel in a level.
+    constexpr float PairsAtUnitRadius = 12;
     return 2 * std::clamp(Math::RoundToInt(PairsAtUnitRadius * std::sqrt(std::abs(radius)) * detail), 2, 64);
 }
 

@@ -16,6 +16,7 @@ void TrackingConfig::Describe(TypeBuilder<TrackingConfig>& type) {
 void TrackingConfig::OnFieldsChanged() {
     _rows.clear();
     _dataIndex.clear();
+    _rows.reserve(data.size());
     for (const auto& [name, cells] : data) {
         const EventId id(name);
         if (id == EventId::None || !_dataIndex.emplace(id.id, _rows.size()).second)
