@@ -4,6 +4,7 @@
 #include "engine/Core/Types/TypeBuilder.h"
 #include "engine/Scene/Layer.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
