@@ -48,6 +48,9 @@ private:
     void CoverScreenWith(const Texture& texture);
     /// The first overlay index that the screen shows: that of the last solid quad over all of it, if there is one.
     std::optional<uint32_t> CoverOfScreen(std::span<const Ref<Camera>> filming) const;
+    /// The camera whose film that quad is, when it shows the whole film over the whole screen, untinted, and nothing
+    /// after it shows the film again: that camera can draw onto the screen itself. Null otherwise.
+    const Camera* FilmingAllOfScreen(std::span<const Ref<Camera>> filming, uint32_t cover) const;
     /// The largest that the overlay shows the whole texture, in pixels, from that index on; nothing if it is not shown.
     std::optional<Vec2> ShownSize(const Texture& texture, uint32_t fromIndex) const;
 
@@ -93,8 +96,11 @@ void FramePainter::Paint(const Framebuffer* screen, float scale) {
     const std::optional<uint32_t> cover = CoverOfScreen(filming);
     // What the screen's cameras see comes first too: it may show a film that the overlay does not.
     ListScreen(cover ? std::span<const Ref<Camera>>() : cameras);
+    // Its film would only be copied onto the screen whole: the camera draws there itself.
+    const Camera* const onScreen = cover ? FilmingAllOfScreen(filming, *cover) : nullptr;
 
     for (const Ref<Camera>& camera : filming) {
+        if (camera.Get() == onScreen) continue;
         const RenderTexture& texture = *camera->target;
         const std::optional<Vec2> shown = ShownSize(texture, cover.value_or(0));
         if (!shown && !ScreenShows(texture)) continue;
@@ -109,7 +115,13 @@ void FramePainter::Paint(const Framebuffer* screen, float scale) {
         _device.Clear(EmptyScreen);
     else if (!cover)
         PaintScreen(EmptyScreen);
-    _device.Draw(_overlay, cover.value_or(0));
+    if (onScreen) {
+        const Vec2 share = Screen::Size() / Vec2(onScreen->target->Size());
+        ListWhatIsSeen(_list, *onScreen, std::max(share.x, share.y));
+        _device.Clear(*onScreen->background);
+        _device.Draw(_list, onScreen->WorldToClip());
+    }
+    _device.Draw(_overlay, onScreen ? *cover + static_cast<uint32_t>(Overlay::QuadIndices.size()) : cover.value_or(0));
 }
 
 void FramePainter::WarmUp() {
@@ -214,6 +226,30 @@ std::optional<uint32_t> FramePainter::CoverOfScreen(std::span<const Ref<Camera>>
         if (hiddenUpTo >= size.y) return cover.firstIndex;
     }
     return std::nullopt;
+}
+
+const Camera* FramePainter::FilmingAllOfScreen(std::span<const Ref<Camera>> filming, uint32_t cover) const {
+    const auto quad = std::ranges::find(_overlay.Covers(), cover, &Overlay::Cover::firstIndex);
+    const auto isFilming = [&](const Ref<Camera>& each) {
+        return quad->texture && each->target.Get() == quad->texture.Get();
+    };
+    // A film that several cameras draw into is theirs together.
+    const auto camera = std::ranges::find_if(filming, isFilming);
+    if (std::ranges::count_if(filming, isFilming) != 1 || !(*camera)->background ||
+        quad->rect != Rect::FromMinMax({0, 0}, Screen::Size()))
+        return nullptr;
+
+    // The screen counts up from the bottom, a texture down from its top.
+    const Vec2 size = Screen::Size();
+    const std::span<const OverlayVertex> vertices = _overlay.Vertices();
+    const auto after = static_cast<uint32_t>(cover + Overlay::QuadIndices.size());
+    for (uint32_t i = cover; i < after; ++i) {
+        const OverlayVertex& corner = vertices[_overlay.Indices()[i]];
+        const Vec2 uv{corner.position.x / size.x, 1 - corner.position.y / size.y};
+        if (corner.color != Color{1, 1, 1, 1} || glm::any(glm::greaterThan(glm::abs(corner.uv - uv), Vec2(1e-4f))))
+            return nullptr;
+    }
+    return ShownSize(*quad->texture, after) ? nullptr : camera->Get();
 }
 
 std::optional<Vec2> FramePainter::ShownSize(const Texture& texture, uint32_t fromIndex) const {

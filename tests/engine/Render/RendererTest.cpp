@@ -393,6 +393,47 @@ TEST_F(RendererTest, AFilmIsDrawnNoLargerThanTheOverlayShowsIt) {
     EXPECT_EQ(filmed.TargetSize(), glm::ivec2(64, 32)) << "and comes back whole";
 }
 
+TEST_F(RendererTest, AFilmShownWholeOverAllOfTheScreenIsDrawnOntoTheScreenItself) {
+    RenderTexture film;
+    film.width = film.height = 32;
+    Camera& preview = AddPreview(film);
+    preview.background = Blue;
+    AddSquare({0, 0.5f, 0}, Red).GetEntity().SetLayer(Layer::Named("Preview"));
+    const DrawProbe& filmed = Spawn("layer: Preview").AddComponent<DrawProbe>();
+    const auto show = [&](Overlay& overlay, Rect at, float uvBottom, Color tint = {}) {
+        const Vec2 low = at.Min(), high = at.Max();
+        overlay.AddQuad(&film, {{{low, {0, uvBottom}, tint},
+                                 {{low.x, high.y}, {0, 0}, tint},
+                                 {high, {1, 0}, tint},
+                                 {{high.x, low.y}, {1, uvBottom}, tint}}});
+    };
+    const Rect all{0, 0, 64, 64};
+    const struct {
+        std::string_view what;
+        std::function<void(Overlay&)> quads;
+        glm::ivec2 drawnInto; ///< The screen's size when it is drawn onto the screen, else the film's.
+        Color seen;           ///< Below the middle, which the square reaches only where half of the film is stretched.
+    } cases[] = {
+        {"the whole film", [&](Overlay& overlay) { show(overlay, all, 1); }, {64, 64}, Blue},
+        {"tinted", [&](Overlay& overlay) { show(overlay, all, 1, {0.5f, 0.5f, 0.5f}); }, {32, 32}, {0, 0, 0.5f}},
+        {"its upper half", [&](Overlay& overlay) { show(overlay, all, 0.5f); }, {32, 32}, Red},
+        {"shown again above it",
+         [&](Overlay& overlay) {
+             show(overlay, all, 1);
+             show(overlay, {0, 0, 8, 8}, 1);
+         },
+         {32, 32},
+         Blue},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const auto quads = std::make_unique<Object>();
+        Renderer::OnOverlay.Subscribe(quads.get(), each.quads);
+        EXPECT_THAT(Seen(0, -0.5f), Shows(each.seen));
+        EXPECT_EQ(filmed.TargetSize(), each.drawnInto);
+    }
+}
+
 TEST_F(RendererTest, AFilmDrawnSmallDrawsLighterModels) {
     RenderTexture film;
     film.width = film.height = 64;
