@@ -63,10 +63,10 @@ void Reader::ReadFields(const Type& type, void* record, const Json& from) const 
     for (size_t i = 0; i < isPresent.size(); ++i) {
         if (isPresent[i]) continue;
         const Field& field = type.Fields()[i];
-        if (field.declaredDefault.IsNull())
-            field.codec->zero(At(record, field));
+        if (field.declaredDefault)
+            field.codec->read(At(record, field), *field.declaredDefault, *this);
         else
-            field.codec->read(At(record, field), field.declaredDefault, *this);
+            field.codec->zero(At(record, field));
     }
 }
 

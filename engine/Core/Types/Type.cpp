@@ -119,6 +119,8 @@ const Type* Types::Find(const std::type_info& info) {
         type._name = ShortTypeName(info);
         type._fullName = FullTypeName(info);
         entry.describe(type);
+        // Described once for the whole run, and copied into every type that derives from it.
+        type._fields.shrink_to_fit();
         if (type._isObject && !type._base && info != typeid(Object))
             throw std::logic_error(type._name + " must name its base class, in ENGINE_TYPE or with `Base`.");
     } catch (...) {

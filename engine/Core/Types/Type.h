@@ -21,7 +21,8 @@ struct Field {
     std::string name;
     ptrdiff_t offset = 0; ///< From the start of the type that lists this field.
     const Codec* codec = nullptr;
-    Json declaredDefault; ///< What `EJsonMode::Defaults` takes when the member is absent; null for zero.
+    /// What `EJsonMode::Defaults` takes when the member is absent; none for zero. Shared with the types that derive.
+    std::shared_ptr<const Json> declaredDefault;
     bool isReadFirst = false;
 
     /// The field within `object`, whose own type lists it.

@@ -25,7 +25,8 @@ public:
 
     /// Declares the default of the field just described, for `EJsonMode::Defaults`.
     template <class Value> TypeBuilder& Default(const Value& value) {
-        _type._fields.back().declaredDefault = WriteValue(value);
+        Json written = WriteValue(value);
+        if (!written.IsNull()) _type._fields.back().declaredDefault = std::make_shared<const Json>(std::move(written));
         return *this;
     }
 
