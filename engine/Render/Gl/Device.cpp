@@ -69,6 +69,9 @@ void Device::Draw(const DrawList& list, const Mat4& worldToClip) {
 
 void Device::Draw(const Overlay& overlay, uint32_t firstIndex) {
     if (overlay.Batches().empty()) return;
+    // Its quads are large, each sorted into many of the driver's tiles: held on top of the world's last triangles,
+    // they made the frame's largest hold.
+    if (_unfilledTriangles != 0) Fill();
     _overlay.Upload(overlay);
     _program = nullptr;
     glDisable(GL_CULL_FACE);
@@ -124,7 +127,10 @@ void Device::DrawSpeck(EPass pass, ESampling sampling, const Texture* texture) {
 void Device::Submit(const Geometry& geometry, uint32_t firstIndex, uint32_t indexCount) {
     geometry.Draw(firstIndex, indexCount);
     _unfilledTriangles += indexCount / 3;
-    if (_unfilledTriangles < TrianglesPerFill) return;
+    if (_unfilledTriangles >= TrianglesPerFill) Fill();
+}
+
+void Device::Fill() {
     glFinish();
     _unfilledTriangles = 0;
 }

@@ -34,6 +34,8 @@ private:
     void DrawSpeck(EPass pass, ESampling sampling, const Texture* texture);
     /// Draws the range, and has the driver fill what it holds once that is many triangles.
     void Submit(const Geometry& geometry, uint32_t firstIndex, uint32_t indexCount);
+    /// Waits for the driver to fill what it holds.
+    void Fill();
     /// Answers whether that changed the program, whose uniforms are then out of date.
     bool Use(EPass pass, const Texture* texture);
     void SetView(const Mat4& toClip) const;
