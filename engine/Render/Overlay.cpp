@@ -1,5 +1,7 @@
 #include "engine/Render/Overlay.h"
 
+#include <algorithm>
+#include <limits>
 #include <ranges>
 
 namespace Engine {
@@ -31,6 +33,15 @@ bool IsTexelForPixel(Vec2 textureSize, std::span<const OverlayVertex, 4> corners
     });
 }
 
+Rect BoundsOf(std::span<const OverlayVertex> vertices) {
+    Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    for (const OverlayVertex& vertex : vertices) {
+        least = glm::min(least, vertex.position);
+        most = glm::max(most, vertex.position);
+    }
+    return Rect::FromMinMax(least, most);
+}
+
 }
 
 void Overlay::AddTriangles(const Texture* texture, std::span<const OverlayVertex> vertices,
@@ -41,18 +52,36 @@ void Overlay::AddTriangles(const Texture* texture, std::span<const OverlayVertex
     // A film is drawn at a size that is known only once the whole overlay is (`SampleFilm`).
     const bool isTexelForPixel =
         isQuad && texture && !texture->repeats && !isFilm && IsTexelForPixel(texture->Size(), vertices.first<4>());
-    if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != _clip ||
-        _batches.back().isTexelForPixel != isTexelForPixel)
-        _batches.push_back({texture, _clip, isTexelForPixel, static_cast<uint32_t>(_indices.size())});
-    const auto firstIndex = static_cast<uint32_t>(_indices.size());
-    _batches.back().indexCount += static_cast<uint32_t>(indices.size());
-    if ((!texture || isFilm) && isQuad) {
-        if (const std::optional<Rect> rect = SolidRectangle(vertices.first<4>()))
-            _covers.push_back({_clip ? rect->Intersection(*_clip) : *rect, texture, firstIndex});
+    const Rect bounds = BoundsOf(vertices);
+    // The latest batch of the same kind, unless one after it overlaps: then these must be drawn over that one.
+    size_t joined = _batches.size();
+    for (size_t i = _batches.size(); i-- > _firstOpenBatch;) {
+        const Batch& batch = _batches[i];
+        if (batch.texture == texture && batch.clip == _clip && batch.isTexelForPixel == isTexelForPixel) {
+            joined = i;
+            break;
+        }
+        if (batch.bounds.Overlaps(bounds)) break;
     }
-
-    for (uint32_t index : indices) _indices.push_back(static_cast<uint32_t>(_vertices.size()) + index);
+    if (joined == _batches.size())
+        _batches.push_back({texture, _clip, isTexelForPixel, static_cast<uint32_t>(_indices.size()), 0, bounds});
+    Batch& batch = _batches[joined];
+    const uint32_t firstIndex = batch.firstIndex + batch.indexCount;
+    const auto count = static_cast<uint32_t>(indices.size());
+    batch.indexCount += count;
+    batch.bounds = batch.bounds.Union(bounds);
+    for (Batch& later : std::span(_batches).subspan(joined + 1)) later.firstIndex += count;
+    const auto firstVertex = static_cast<uint32_t>(_vertices.size());
+    _indices.insert(_indices.begin() + firstIndex, count, 0);
+    std::ranges::transform(indices, _indices.begin() + firstIndex, [&](uint32_t index) { return firstVertex + index; });
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+
+    if ((!texture || isFilm) && isQuad) {
+        if (const std::optional<Rect> rect = SolidRectangle(vertices.first<4>())) {
+            _covers.push_back({_clip ? rect->Intersection(*_clip) : *rect, texture, firstIndex});
+            _firstOpenBatch = joined;
+        }
+    }
 }
 
 void Overlay::SampleFilm(const RenderTexture& film, glm::ivec2 drawnSize) {
@@ -81,6 +110,7 @@ void Overlay::Clear() {
     _indices.clear();
     _batches.clear();
     _covers.clear();
+    _firstOpenBatch = 0;
 }
 
 }

@@ -14,7 +14,8 @@ struct OverlayVertex {
 };
 
 /// Flat triangles over everything that the cameras drew, each blended over those before it, whichever way it winds.
-/// Neighbours with the same texture, clip and sampling are drawn in one go.
+/// Triangles with the same texture, clip and sampling are drawn in one go: those added later join an earlier batch
+/// when nothing drawn between overlaps them, so that the draws do not take turns between the two ways of sampling.
 class Overlay {
 public:
     /// The two triangles of a quad whose four corners run round it.
@@ -27,6 +28,8 @@ public:
         bool isTexelForPixel = false;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        /// Round all of its triangles, within its clip or not.
+        Rect bounds;
     };
 
     /// An upright quad of solid colour, plain or of what a camera films, which hides all before its first index.
@@ -61,6 +64,8 @@ private:
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
     std::vector<Cover> _covers;
+    /// Nothing joins a batch before the one of the last cover, whose first index marks all that it hides.
+    size_t _firstOpenBatch = 0;
 };
 
 }

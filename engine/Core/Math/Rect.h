@@ -27,6 +27,10 @@ struct Rect {
         const Vec2 min = glm::max(Min(), other.Min());
         return FromMinMax(min, glm::max(min, glm::min(Max(), other.Max())));
     }
+    /// The smallest that holds both.
+    Rect Union(const Rect& other) const {
+        return FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+    }
 
     bool operator==(const Rect&) const = default;
 };

@@ -74,7 +74,7 @@ void HintClearOfCat::OnLateFrame() {
         // It never glides across the cat: past it, it jumps.
         const Rect from = at(_shift);
         const Rect to = at(target);
-        const Rect sweep = Rect::FromMinMax(glm::min(from.Min(), to.Min()), glm::max(from.Max(), to.Max()));
+        const Rect sweep = from.Union(to);
         jumps = sweep.Overlaps(kept) && !to.Overlaps(kept);
     }
     _shift = jumps ? target : _shift + (target - _shift) * std::min(1.0f, Time::Delta() * settleSpeed);

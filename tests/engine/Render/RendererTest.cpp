@@ -244,6 +244,57 @@ TEST_F(RendererTest, TheOverlaySamplesTheNearestTexelOnlyWhereEachPixelShowsOneW
     EXPECT_THAT(Renderer::TakePicture().At(1, 32), Shows(Color{0.5f, 0, 0.5f}));
 }
 
+TEST_F(RendererTest, TrianglesJoinAnEarlierBatchOfTheirKindOnlyPastWhatDoesNotOverlapThem) {
+    // The green texel is shown filtered, over four by two pixels; the stripes texel for pixel, which is another kind.
+    Texture green;
+    green.SetPicture({1, 1});
+    green.SetPart(0, 0, {1, 1, Pixel::From(Green)});
+    Texture stripes;
+    stripes.SetPicture({2, 1});
+    stripes.SetPart(0, 0, {1, 1, Pixel::From(Red)});
+    stripes.SetPart(1, 0, {1, 1, Pixel::From(Blue)});
+    const auto quad = [](Overlay& overlay, const Texture* texture, Vec2 at, Vec2 size) {
+        overlay.AddQuad(
+            texture,
+            {{{at, {0, 1}}, {at + Vec2(0, size.y), {0, 0}}, {at + size, {1, 0}}, {at + Vec2(size.x, 0), {1, 1}}}});
+    };
+    // Green at the left, the stripes beside it, a solid cover far off if asked for, and the last green quad.
+    const struct {
+        std::string_view what;
+        Vec2 lastAt;
+        bool isCoverBetween;
+        size_t batches;
+        Color atTheStripes;
+    } cases[] = {
+        {"apart from both", {20, 31}, false, 2, Blue},
+        {"over the stripes", {10, 31}, false, 3, Green},
+        {"over the first green only", {1, 31}, false, 2, Blue},
+        {"apart from both, after a cover", {20, 31}, true, 4, Blue},
+    };
+    const auto paint = [&](Overlay& overlay, const auto& each) {
+        quad(overlay, &green, {0, 31}, {4, 2});
+        quad(overlay, &stripes, {10, 31}, {2, 1});
+        if (each.isCoverBetween) quad(overlay, nullptr, {40, 0}, {8, 8});
+        quad(overlay, &green, each.lastAt, {4, 2});
+    };
+    const auto* current = &cases[0];
+    Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) { paint(overlay, *current); });
+    for (const auto& each : cases) {
+        Overlay overlay;
+        paint(overlay, each);
+        EXPECT_EQ(overlay.Batches().size(), each.batches) << each.what;
+        uint32_t next = 0;
+        for (const Overlay::Batch& batch : overlay.Batches()) {
+            EXPECT_EQ(batch.firstIndex, next) << each.what;
+            next += batch.indexCount;
+        }
+        if (each.isCoverBetween) EXPECT_EQ(overlay.Covers().front().firstIndex, 12) << each.what;
+
+        current = &each;
+        EXPECT_THAT(Renderer::TakePicture().At(11, 32), Shows(each.atTheStripes)) << each.what;
+    }
+}
+
 TEST_F(RendererTest, ACameraFilmsItsLayersIntoATextureThatTheOverlayShowsUprightAndClipped) {
     RenderTexture film;
     Camera& preview = AddPreview(film);

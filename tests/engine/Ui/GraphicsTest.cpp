@@ -61,7 +61,8 @@ TEST_F(UiGraphics, AWholeScreenTakesAFewDrawsAndAHiddenOneNone) {
     Screen::SetShape({540, 960});
     Show("[{name: Group, CanvasGroup: {}, children: [{template: Ui/Samples/Hud}, {template: Ui/Samples/WinCard}]}]");
     StepSeconds(1);
-    // Quads shown texel for texel and the others take turns, but the textures and clips change only a few times.
+    // Quads shown texel for texel and the others take turns where they overlap, but the textures and clips change only
+    // a few times.
     const Overlay overlay = Painted();
     const std::span<const Overlay::Batch> batches = overlay.Batches();
     const auto isNewRun = [&](size_t i) {
