@@ -14,7 +14,7 @@ struct ContentFile {
     ContentFile(std::string location, std::string extension, SourceLine top)
         : location(std::move(location)), extension(std::move(extension)), top(top) {}
 
-    /// Plain text: a path object keeps each of its parts apart, four times the memory over a thousand files.
+    /// Plain text: a path object keeps each of its parts apart, ten times the memory over a thousand files.
     std::string location;
     std::string extension; ///< ".scene.yaml", ".yaml", ".svg"
     SourceLine top;
