@@ -19,6 +19,7 @@ private:
     GlVertexArray _layout;
     GlBuffer _vertices;
     GlBuffer _indices;
+    GLenum _indexType = GL_UNSIGNED_INT;
 };
 
 }
