@@ -16,9 +16,6 @@ constexpr int PictureSamples = 4;
 constexpr float LeastRenderScale = 0.1f;
 constexpr Color EmptyScreen{0, 0, 0};
 
-/// A layout adds up sizes in floats: a bar that ends within this of the screen's edge reaches it.
-constexpr float EdgeTolerance = 1.0f / 64;
-
 /// Drawing a texture in sixteenths of its size: one that grows or shrinks on the screen is made anew only now and then.
 constexpr float SizeSteps = 16;
 
@@ -49,13 +46,8 @@ private:
     /// With lighter meshes where the camera's picture is drawn at a share of its size.
     void ListWhatIsSeen(DrawList& list, const Camera& camera, float sizeShare = 1);
     void CoverScreenWith(const Texture& texture);
-    /// Whether the cover is solid across the whole width of the screen, as screens stack their bars and pages.
-    bool IsBar(const Overlay::Cover& cover, std::span<const Ref<Camera>> filming) const;
     /// The first overlay index that the screen shows: that of the last solid quad over all of it, if there is one.
     std::optional<uint32_t> CoverOfScreen(std::span<const Ref<Camera>> filming) const;
-    /// The rows of the screen between the bars that hide its top and its bottom, which are all that the cameras onto
-    /// it need to draw; nothing if no bar hides either.
-    std::optional<Rect> ShownBetweenBars(std::span<const Ref<Camera>> filming) const;
     /// The camera whose film that quad is, when it shows the whole film over the whole screen, untinted, and nothing
     /// after it shows the film again: that camera can draw onto the screen itself. Null otherwise.
     const Camera* FilmingAllOfScreen(std::span<const Ref<Camera>> filming, uint32_t cover) const;
@@ -121,11 +113,8 @@ void FramePainter::Paint(const Framebuffer* screen, float scale) {
     _device.Target(screen);
     if (!cover && scale < 1)
         _device.Clear(EmptyScreen);
-    else if (!cover) {
-        _device.SetClip(ShownBetweenBars(filming));
+    else if (!cover)
         PaintScreen(EmptyScreen);
-        _device.SetClip(std::nullopt);
-    }
     if (onScreen) {
         const Vec2 share = Screen::Size() / Vec2(onScreen->target->Size());
         ListWhatIsSeen(_list, *onScreen, std::max(share.x, share.y));
@@ -214,21 +203,19 @@ void FramePainter::CoverScreenWith(const Texture& texture) {
     _overlay.AddQuad(&texture, {{{{0, 0}, {0, 1}}, {{0, size.y}, {0, 0}}, {size, {1, 0}}, {{size.x, 0}, {1, 1}}}});
 }
 
-bool FramePainter::IsBar(const Overlay::Cover& cover, std::span<const Ref<Camera>> filming) const {
-    // A film is solid where the camera that made it has a solid background.
-    const Texture* const texture = cover.texture.Get();
-    const bool isSolid = !texture || std::ranges::any_of(filming, [&](const Ref<Camera>& camera) {
-        return camera->target.Get() == texture && camera->background && camera->background->a >= 1;
-    });
-    return isSolid && cover.rect.x <= EdgeTolerance && cover.rect.Max().x >= Screen::Size().x - EdgeTolerance;
-}
-
 std::optional<uint32_t> FramePainter::CoverOfScreen(std::span<const Ref<Camera>> filming) const {
-    // From the last quad back, the bands that bars cover, until together they hide all of the screen.
+    // A film is solid where the camera that made it has a solid background.
+    const auto isSolid = [&](const Texture* texture) {
+        return !texture || std::ranges::any_of(filming, [&](const Ref<Camera>& camera) {
+            return camera->target.Get() == texture && camera->background && camera->background->a >= 1;
+        });
+    };
+    // Screens stack bars and pages across the whole width: from the last quad back, the bands that they cover, until
+    // together they hide all of the screen.
     const Vec2 size = Screen::Size();
     std::vector<std::pair<float, float>> bands;
     for (const Overlay::Cover& cover : std::views::reverse(_overlay.Covers())) {
-        if (!IsBar(cover, filming)) continue;
+        if (cover.rect.x > 0 || cover.rect.Max().x < size.x || !isSolid(cover.texture.Get())) continue;
         bands.emplace_back(cover.rect.y, cover.rect.Max().y);
         std::ranges::sort(bands);
         float hiddenUpTo = 0;
@@ -239,26 +226,6 @@ std::optional<uint32_t> FramePainter::CoverOfScreen(std::span<const Ref<Camera>>
         if (hiddenUpTo >= size.y) return cover.firstIndex;
     }
     return std::nullopt;
-}
-
-std::optional<Rect> FramePainter::ShownBetweenBars(std::span<const Ref<Camera>> filming) const {
-    // Every cover is drawn after the cameras, whatever its place in the overlay.
-    std::vector<Rect> bars;
-    for (const Overlay::Cover& cover : _overlay.Covers())
-        if (IsBar(cover, filming)) bars.push_back(cover.rect);
-    if (bars.empty()) return std::nullopt;
-
-    const Vec2 size = Screen::Size();
-    float bottom = 0;
-    std::ranges::sort(bars, std::less(), &Rect::y);
-    for (const Rect& bar : bars)
-        if (bar.y <= bottom + EdgeTolerance) bottom = std::max(bottom, bar.Max().y);
-    float top = size.y;
-    std::ranges::sort(bars, std::greater(), [](const Rect& bar) { return bar.Max().y; });
-    for (const Rect& bar : bars)
-        if (bar.Max().y >= top - EdgeTolerance) top = std::min(top, bar.y);
-    // A row that a bar covers only in part is drawn.
-    return Rect::FromMinMax({0, std::floor(bottom)}, {size.x, std::ceil(top)});
 }
 
 const Camera* FramePainter::FilmingAllOfScreen(std::span<const Ref<Camera>> filming, uint32_t cover) const {

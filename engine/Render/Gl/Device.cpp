@@ -50,12 +50,8 @@ void Device::Target(const Framebuffer* target) {
 void Device::Clear(std::optional<Color> color) {
     if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
     glDepthMask(GL_TRUE);
-    // The driver clears a part of the target by drawing over it, which costs far more than clearing all of it.
-    const bool isClipped = glIsEnabled(GL_SCISSOR_TEST);
-    Switch(GL_SCISSOR_TEST, false);
     // The stencil shares its memory with the depth, and is dearer to keep than to clear.
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    Switch(GL_SCISSOR_TEST, isClipped);
 }
 
 void Device::Draw(const DrawList& list, const Mat4& worldToClip) {

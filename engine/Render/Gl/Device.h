@@ -16,9 +16,7 @@ public:
 
     /// What follows is drawn into `target`, or into the window for null.
     void Target(const Framebuffer* target);
-    /// What follows is drawn only within that part of the screen, in pixels from its bottom left; or all over it.
-    void SetClip(const std::optional<Rect>& clip) const;
-    /// Clears the depth, and the colour if one is given, over all of the target whatever the clip.
+    /// Clears the depth, and the colour if one is given.
     void Clear(std::optional<Color> color);
     void Draw(const DrawList& list, const Mat4& worldToClip);
     /// From that index of the overlay's on.
@@ -45,6 +43,7 @@ private:
     /// For the overlay.
     void SetFlat() const;
     void SetItem(const DrawList::Item& item) const;
+    void SetClip(const std::optional<Rect>& clip) const;
 
     DeviceCopies _copies;
     std::array<std::optional<Program>, 2> _programs; ///< Without a texture, and with one.

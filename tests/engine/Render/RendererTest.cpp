@@ -390,46 +390,6 @@ TEST_F(RendererTest, WhatTheOverlayHidesWhollyIsNotDrawn) {
     }
 }
 
-TEST_F(RendererTest, TheWorldIsDrawnUpToTheRowsThatSolidBarsAcrossTheScreenHideWhole) {
-    camera.background = Blue;
-    AddSquare({0, 0, 0}, Red).GetTransform().SetLocalScale(Vec3(2));
-    const auto bar = [](Rect rect, Color color) {
-        return [=](Overlay& overlay) {
-            overlay.AddQuad(nullptr, {{{rect.Min(), {0, 0}, color},
-                                       {{rect.x, rect.Max().y}, {0, 0}, color},
-                                       {rect.Max(), {0, 0}, color},
-                                       {{rect.Max().x, rect.y}, {0, 0}, color}}});
-        };
-    };
-    struct Case {
-        std::string_view what;
-        std::vector<std::function<void(Overlay&)>> bars;
-        glm::ivec2 pixel;          ///< Its column, and its row from the bottom.
-        std::optional<Color> seen; ///< Nothing for a row that a bar covers in part, which mixes it with the world.
-    };
-    const Case cases[] = {
-        {"a bar at the bottom", {bar({0, 0, 64, 20.6f}, Green)}, {32, 10}, Green},
-        {"the top row of a bar at the bottom", {bar({0, 0, 64, 20.6f}, Green)}, {32, 20}, {}},
-        // Its top comes to a little less than 64, as sizes that a layout adds up do.
-        {"the bottom row of a bar at the top", {bar({0, 43.4f, 64, 20.6f}, Green)}, {32, 43}, {}},
-        {"two bars that meet", {bar({0, 0, 64, 10}, Green), bar({0, 10, 64, 10.6f}, Green)}, {32, 20}, {}},
-        {"a bar that lets some through", {bar({0, 0, 64, 20}, Green.WithAlpha(0.9f))}, {32, 10}, Color{0.1f, 0.9f, 0}},
-        {"a bar short of the edge", {bar({0, 0, 60, 20}, Green)}, {62, 10}, Red},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.what);
-        const auto quads = std::make_unique<Object>();
-        for (const auto& quad : each.bars) Renderer::OnOverlay.Subscribe(quads.get(), quad);
-        const Picture picture = Renderer::TakePicture();
-        const Pixel seen = picture.At(each.pixel.x, 63 - each.pixel.y);
-        if (each.seen)
-            EXPECT_THAT(seen, Shows(*each.seen));
-        else
-            EXPECT_LE(seen.b, 3) << "the background shows where the world is not drawn";
-        EXPECT_THAT(picture.At(32, 32), Shows(Red));
-    }
-}
-
 TEST_F(RendererTest, AFilmIsDrawnNoLargerThanTheOverlayShowsIt) {
     RenderTexture film;
     film.width = 64;
