@@ -59,9 +59,9 @@ void Geometry::Upload(const Overlay& overlay) {
 
 void Geometry::Draw(uint32_t firstIndex, uint32_t indexCount) const {
     glBindVertexArray(_layout);
-    const bool isShort = _indexType == GL_UNSIGNED_SHORT;
+    const size_t indexSize = _indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), _indexType,
-                   reinterpret_cast<const void*>(firstIndex * (isShort ? sizeof(uint16_t) : sizeof(uint32_t))));
+                   reinterpret_cast<const void*>(firstIndex * indexSize));
 }
 
 void Geometry::Fill(std::span<const std::byte> vertices, std::span<const uint32_t> indices, GLenum usage) {
@@ -72,7 +72,8 @@ void Geometry::Fill(std::span<const std::byte> vertices, std::span<const uint32_
     // Most meshes have fewer vertices than a short can count, and then half the room does for their indices.
     if (indices.empty() || std::ranges::max(indices) <= UINT16_MAX) {
         const std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(shortIndices) * 2, shortIndices.data(), usage);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(uint16_t)),
+                     shortIndices.data(), usage);
         _indexType = GL_UNSIGNED_SHORT;
     } else {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
