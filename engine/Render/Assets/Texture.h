@@ -45,6 +45,12 @@ public:
     struct Part {
         glm::ivec2 corner{0};
         Picture picture;
+
+        Part(glm::ivec2 at, Picture written) : corner(at), picture(std::move(written)) {}
+        /// The math library does not promise that its vectors copy without throwing: without this, the list of parts
+        /// would copy their pictures each time that it grows.
+        Part(Part&&) noexcept = default;
+        Part& operator=(Part&&) noexcept = default;
     };
 
     static void Describe(TypeBuilder<PageTexture>&) {}

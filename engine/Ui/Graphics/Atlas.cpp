@@ -31,48 +31,103 @@ Picture Cropped(const Picture& picture, const Rect& rect) {
     return cropped;
 }
 
-/// A level's parts fit on one page, with room to spare; a screen of the shop takes two.
+/// A level's parts fit on one page, with room to spare.
 constexpr glm::ivec2 AtlasPageSize(1024, 512);
-constexpr size_t SpareAtlasPages = 3;
+/// Starting afresh rasterises the frame's parts again: worth it only where they would fill no more than this share of
+/// the pages held, leaving room for what comes. Else a frame that keeps adding parts would be painted twice each time
+/// that a page fills.
+constexpr double FreshFill = 0.75;
 /// Clear pixels around each part, so that filtering never reaches a neighbour. The page writes them.
 constexpr int AtlasGutter = 1;
 
 }
 
 const AtlasPart& Atlas::Get(const Key& key, const std::function<Stamp()>& rasterize) {
+    static const AtlasPart Clear;
     const auto known = _parts.find(key);
-    return known != _parts.end() ? known->second : _parts.emplace(key, Add(rasterize())).first->second;
+    if (known == _parts.end()) {
+        if (_isCrowded) return Clear;
+        Held added = Add(rasterize());
+        if (_isCrowded) return Clear;
+        added.askedInFrame = _frame;
+        _heldArea += added.area;
+        _askedArea += added.area;
+        return _parts.emplace(key, added).first->second.part;
+    }
+    Held& held = known->second;
+    if (std::exchange(held.askedInFrame, _frame) != _frame) _askedArea += held.area;
+    return held.part;
 }
 
-void Atlas::Trim() {
-    if (std::exchange(_isFresh, false)) _pagesNeeded = _pages.size();
-    if (_pages.size() <= _pagesNeeded + SpareAtlasPages) return;
+void Atlas::NextFrame() {
+    ++_frame;
+    _askedArea = 0;
+    _isCrowded = _mayAddPages = false;
+    _emptied.clear();
+}
+
+void Atlas::MakeRoom() {
+    if (WouldFit(0))
+        StartAfresh();
+    else
+        _mayAddPages = true;
+    _isCrowded = false;
+    // The frame asks again.
+    ++_frame;
+    _askedArea = 0;
+}
+
+void Atlas::StartAfresh() {
     _parts.clear();
+    _heldArea = 0;
+    for (Page& page : _pages) page.Empty();
+    std::ranges::move(_pages, std::back_inserter(_emptied));
     _pages.clear();
-    _isFresh = true;
 }
 
-AtlasPart Atlas::Add(const Stamp& stamp) {
+Atlas::Held Atlas::Add(const Stamp& stamp) {
     if (stamp.picture.pixels.empty()) return {};
     const Pixel middle = stamp.picture.At(stamp.picture.width / 2, stamp.picture.height / 2);
     const Vec2 whole(stamp.picture.width, stamp.picture.height);
     const Rect shown = ShownTexels(stamp.picture);
-    if (shown.IsEmpty()) return {nullptr, Rect::FromMinMax({}, whole), {}, stamp.offset, middle};
+    if (shown.IsEmpty()) return {{nullptr, Rect::FromMinMax({}, whole), {}, stamp.offset, middle}};
     const Picture kept = Cropped(stamp.picture, shown);
     const glm::ivec2 size(kept.width, kept.height);
 
     const glm::ivec2 room = size + 2 * AtlasGutter;
     for (size_t i = 0;; ++i) {
         if (i == _pages.size()) {
-            _pages.emplace_back(glm::max(room, AtlasPageSize));
+            if (!_mayAddPages && _heldArea > _askedArea && WouldFit(int64_t(room.x) * room.y)) {
+                _isCrowded = true;
+                return {};
+            }
+            NewPage(room);
         }
         if (const std::optional<glm::ivec2> place = _pages[i].Reserve(room)) {
             const glm::ivec2 corner = *place + AtlasGutter;
             _pages[i].texture->Write(corner, kept);
             const Vec2 origin = Vec2(corner) - shown.Min();
-            return {_pages[i].texture.get(), Rect::FromMinMax(origin, origin + whole),
-                    Rect::FromMinMax(corner, corner + size), stamp.offset, middle};
+            const AtlasPart part{_pages[i].texture.get(), Rect::FromMinMax(origin, origin + whole),
+                                 Rect::FromMinMax(corner, corner + size), stamp.offset, middle};
+            return {part, room.x * room.y};
         }
+    }
+}
+
+bool Atlas::WouldFit(int64_t moreArea) const {
+    int64_t pagesArea = 0;
+    for (const Page& page : _pages) pagesArea += int64_t(page.texture->Size().x) * page.texture->Size().y;
+    return static_cast<double>(_askedArea + moreArea) <= FreshFill * static_cast<double>(pagesArea);
+}
+
+void Atlas::NewPage(glm::ivec2 room) {
+    const glm::ivec2 size = glm::max(room, AtlasPageSize);
+    const auto fits = [&](const Page& page) { return glm::all(glm::greaterThanEqual(page.texture->Size(), size)); };
+    if (const auto emptied = std::ranges::find_if(_emptied, fits); emptied != _emptied.end()) {
+        _pages.push_back(std::move(*emptied));
+        _emptied.erase(emptied);
+    } else {
+        _pages.emplace_back(size);
     }
 }
 

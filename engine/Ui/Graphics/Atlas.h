@@ -22,7 +22,9 @@ struct AtlasPart {
 };
 
 /// Keeps rasterised sprites and glyphs side by side on a few textures, so that a screen takes few draws. Their pixels
-/// are kept on the device alone, without their clear borders.
+/// are kept on the device alone, without their clear borders. It holds no more pages than a frame needs: where a part
+/// finds no room, and the parts that the frame asks for would fit on the pages held without those that it does not, it
+/// starts afresh and the frame is painted again.
 class Atlas {
 public:
     /// What was rasterised, and whatever else decides how it came out.
@@ -33,10 +35,14 @@ public:
         bool operator==(const Key&) const = default;
     };
 
-    /// Calls `rasterize` only the first time. The part is good until `Trim`.
+    /// Calls `rasterize` only the first time. The part is good until `MakeRoom`; once crowded, a new one is clear.
     const AtlasPart& Get(const Key& key, const std::function<Stamp()>& rasterize);
-    /// Between frames: starts afresh once there has piled up much more than a frame needs.
-    void Trim();
+    /// Between frames.
+    void NextFrame();
+    /// Whether a part found no room, and was left clear: the frame is to be painted again after `MakeRoom`.
+    bool IsCrowded() const { return _isCrowded; }
+    /// Starts afresh if the frame's parts alone would fit into the pages held, and else lets it add pages.
+    void MakeRoom();
 
 private:
     /// Columns of a page whose parts reach down to the same row.
@@ -49,24 +55,44 @@ private:
     /// Parts go as high as they fit, each under the lowest edge of those above it, left to right: the spans hold that
     /// edge, across the whole width.
     struct Page {
-        explicit Page(glm::ivec2 size) : texture(std::make_unique<PageTexture>(size)), skyline{{0, size.x, 0}} {}
+        explicit Page(glm::ivec2 size) : texture(std::make_unique<PageTexture>(size)) { Empty(); }
 
         std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+        void Empty() { skyline = {{0, texture->Size().x, 0}}; }
 
         std::unique_ptr<PageTexture> texture;
         std::vector<Span> skyline;
+    };
+
+    struct Held {
+        AtlasPart part;
+        /// Texels that it takes on its page, with its gutter.
+        int area = 0;
+        uint32_t askedInFrame = 0;
     };
 
     struct KeyHash {
         size_t operator()(const Key& key) const;
     };
 
-    AtlasPart Add(const Stamp& stamp);
+    Held Add(const Stamp& stamp);
+    void StartAfresh();
+    /// Whether the parts that the frame has asked for, and this much more, would leave room enough on the pages held
+    /// if they alone were there.
+    bool WouldFit(int64_t moreArea) const;
+    /// One emptied before, if one is large enough.
+    void NewPage(glm::ivec2 room);
 
     std::vector<Page> _pages;
-    std::unordered_map<Key, AtlasPart, KeyHash> _parts;
-    size_t _pagesNeeded = 0; ///< By the first frame after the last fresh start.
-    bool _isFresh = true;
+    /// Emptied by the last fresh start, for the pages to come: the device keeps their textures.
+    std::vector<Page> _emptied;
+    std::unordered_map<Key, Held, KeyHash> _parts;
+    uint32_t _frame = 1;
+    /// Of the parts held, those that the frame has asked for.
+    int64_t _heldArea = 0;
+    int64_t _askedArea = 0;
+    bool _isCrowded = false;
+    bool _mayAddPages = false;
 };
 
 }

@@ -23,7 +23,17 @@ void CanvasRenderer::Start() {
 
 void CanvasRenderer::Paint(Overlay& overlay) {
     Layout::Update();
-    _atlas.Trim();
+    _atlas.NextFrame();
+    const Overlay beneath = overlay;
+    PaintCanvases(overlay);
+    if (!_atlas.IsCrowded()) return;
+    // Some found no room, and were left clear: the frame is painted again once there is.
+    _atlas.MakeRoom();
+    overlay = beneath;
+    PaintCanvases(overlay);
+}
+
+void CanvasRenderer::PaintCanvases(Overlay& overlay) {
     for (const CanvasElement& element : CanvasElement::Seen()) {
         for (const std::unique_ptr<Component>& component : element.rect->GetEntity().Components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(component.get());

@@ -14,7 +14,9 @@ public:
     static void Start();
 
 private:
+    /// Over what the renderer put into the overlay before.
     void Paint(Overlay& overlay);
+    void PaintCanvases(Overlay& overlay);
 
     Atlas _atlas;
 };

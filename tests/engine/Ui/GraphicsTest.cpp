@@ -6,6 +6,7 @@
 #include "tests/engine/Ui/CanvasTest.h"
 
 #include <ranges>
+#include <set>
 
 namespace Engine {
 
@@ -131,6 +132,37 @@ TEST_F(UiGraphics, TheAtlasLetsGoOfSizesThatAreNoLongerShown) {
         EXPECT_TRUE(Painted().Batches()[0].texture);
     }
     EXPECT_FALSE(firstPage);
+}
+
+TEST_F(UiGraphics, TheAtlasHoldsNoMorePagesThanAFrameShows) {
+    // Discs of 300 and more: three fill a row of a page, and leave no room under them for another.
+    const auto discs = [](int first, int count) {
+        std::string list;
+        for (int size = first; size < first + count; ++size)
+            list += fmt::format("{{UiRect: {{size: {}}}, Image: {{sprite: Ui/Shapes/Disc}}}},", size);
+        return "[" + list + "]";
+    };
+    const auto pagesOf = [](const Overlay& overlay) {
+        std::set<const Texture*> pages;
+        for (const Overlay::Batch& batch : overlay.Batches()) pages.insert(batch.texture.Get());
+        return pages;
+    };
+    Show(discs(300, 3));
+    const Ref<const Texture> page = Painted().Batches()[0].texture;
+    canvas->Destroy();
+
+    // In place of it, two larger ones are drawn whole, from the same page, emptied for them.
+    Show(discs(310, 2));
+    const Overlay alone = Painted();
+    EXPECT_EQ(alone.Indices().size(), 2 * Overlay::QuadIndices.size());
+    EXPECT_EQ(pagesOf(alone), std::set<const Texture*>{page.Get()});
+
+    // Beside the first three again, they take two pages.
+    Show(discs(300, 3));
+    const Overlay both = Painted();
+    EXPECT_EQ(both.Indices().size(), 5 * Overlay::QuadIndices.size());
+    EXPECT_EQ(pagesOf(both).size(), 2u);
+    EXPECT_TRUE(pagesOf(both).contains(page.Get()));
 }
 
 TEST(Atlas, PartsOfMixedSizesShareAPageWithAClearPixelBetweenThem) {
