@@ -37,6 +37,11 @@ constexpr glm::ivec2 AtlasPageSize(1024, 512);
 /// the pages held, leaving room for what comes. Else a frame that keeps adding parts would be painted twice each time
 /// that a page fills.
 constexpr double FreshFill = 0.75;
+
+int64_t AreaOf(glm::ivec2 size) {
+    return static_cast<int64_t>(size.x) * size.y;
+}
+
 /// Clear pixels around each part, so that filtering never reaches a neighbour. The page writes them.
 constexpr int AtlasGutter = 1;
 
@@ -97,7 +102,7 @@ Atlas::Held Atlas::Add(const Stamp& stamp) {
     const glm::ivec2 room = size + 2 * AtlasGutter;
     for (size_t i = 0;; ++i) {
         if (i == _pages.size()) {
-            if (!_mayAddPages && _heldArea > _askedArea && WouldFit(int64_t(room.x) * room.y)) {
+            if (!_mayAddPages && _heldArea > _askedArea && WouldFit(AreaOf(room))) {
                 _isCrowded = true;
                 return {};
             }
@@ -109,14 +114,14 @@ Atlas::Held Atlas::Add(const Stamp& stamp) {
             const Vec2 origin = Vec2(corner) - shown.Min();
             const AtlasPart part{_pages[i].texture.get(), Rect::FromMinMax(origin, origin + whole),
                                  Rect::FromMinMax(corner, corner + size), stamp.offset, middle};
-            return {part, room.x * room.y};
+            return {part, AreaOf(room)};
         }
     }
 }
 
 bool Atlas::WouldFit(int64_t moreArea) const {
     int64_t pagesArea = 0;
-    for (const Page& page : _pages) pagesArea += int64_t(page.texture->Size().x) * page.texture->Size().y;
+    for (const Page& page : _pages) pagesArea += AreaOf(page.texture->Size());
     return static_cast<double>(_askedArea + moreArea) <= FreshFill * static_cast<double>(pagesArea);
 }
 

@@ -67,7 +67,7 @@ private:
     struct Held {
         AtlasPart part;
         /// Texels that it takes on its page, with its gutter.
-        int area = 0;
+        int64_t area = 0;
         uint32_t askedInFrame = 0;
     };
 
