@@ -37,9 +37,13 @@ void PageTexture::Write(glm::ivec2 corner, const Picture& part) {
         throw std::out_of_range(fmt::format("The part does not fit into the texture '{}'", DebugName()));
     if (part.pixels.empty()) return;
 
-    Picture edged(part.width + 2, part.height + 2);
-    for (int row = 0; row < part.height; ++row) std::copy_n(&part.At(0, row), part.width, &edged.At(1, row + 1));
-    _parts.push_back({corner - 1, std::move(edged)});
+    Part edged(corner - 1, Picture(part.width + 2, part.height + 2));
+    for (int row = 0; row < part.height; ++row)
+        std::copy_n(&part.At(0, row), part.width, &edged.picture.At(1, row + 1));
+    if (const std::shared_ptr<const Taker> take = _taker.lock())
+        (*take)(edged);
+    else
+        _parts.push_back(std::move(edged));
 }
 
 void RenderTexture::Describe(TypeBuilder<RenderTexture>& type) {

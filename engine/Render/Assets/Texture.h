@@ -3,6 +3,9 @@
 #include "engine/Content/Asset.h"
 #include "engine/Render/Assets/Picture.h"
 
+#include <functional>
+#include <memory>
+
 namespace Engine {
 
 /// A picture to draw with; (0, 0) is its top left. Code may own one and give it its pixels; a subclass paints them from
@@ -38,7 +41,8 @@ private:
 };
 
 /// A page of an atlas, whose pixels are kept on the device alone: each part written into it is handed over once, with a
-/// clear pixel round it, and let go. Its picture in memory is a single clear pixel.
+/// clear pixel round it, and let go. Its picture in memory is a single clear pixel. A part waits for the device only
+/// until the device holds the page: after that it goes as it is written.
 class PageTexture final : public Texture {
 public:
     /// A part, and the place of its top left corner.
@@ -53,6 +57,9 @@ public:
         Part& operator=(Part&&) noexcept = default;
     };
 
+    /// How the device takes a part.
+    using Taker = std::function<void(const Part&)>;
+
     static void Describe(TypeBuilder<PageTexture>&) {}
 
     PageTexture() = default;
@@ -63,12 +70,15 @@ public:
     void Write(glm::ivec2 corner, const Picture& part);
     /// For the device: the parts written since it last asked, each with its clear edge.
     std::vector<Part> TakeParts() const { return std::exchange(_parts, {}); }
+    /// For the device: each part written from now on goes to the taker at once, for as long as the device keeps it.
+    void HandPartsTo(std::weak_ptr<const Taker> taker) const { _taker = std::move(taker); }
 
 private:
     Picture Paint() const override { return {1, 1}; }
 
     glm::ivec2 _size{1};
     mutable std::vector<Part> _parts;
+    mutable std::weak_ptr<const Taker> _taker;
 };
 
 /// What a camera draws into, to be shown elsewhere. Its pixels stay on the device; it is clear until first drawn.

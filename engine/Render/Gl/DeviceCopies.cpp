@@ -16,6 +16,12 @@ std::vector<Pixel> Premultiplied(const Picture& picture, Texture::Rows rows) {
     return pixels;
 }
 
+/// Into the texture bound.
+void Upload(const PageTexture::Part& part) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, part.corner.x, part.corner.y, part.picture.width, part.picture.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, Premultiplied(part.picture, {0, part.picture.height}).data());
+}
+
 }
 
 template <class Copy> Copy& DeviceCopies::CopyOf(const Object& original, Copies<Copy>& copies) {
@@ -83,9 +89,14 @@ void DeviceCopies::Update(TextureCopy& copy, const PageTexture& page) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         SetSampling(false);
     }
-    for (const PageTexture::Part& part : page.TakeParts())
-        glTexSubImage2D(GL_TEXTURE_2D, 0, part.corner.x, part.corner.y, part.picture.width, part.picture.height,
-                        GL_RGBA, GL_UNSIGNED_BYTE, Premultiplied(part.picture, {0, part.picture.height}).data());
+    for (const PageTexture::Part& part : page.TakeParts()) Upload(part);
+    // Waiting together for the next frame's draws, the parts of a screen that opens came to nearly a page of pictures.
+    if (copy.takesParts) return;
+    copy.takesParts = std::make_shared<const PageTexture::Taker>([name = GLuint(copy.texture)](const auto& part) {
+        glBindTexture(GL_TEXTURE_2D, name);
+        Upload(part);
+    });
+    page.HandPartsTo(copy.takesParts);
 }
 
 }

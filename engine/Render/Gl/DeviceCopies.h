@@ -5,6 +5,7 @@
 #include "engine/Render/Gl/Framebuffer.h"
 #include "engine/Render/Gl/Geometry.h"
 
+#include <memory>
 #include <unordered_map>
 
 namespace Engine {
@@ -33,6 +34,8 @@ private:
         Handle original;
         glm::ivec2 size{0};
         GlTexture texture;
+        /// For a page of an atlas: where its parts go as they are written. It goes before the texture.
+        std::shared_ptr<const PageTexture::Taker> takesParts;
         std::optional<Framebuffer> framebuffer; ///< Once a camera has drawn into it.
     };
 

@@ -566,6 +566,26 @@ TEST_F(RendererTest, ABuiltMeshOutOfSightKeepsItsBoundsAndIsBuiltAgainOnceInSigh
     EXPECT_EQ(built.builds, 2) << "its data went while it was out of sight";
 }
 
+TEST_F(RendererTest, APagesPartWaitsForTheDeviceOnlyUntilItHoldsThePage) {
+    // The page over all of the screen: each of its texels shows as 8 pixels square. Each part is two texels square,
+    // and shows its colour whole where its texels meet. Another texture is drawn after it, in a corner.
+    PageTexture page({8, 8});
+    Texture other;
+    other.SetPicture({1, 1, Pixel::From(Green)});
+    Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
+        overlay.AddQuad(&page, {{{{0, 0}, {0, 1}}, {{0, 64}, {0, 0}}, {{64, 64}, {1, 0}}, {{64, 0}, {1, 1}}}});
+        overlay.AddQuad(&other, {{{{0, 0}, {0, 1}}, {{0, 4}, {0, 0}}, {{4, 4}, {1, 0}}, {{4, 0}, {1, 1}}}});
+    });
+    page.Write({1, 1}, {2, 2, Pixel::From(Red)});
+    EXPECT_THAT(Renderer::TakePicture().At(16, 16), Shows(Red));
+
+    page.Write({5, 5}, {2, 2, Pixel::From(Blue)});
+    EXPECT_TRUE(page.TakeParts().empty());
+    const Picture picture = Renderer::TakePicture();
+    EXPECT_THAT(picture.At(48, 48), Shows(Blue));
+    EXPECT_THAT(picture.At(16, 16), Shows(Red));
+}
+
 TEST_F(RendererTest, TheWindowShowsWhatAPictureDoesAlsoWhileWarmingUp) {
     AddSquare({0.5f, 0.5f, 0}, Red);
     Renderer::OnOverlay.Subscribe(this, [&](Overlay& overlay) {
