@@ -1,14 +1,24 @@
 #include "engine/Ui/Text/GlyphPainting.h"
 
+#include "engine/Core/Math/Math.h"
 #include "engine/Ui/Graphics/Painter.h"
+
+#include <algorithm>
 
 namespace Engine {
 
 namespace {
 
-/// A glyph is rasterised for this many places within a pixel, which keeps small text evenly spaced.
-constexpr int PlacesPerPixel = 3;
+/// A glyph is rasterised for a few places within a pixel, which keeps text evenly spaced: as many as put it within this
+/// share of its em of where it belongs, and at most three. Text of 42 pixels to the em and more starts on whole pixels.
+constexpr float LargestOffsetPerEm = 1.0f / 84;
+constexpr int MostPlacesPerPixel = 3;
 constexpr float MaxEmPixels = 400;
+
+int PlacesPerPixel(float emPixels) {
+    // A glyph lies at most half a place from where it belongs.
+    return std::clamp(Math::CeilToInt(0.5f / (LargestOffsetPerEm * emPixels)), 1, MostPlacesPerPixel);
+}
 
 bool IsOnRim(const Picture& shape, int x, int y) {
     if (x == 0 || y == 0 || x == shape.width - 1 || y == shape.height - 1) return true;
@@ -50,14 +60,21 @@ Stamp Grown(const Stamp& glyph, float spread, float drop) {
 
 void PaintGlyph(Painter& painter, const Font& font, uint32_t glyph, Vec2 origin, const GlyphStyle& style) {
     const float scale = std::min(painter.Scale(), MaxEmPixels / style.size);
-    const Vec2 corner = painter.Snap(origin);
-    const int place = Math::RoundToInt((origin.x - corner.x) * scale * PlacesPerPixel);
     const glm::ivec3 quarterPixels = glm::round(Vec3(style.size, style.spread, style.drop) * scale * 4.0f);
+    // Of the size that the glyph is rasterised at, which its key holds.
+    const int places = PlacesPerPixel(static_cast<float>(quarterPixels.x) / 4);
+    Vec2 corner = painter.Snap(origin);
+    int place = Math::RoundToInt((origin.x - corner.x) * scale * places);
+    // Just left of a pixel is one of the last places within the pixel before it, which holds the same picture.
+    if (place < 0) {
+        place += places;
+        corner.x -= 1 / scale;
+    }
 
     const Atlas::Key key{&font, {static_cast<int>(glyph), place, quarterPixels.x, quarterPixels.y, quarterPixels.z}};
     const AtlasPart& part = painter.GetAtlas().Get(key, [&] {
         const Vec3 pixels = Vec3(quarterPixels) / 4.0f;
-        return Grown(font.Rasterize(glyph, pixels.x, static_cast<float>(place) / PlacesPerPixel), pixels.y, pixels.z);
+        return Grown(font.Rasterize(glyph, pixels.x, static_cast<float>(place) / places), pixels.y, pixels.z);
     });
     const Vec2 topLeft = corner + Vec2(part.offset) / scale;
     const Vec2 size = part.pixels.Size() / scale;

@@ -1,6 +1,8 @@
 #include "engine/Ui/Text/Label.h"
 #include "tests/engine/Ui/CanvasTest.h"
 
+#include <set>
+
 namespace Engine {
 
 using UiLabel = CanvasTest;
@@ -50,6 +52,23 @@ TEST_F(UiLabel, FollowsTheLanguageUntilItIsGivenAText) {
     Get<Label>("Text").SetText("Tom");
     Localization::SetLanguage("en");
     EXPECT_EQ(Get<Label>("Text").GetText(), "Tom");
+}
+
+TEST_F(UiLabel, AGlyphHasAPictureForEachPlaceWithinAPixelThatItsSizeNeeds) {
+    // A row of one letter, at rest, starts it at many places within a pixel. The places are a third of a pixel apart
+    // for small text, a half for larger, and whole pixels for titles.
+    const std::pair<int, size_t> cases[] = {{14, 3}, {20, 3}, {32, 2}, {36, 2}, {48, 1}, {60, 1}};
+    for (const auto& [size, pictures] : cases) {
+        Show(fmt::format("[{{name: Text, UiRect: {{size: [1000, 100]}}, Label: {{text: {}, size: {}}}}}]",
+                         std::string(40, 'i'), size));
+        const Overlay overlay = Painted();
+        std::set<std::pair<float, float>> corners;
+        for (size_t quad = 0; quad < overlay.Vertices().size(); quad += 4)
+            corners.insert({overlay.Vertices()[quad].uv.x, overlay.Vertices()[quad].uv.y});
+        EXPECT_EQ(overlay.Vertices().size(), 40u * 4) << size;
+        EXPECT_EQ(corners.size(), pictures) << size;
+        canvas->Destroy();
+    }
 }
 
 TEST_F(UiLabel, TurkishAndCyrillicAreInTheGamesTypefaceAndSymbolsFallBack) {
