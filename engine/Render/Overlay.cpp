@@ -1,6 +1,8 @@
 #include "engine/Render/Overlay.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 #include <ranges>
 
@@ -18,18 +20,29 @@ std::optional<Rect> SolidRectangle(std::span<const OverlayVertex, 4> corners) {
     return Rect::FromMinMax(glm::min(a, c), glm::max(a, c));
 }
 
-/// Whether every pixel of the quad shows one texel of a texture of that size whole, upright and on the grid of both:
-/// then the nearest texel is what filtering would make of it. Within a sixty-fourth of a pixel.
-bool IsTexelForPixel(Vec2 textureSize, std::span<const OverlayVertex, 4> corners) {
+/// Whether every pixel of the quad shows one texel of a texture of that size whole, upright and on the grid of both,
+/// or along an axis of alike texels any number of them: then the nearest texel is what filtering would make of it.
+/// Within a sixty-fourth of a pixel.
+bool IsTexelForPixel(Vec2 textureSize, std::span<const OverlayVertex, 4> corners, glm::bvec2 alike) {
     constexpr float Tolerance = 1.0f / 64;
-    const auto isNear = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(Tolerance))); };
+    const auto isNear = [](float a, float b) { return std::abs(a - b) <= Tolerance; };
     const Vec2 origin = corners[0].position;
     const Vec2 firstTexel = corners[0].uv * textureSize;
-    if (!isNear(origin, glm::round(origin)) || !isNear(firstTexel, glm::round(firstTexel))) return false;
-    // The screen counts up from the bottom, a texture down from its top.
+    for (const int axis : {0, 1}) {
+        if (alike[axis]) continue;
+        if (!isNear(origin[axis], std::round(origin[axis])) || !isNear(firstTexel[axis], std::round(firstTexel[axis])))
+            return false;
+    }
+    // The screen counts up from the bottom, a texture down from its top. Along an axis of alike texels the quad may
+    // stretch them, but not turn or mirror them.
     return std::ranges::all_of(corners, [&](const OverlayVertex& corner) {
         const Vec2 texels = corner.uv * textureSize - firstTexel;
-        return isNear(corner.position - origin, {texels.x, -texels.y});
+        const Vec2 wanted(texels.x, -texels.y);
+        const Vec2 moved = corner.position - origin;
+        return std::ranges::all_of(std::array{0, 1}, [&](int axis) {
+            if (!alike[axis]) return isNear(moved[axis], wanted[axis]);
+            return isNear(wanted[axis], 0) ? isNear(moved[axis], 0) : moved[axis] * wanted[axis] > 0;
+        });
     });
 }
 
@@ -45,13 +58,13 @@ Rect BoundsOf(std::span<const OverlayVertex> vertices) {
 }
 
 void Overlay::AddTriangles(const Texture* texture, std::span<const OverlayVertex> vertices,
-                           std::span<const uint32_t> indices) {
+                           std::span<const uint32_t> indices, glm::bvec2 alike) {
     if (indices.empty() || (_clip && _clip->IsEmpty())) return;
     const bool isQuad = vertices.size() == 4 && std::ranges::equal(indices, QuadIndices);
     const bool isFilm = dynamic_cast<const RenderTexture*>(texture) != nullptr;
     // A film is drawn at a size that is known only once the whole overlay is (`SampleFilm`).
-    const bool isTexelForPixel =
-        isQuad && texture && !texture->repeats && !isFilm && IsTexelForPixel(texture->Size(), vertices.first<4>());
+    const bool isTexelForPixel = isQuad && texture && !texture->repeats && !isFilm &&
+                                 IsTexelForPixel(texture->Size(), vertices.first<4>(), alike);
     const Rect bounds = BoundsOf(vertices);
     // The latest batch of the same kind, unless one after it overlaps: then these must be drawn over that one.
     size_t joined = _batches.size();
@@ -94,14 +107,15 @@ void Overlay::SampleFilm(const RenderTexture& film, glm::ivec2 drawnSize) {
             const bool isQuad =
                 std::ranges::equal(indices.subspan(i, QuadIndices.size()),
                                    QuadIndices | std::views::transform([&](uint32_t n) { return first + n; }));
-            isExact = isQuad && IsTexelForPixel(drawnSize, std::span(_vertices).subspan(first).first<4>());
+            isExact =
+                isQuad && IsTexelForPixel(drawnSize, std::span(_vertices).subspan(first).first<4>(), glm::bvec2(false));
         }
         batch.isTexelForPixel = isExact;
     }
 }
 
-void Overlay::AddQuad(const Texture* texture, const std::array<OverlayVertex, 4>& corners) {
-    AddTriangles(texture, corners, QuadIndices);
+void Overlay::AddQuad(const Texture* texture, const std::array<OverlayVertex, 4>& corners, glm::bvec2 alike) {
+    AddTriangles(texture, corners, QuadIndices, alike);
 }
 
 void Overlay::Clear() {

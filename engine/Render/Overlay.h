@@ -42,11 +42,13 @@ public:
     /// What is added from now on shows only within this part of the screen.
     void SetClip(std::optional<Rect> clip) { _clip = clip; }
     /// `indices` count from the first of `vertices`. Without a texture, pixels cost far less: leave it out of a large
-    /// plain area.
+    /// plain area. Along an axis where `alike` holds, all the texels that the triangles show are alike, as along a
+    /// stretched slice of a sliced picture: the nearest texel there is what filtering would make of them, at any scale.
     void AddTriangles(const Texture* texture, std::span<const OverlayVertex> vertices,
-                      std::span<const uint32_t> indices);
+                      std::span<const uint32_t> indices, glm::bvec2 alike = glm::bvec2(false));
     /// The corners run round it.
-    void AddQuad(const Texture* texture, const std::array<OverlayVertex, 4>& corners);
+    void AddQuad(const Texture* texture, const std::array<OverlayVertex, 4>& corners,
+                 glm::bvec2 alike = glm::bvec2(false));
     /// Once the film's size is known: it is sampled at the nearest texels where its quads show a texel to a pixel.
     void SampleFilm(const RenderTexture& film, glm::ivec2 drawnSize);
     /// Keeps the memory, for the next frame.

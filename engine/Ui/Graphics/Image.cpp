@@ -81,12 +81,15 @@ void Image::PaintSliced(Painter& painter) const {
     const float middlePixels = inner.width * inner.height * painter.Scale() * painter.Scale();
     const bool isMiddlePlain = border[0] > 0 && border[1] > 0 && middlePixels >= PlainMiddlePixels;
     if (isMiddlePlain) painter.Fill(inner, ColorAtMiddle(whole) * GetColor());
+    // What lies between two borders is alike along them.
+    const glm::bvec2 stretches(border[0] > 0 || border[2] > 0, border[1] > 0 || border[3] > 0);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (isMiddlePlain && row == 1 && column == 1) continue;
             AtlasPart slice = whole;
             slice.pixels = Rect::FromMinMax({us[column], vs[row]}, {us[column + 1], vs[row + 1]});
-            painter.Draw(Rect::FromMinMax({xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}), slice, GetColor());
+            painter.DrawSlice(Rect::FromMinMax({xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}), slice, GetColor(),
+                              stretches && glm::bvec2(column == 1, row == 1));
         }
     }
 }

@@ -55,7 +55,7 @@ void Painter::Draw(const Rect& rect, const Texture* texture, const Rect& uv, Col
 }
 
 void Painter::DrawTurned(const Rect& rect, const Texture* texture, const Rect& uv, Color color, float degrees,
-                         Vec2 pivot) {
+                         Vec2 pivot, glm::bvec2 alike) {
     color.a *= _element.alpha;
     if (rect.IsEmpty() || color.a <= 0) return;
 
@@ -67,14 +67,22 @@ void Painter::DrawTurned(const Rect& rect, const Texture* texture, const Rect& u
         const Quat turn = Math::AngleAxis(-degrees, Axis::Forward);
         for (OverlayVertex& corner : corners) corner.position = pivot + Vec2(turn * Vec3(corner.position - pivot, 0));
     }
-    if (_cuts.empty()) return Add(texture, corners);
+    if (_cuts.empty()) return Add(texture, corners, alike);
 
     std::vector<OverlayVertex> polygon(corners.begin(), corners.end());
     for (const Cut& cut : _cuts) polygon = CutPolygon(polygon, cut);
-    Add(texture, polygon);
+    Add(texture, polygon, alike);
 }
 
 void Painter::Draw(const Rect& rect, const AtlasPart& part, Color color, float degrees) {
+    DrawPart(rect, part, color, degrees, glm::bvec2(false));
+}
+
+void Painter::DrawSlice(const Rect& rect, const AtlasPart& part, Color color, glm::bvec2 alike) {
+    DrawPart(rect, part, color, 0, alike);
+}
+
+void Painter::DrawPart(const Rect& rect, const AtlasPart& part, Color color, float degrees, glm::bvec2 alike) {
     // Only what the part shows is in the texture; the rest of the rectangle would be clear.
     const Rect kept = part.pixels.Intersection(part.shown);
     if (!part.texture || kept.IsEmpty()) return;
@@ -85,7 +93,7 @@ void Painter::Draw(const Rect& rect, const AtlasPart& part, Color color, float d
                                         {rect.x + to.x * rect.width, rect.Max().y - from.y * rect.height});
     const Vec2 whole = part.texture->Size();
     DrawTurned(shown, part.texture, Rect::FromMinMax(kept.Min() / whole, kept.Max() / whole), color, degrees,
-               rect.Center());
+               rect.Center(), alike);
 }
 
 const AtlasPart& Painter::PartFor(const Sprite& sprite, Vec2 size, Color paint) {
@@ -109,7 +117,7 @@ void Painter::DrawSprite(const Rect& rect, const Sprite& sprite, Color color, Co
     Draw(Rect::FromMinMax(corner, corner + size), PartFor(sprite, rect.Size(), paint), color);
 }
 
-void Painter::Add(const Texture* texture, std::span<OverlayVertex> polygon) {
+void Painter::Add(const Texture* texture, std::span<OverlayVertex> polygon, glm::bvec2 alike) {
     static constexpr uint32_t Fan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5};
     if (polygon.size() < 3) return;
 
@@ -122,7 +130,8 @@ void Painter::Add(const Texture* texture, std::span<OverlayVertex> polygon) {
     }
     if (!Rect::FromMinMax(min, max).Overlaps(_element.clip)) return;
     _overlay.SetClip(_element.clip);
-    _overlay.AddTriangles(texture, polygon, std::span(Fan).first(std::min((polygon.size() - 2) * 3, std::size(Fan))));
+    _overlay.AddTriangles(texture, polygon, std::span(Fan).first(std::min((polygon.size() - 2) * 3, std::size(Fan))),
+                          alike);
 }
 
 }

@@ -28,6 +28,8 @@ public:
     void Draw(const Rect& rect, const Texture* texture, const Rect& uv, Color color, float degrees = 0);
     /// Only where the part is not clear.
     void Draw(const Rect& rect, const AtlasPart& part, Color color, float degrees = 0);
+    /// A slice of a sliced sprite, whose texels are alike along each axis where `alike` holds.
+    void DrawSlice(const Rect& rect, const AtlasPart& part, Color color, glm::bvec2 alike);
     /// The sprite, rasterised to be shown at that size.
     const AtlasPart& PartFor(const Sprite& sprite, Vec2 size, Color paint = {});
     void DrawSprite(const Rect& rect, const Sprite& sprite, Color color, Color paint = {});
@@ -36,8 +38,10 @@ public:
     bool Shows(const Rect& rect) const;
 
 private:
-    void DrawTurned(const Rect& rect, const Texture* texture, const Rect& uv, Color color, float degrees, Vec2 pivot);
-    void Add(const Texture* texture, std::span<OverlayVertex> polygon);
+    void DrawTurned(const Rect& rect, const Texture* texture, const Rect& uv, Color color, float degrees, Vec2 pivot,
+                    glm::bvec2 alike = glm::bvec2(false));
+    void DrawPart(const Rect& rect, const AtlasPart& part, Color color, float degrees, glm::bvec2 alike);
+    void Add(const Texture* texture, std::span<OverlayVertex> polygon, glm::bvec2 alike);
 
     Overlay& _overlay;
     Atlas& _atlas;

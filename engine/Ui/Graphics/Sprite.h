@@ -7,8 +7,10 @@ namespace Engine {
 
 /// A picture from an SVG file, which is rasterised at the size it is shown. The root element gives a `viewBox` from
 /// "0 0", in canvas units, and may give `data-slice="left top right bottom"`: borders that do not stretch.
-/// The middle between four borders must be of one colour; with only left and right ones, the sprite keeps to its
-/// height. `use`, `text` and `clip-path` are refused, because the rasteriser would silently leave them out.
+/// What lies between the left and right borders must be alike from left to right, and what lies between the top and
+/// bottom ones alike from top to bottom: the middle between four borders is of one colour. With only left and right
+/// borders, the sprite keeps to its height. `use`, `text` and `clip-path` are refused, because the rasteriser would
+/// silently leave them out.
 class Sprite final : public Asset {
 public:
     static void Describe(TypeBuilder<Sprite>& type);

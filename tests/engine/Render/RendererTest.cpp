@@ -206,6 +206,7 @@ TEST_F(RendererTest, TheOverlaySamplesTheNearestTexelOnlyWhereEachPixelShowsOneW
         Vec2 corner;
         Vec2 size;
         bool isNearest;
+        glm::bvec2 alike{false};
     } cases[] = {
         {"on the pixels", &stripes, {10, 20}, {2, 1}, true},
         {"a hair off them", &stripes, {10.005f, 20}, {2, 1}, true},
@@ -214,16 +215,25 @@ TEST_F(RendererTest, TheOverlaySamplesTheNearestTexelOnlyWhereEachPixelShowsOneW
         {"mirrored", &stripes, {12, 20}, {-2, 1}, false},
         {"repeating", &repeating, {10, 20}, {2, 1}, false},
         {"a film, whose size is known later", &film, {10, 20}, {2, 1}, false},
+        // Along an axis of alike texels, as in a stretched slice of a sliced sprite, any size shows them whole.
+        {"stretched where its texels are alike", &stripes, {10, 20}, {8, 1}, true, {true, false}},
+        {"stretched also the other way", &stripes, {10, 20}, {8, 3}, false, {true, false}},
+        {"off the pixels where its texels are alike", &stripes, {10.5f, 20}, {7, 1}, true, {true, false}},
+        {"off them the other way", &stripes, {10, 20.5f}, {7, 1}, false, {true, false}},
+        {"alike both ways, at any size and place", &stripes, {10.3f, 20.6f}, {7, 3}, true, {true, true}},
+        {"mirrored where its texels are alike", &stripes, {17, 20}, {-7, 1}, false, {true, false}},
     };
-    const auto shown = [](const Texture* texture, Vec2 at, Vec2 size) {
+    const auto shown = [](const Texture* texture, Vec2 at, Vec2 size, glm::bvec2 alike = glm::bvec2(false)) {
         auto overlay = std::make_unique<Overlay>();
         overlay->AddQuad(
             texture,
-            {{{at, {0, 1}}, {at + Vec2(0, size.y), {0, 0}}, {at + size, {1, 0}}, {at + Vec2(size.x, 0), {1, 1}}}});
+            {{{at, {0, 1}}, {at + Vec2(0, size.y), {0, 0}}, {at + size, {1, 0}}, {at + Vec2(size.x, 0), {1, 1}}}},
+            alike);
         return overlay;
     };
     for (const auto& each : cases)
-        EXPECT_EQ(shown(each.texture, each.corner, each.size)->Batches().front().isTexelForPixel, each.isNearest)
+        EXPECT_EQ(shown(each.texture, each.corner, each.size, each.alike)->Batches().front().isTexelForPixel,
+                  each.isNearest)
             << each.what;
     for (const auto& [drawn, isNearest] : {std::pair{glm::ivec2(2, 1), true}, {glm::ivec2(4, 2), false}}) {
         const auto overlay = shown(&film, {10, 20}, {2, 1});

@@ -121,6 +121,20 @@ TEST_F(UiGraphics, ASpriteIsDrawnOnlyWhereItIsNotClear) {
     }
 }
 
+TEST_F(UiGraphics, ASlicedSpriteAtRestIsSampledAtTheNearestTexelAlsoWhereItStretches) {
+    // A card with four borders, and a capsule with only left and right ones, each stretched far past its own size.
+    Show("[{UiRect: {size: [600, 500]}, Image: {sprite: Ui/Shapes/Card}},"
+         " {UiRect: {size: [700, 100]}, Image: {sprite: Ui/Shapes/Capsule}}]");
+    const Overlay overlay = Painted();
+    size_t textured = 0;
+    for (const Overlay::Batch& batch : overlay.Batches()) {
+        if (!batch.texture) continue;
+        ++textured;
+        EXPECT_TRUE(batch.isTexelForPixel);
+    }
+    EXPECT_GT(textured, 0u);
+}
+
 TEST_F(UiGraphics, TheAtlasLetsGoOfSizesThatAreNoLongerShown) {
     Show("[{name: Icon, UiRect: {size: 600}, Image: {sprite: Ui/Shapes/Disc}}]");
     const Ref<const Texture> firstPage = Painted().Batches()[0].texture;
