@@ -83,25 +83,28 @@ Ref<Entity> FloorPlan::PropFor(char symbol) const {
 
 void FloorPlan::OnCreate() {
     const FloorGrid grid = Grid();
-    BuildMeshes(grid);
+    AddSections(grid);
     BuildColliders(grid);
     for (const Cell& cell : grid.Cells()) PlaceProp(grid, cell);
 }
 
-void FloorPlan::BuildMeshes(const FloorGrid& grid) {
-    const WallBuilder walls(grid, *theme);
-    const FloorBuilder floor(grid, *theme);
+void FloorPlan::AddSections(const FloorGrid& grid) {
     for (int first = 0; first <= grid.Length(); first += RowsPerMesh) {
-        // Walls come first, so that the floor which they hide is not shaded.
-        Shapes::Surface surface;
-        for (int z = first; z < first + RowsPerMesh; ++z) walls.AddRow(surface, z);
-        for (int z = first; z < first + RowsPerMesh; ++z) floor.AddRow(surface, z);
-
-        Mesh& mesh = *_meshes.emplace_back(std::make_unique<Mesh>());
-        mesh.SetData(surface.ToMeshData());
+        Section& mesh = *_sections.emplace_back(std::make_unique<Section>(*this, first));
         Entity& section = GetEntity().CreateChild("Section");
         section.AddComponent<MeshRenderer>([&](MeshRenderer& renderer) { renderer.mesh = &mesh; });
     }
+}
+
+MeshData FloorPlan::BuildSection(int firstRow) const {
+    const FloorGrid grid = Grid();
+    const WallBuilder walls(grid, *theme);
+    const FloorBuilder floor(grid, *theme);
+    // Walls come first, so that the floor which they hide is not shaded.
+    Shapes::Surface surface;
+    for (int z = firstRow; z < firstRow + RowsPerMesh; ++z) walls.AddRow(surface, z);
+    for (int z = firstRow; z < firstRow + RowsPerMesh; ++z) floor.AddRow(surface, z);
+    return surface.ToMeshData();
 }
 
 void FloorPlan::BuildColliders(const FloorGrid& grid) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Render/Assets/Mesh.h"
 #include "engine/Scene/Component.h"
 #include "game/Game/FloorPlan/FloorGrid.h"
 #include "game/Game/FloorPlan/FloorTheme.h"
@@ -23,14 +24,29 @@ private:
     void CheckSymbols() const;
     void CheckCell(const FloorGrid& grid, Cell cell) const;
 
-    void BuildMeshes(const FloorGrid& grid);
+    void AddSections(const FloorGrid& grid);
+    /// The walls and then the floor of the rows from `firstRow` on, which hide what lies below them.
+    Engine::MeshData BuildSection(int firstRow) const;
     void BuildColliders(const FloorGrid& grid);
     void PlaceProp(const FloorGrid& grid, Cell cell);
 
     Engine::Ref<FloorTheme> theme;
     std::string plan;
     Legend legend; ///< Props that stand on the floor, beside those of the theme or in their place.
-    std::vector<std::unique_ptr<Engine::Mesh>> _meshes;
+
+    /// The plan's mesh of a few rows, built from the plan whenever it is needed, so that it can let its data go while
+    /// the device holds a copy.
+    class Section final : public Engine::Mesh {
+    public:
+        Section(const FloorPlan& plan, int firstRow) : _plan(plan), _firstRow(firstRow) {}
+
+    private:
+        Engine::MeshData Build() const override { return _plan.BuildSection(_firstRow); }
+
+        const FloorPlan& _plan;
+        int _firstRow;
+    };
+    std::vector<std::unique_ptr<Section>> _sections;
 };
 
 }

@@ -69,6 +69,23 @@ TEST_F(FloorPlanTest, WallsStandAndCollideWhereTheyAreDrawn) {
     EXPECT_EQ(HeightAt(room, {3.48f, 3.53f}), 0) << "no hole shows beside a rounded corner";
 }
 
+TEST_F(FloorPlanTest, ItsMeshesLetTheirDataGoAndBuildItTheSameAgain) {
+    const Entity& room = Build("#####|#...#|#.#.#|#...#|#...#|#...#|#...#|#####");
+    const std::vector<Ref<MeshRenderer>> renderers = room.GetComponentsBelow<MeshRenderer>();
+    ASSERT_EQ(renderers.size(), 2u);
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        const Mesh& mesh = *renderer->mesh;
+        EXPECT_EQ(mesh.Version(), 0u) << "a mesh that code gave its data would keep it";
+        const MeshData before = mesh.Data();
+        mesh.ReleaseData();
+        const MeshData& after = mesh.Data();
+        EXPECT_EQ(after.indices, before.indices);
+        ASSERT_EQ(after.vertices.size(), before.vertices.size());
+        for (size_t i = 0; i < before.vertices.size(); ++i)
+            EXPECT_EQ(after.vertices[i].position, before.vertices[i].position);
+    }
+}
+
 TEST_F(FloorPlanTest, AStraightWallIsOneCollider) {
     EXPECT_EQ(Build("#####|#...#|#...#|#...#|#####").Find("Walls")->GetComponents<BoxCollider>().size(), 4u);
 }
