@@ -25,7 +25,7 @@ private:
     void CheckCell(const FloorGrid& grid, Cell cell) const;
 
     void AddSections(const FloorGrid& grid);
-    /// The walls and then the floor of the rows from `firstRow` on, which hide what lies below them.
+    /// The walls and then the floor of the rows of one section, from `firstRow` on.
     Engine::MeshData BuildSection(int firstRow) const;
     void BuildColliders(const FloorGrid& grid);
     void PlaceProp(const FloorGrid& grid, Cell cell);
