@@ -5,7 +5,6 @@
 #include "engine/Render/Screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
 namespace Engine {
 
@@ -23,6 +22,13 @@ void Switch(GLenum capability, bool isOn) {
 Vec3 RgbOf(Color color) {
     return {color.r, color.g, color.b};
 }
+
+/// The overlay's: untinted, unlit and covering, so that what leaves a vertex is its own colour multiplied by its alpha.
+constexpr Shaders::ItemBlock FlatBlock{
+    Mat4(1),
+    {Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0)},
+    {Vec4(1), Vec4(0), Vec4(1, 1, 0, 0), Vec4(0, 0, 0, 1)},
+};
 
 }
 
@@ -55,14 +61,21 @@ void Device::Clear(std::optional<Color> color) {
 }
 
 void Device::Draw(const DrawList& list, const Mat4& worldToClip) {
+    if (list.Items().empty()) return;
     if (!list.Loose().indices.empty()) _loose.Upload(list.Loose(), GL_STREAM_DRAW);
+    _blocks.Clear();
+    const UniformBlocks::Range view = _blocks.Add(ViewOf(worldToClip, list.EyePosition()));
+    _itemBlocks.clear();
+    for (const DrawList::Item& item : list.Items()) _itemBlocks.push_back(_blocks.Add(BlockOf(item)));
+    _blocks.Upload();
+    _blocks.Bind(Shaders::View, view);
+
     _program = nullptr;
-    for (const DrawList::Item& item : list.Items()) {
-        if (Use(item.IsOpaque() ? EPass::Opaque : EPass::Blended, item.material->texture.Get())) {
-            SetView(worldToClip);
-            SetLight(list.EyePosition());
-        }
-        SetItem(item);
+    for (size_t i = 0; i < list.Items().size(); ++i) {
+        const DrawList::Item& item = list.Items()[i];
+        Use(item.IsOpaque() ? EPass::Opaque : EPass::Blended, item.material->texture.Get());
+        SetFaces(item);
+        _blocks.Bind(Shaders::Item, _itemBlocks[i]);
         Submit(item.mesh ? _copies.GeometryOf(*item.mesh) : _loose, item.firstIndex, item.indexCount);
     }
 }
@@ -73,15 +86,14 @@ void Device::Draw(const Overlay& overlay, uint32_t firstIndex) {
     // they made the frame's largest hold.
     if (_unfilledTriangles != 0) Fill();
     _overlay.Upload(overlay);
+    SetBlocks(ViewOf(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y)), FlatBlock);
+
     _program = nullptr;
     glDisable(GL_CULL_FACE);
     for (const Overlay::Batch& batch : overlay.Batches()) {
         const uint32_t end = batch.firstIndex + batch.indexCount;
         if (end <= firstIndex) continue;
-        if (Use(EPass::Overlay, batch.texture.Get())) {
-            SetView(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y));
-            SetFlat();
-        }
+        Use(EPass::Overlay, batch.texture.Get());
         SetClip(batch.clip);
         glBindSampler(0, batch.isTexelForPixel ? GLuint(_nearestTexel) : 0);
         const uint32_t first = std::max(batch.firstIndex, firstIndex);
@@ -117,9 +129,11 @@ void Device::DrawSpeck(EPass pass, ESampling sampling, const Texture* texture) {
     }
     Material material;
     material.doubleSided = true;
+    const DrawList::Item item{&material};
+    SetBlocks(ViewOf(Mat4(1)), BlockOf(item));
+    _program = nullptr;
     Use(pass, texture);
-    SetView(Mat4(1));
-    SetItem({&material});
+    SetFaces(item);
     _loose.Upload({{{{0, 0, 0}}, {{0, 0.02f, 0}}, {{0.02f, 0, 0}}}, {0, 1, 2}}, GL_STREAM_DRAW);
     Submit(_loose, 0, 3);
 }
@@ -135,7 +149,7 @@ void Device::Fill() {
     _unfilledTriangles = 0;
 }
 
-bool Device::Use(EPass pass, const Texture* texture) {
+void Device::Use(EPass pass, const Texture* texture) {
     Switch(GL_DEPTH_TEST, pass != EPass::Overlay);
     Switch(GL_BLEND, pass != EPass::Opaque);
     glDepthFunc(GL_LEQUAL);
@@ -151,49 +165,50 @@ bool Device::Use(EPass pass, const Texture* texture) {
             {GL_FRAGMENT_SHADER, texture ? Shaders::TexturedFragment : Shaders::PlainFragment},
         });
     }
-    if (std::exchange(_program, &*program) == &*program) return false;
-    glUseProgram(*program);
-    return true;
+    if (std::exchange(_program, &*program) != &*program) glUseProgram(*program);
 }
 
-void Device::SetView(const Mat4& toClip) const {
-    const Mat4 flip = glm::scale(Mat4(1), {1, _isFlipped ? -1 : 1, 1});
-    glUniformMatrix4fv(Shaders::ToClip, 1, GL_FALSE, glm::value_ptr(flip * toClip));
-}
-
-void Device::SetLight(Vec3 eye) const {
+Shaders::ViewBlock Device::ViewOf(const Mat4& toClip, Vec3 eye) const {
     const AmbientLight& ambient = Lighting::Ambient();
     const Sunlight& sun = Lighting::Sun();
-    const Vec3 light[] = {
-        RgbOf(ambient.sky) * ambient.intensity,         RgbOf(ambient.equator) * ambient.intensity,
-        RgbOf(ambient.ground) * ambient.intensity,      RgbOf(sun.color) * sun.intensity,
-        Math::FromEuler(sun.rotation) * -Axis::Forward, eye,
-    };
-    glUniform3fv(Shaders::Light, std::size(light), glm::value_ptr(light[0]));
+    const Mat4 flip = glm::scale(Mat4(1), {1, _isFlipped ? -1 : 1, 1});
+    return {flip * toClip,
+            {
+                Vec4(RgbOf(ambient.sky) * ambient.intensity, 0),
+                Vec4(RgbOf(ambient.equator) * ambient.intensity, 0),
+                Vec4(RgbOf(ambient.ground) * ambient.intensity, 0),
+                Vec4(RgbOf(sun.color) * sun.intensity, 0),
+                Vec4(Math::FromEuler(sun.rotation) * -Axis::Forward, 0),
+                Vec4(eye, 1),
+            }};
 }
 
-void Device::SetFlat() const {
-    // Untinted, unlit and covering, so that what leaves a vertex is its own colour multiplied by its alpha.
-    const Vec4 surface[] = {Vec4(1), Vec4(0), Vec4(1, 1, 0, 0), Vec4(0, 0, 0, 1)};
-    glUniform4fv(Shaders::Surface, std::size(surface), glm::value_ptr(surface[0]));
-    glUniformMatrix4fv(Shaders::ToWorld, 1, GL_FALSE, glm::value_ptr(Mat4(1)));
-    glUniformMatrix3fv(Shaders::NormalToWorld, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
-}
-
-void Device::SetItem(const DrawList::Item& item) const {
+Shaders::ItemBlock Device::BlockOf(const DrawList::Item& item) {
     const Material& material = *item.material;
     const Color tint = material.color * item.tint;
     const float leastAlpha = material.blend == EBlend::Opaque ? Math::Clamp01(item.tint.a) : 0;
-    const Vec4 surface[] = {
-        Vec4(RgbOf(tint), tint.a),
-        Vec4(RgbOf(material.emission), 0),
-        Vec4(material.textureScale, material.textureOffset),
-        Vec4(material.lit, material.gloss, leastAlpha, material.blend != EBlend::Additive),
-    };
-    glUniform4fv(Shaders::Surface, std::size(surface), glm::value_ptr(surface[0]));
-    glUniformMatrix4fv(Shaders::ToWorld, 1, GL_FALSE, glm::value_ptr(item.matrix));
-    glUniformMatrix3fv(Shaders::NormalToWorld, 1, GL_FALSE, glm::value_ptr(NormalMatrix(item.matrix)));
-    Switch(GL_CULL_FACE, !material.doubleSided);
+    const glm::mat3 normalToWorld = NormalMatrix(item.matrix);
+    return {item.matrix,
+            {Vec4(normalToWorld[0], 0), Vec4(normalToWorld[1], 0), Vec4(normalToWorld[2], 0)},
+            {
+                Vec4(RgbOf(tint), tint.a),
+                Vec4(RgbOf(material.emission), 0),
+                Vec4(material.textureScale, material.textureOffset),
+                Vec4(material.lit, material.gloss, leastAlpha, material.blend != EBlend::Additive),
+            }};
+}
+
+void Device::SetBlocks(const Shaders::ViewBlock& view, const Shaders::ItemBlock& item) {
+    _blocks.Clear();
+    const UniformBlocks::Range viewRange = _blocks.Add(view);
+    const UniformBlocks::Range itemRange = _blocks.Add(item);
+    _blocks.Upload();
+    _blocks.Bind(Shaders::View, viewRange);
+    _blocks.Bind(Shaders::Item, itemRange);
+}
+
+void Device::SetFaces(const DrawList::Item& item) const {
+    Switch(GL_CULL_FACE, !item.material->doubleSided);
     glFrontFace(IsMirroring(item.matrix) == _isFlipped ? GL_CW : GL_CCW);
 }
 

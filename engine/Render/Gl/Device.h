@@ -3,6 +3,10 @@
 #include "engine/Render/Drawables/DrawList.h"
 #include "engine/Render/Gl/DeviceCopies.h"
 #include "engine/Render/Gl/Program.h"
+#include "engine/Render/Gl/Shaders.h"
+#include "engine/Render/Gl/UniformBlocks.h"
+
+#include <vector>
 
 namespace Engine {
 
@@ -36,13 +40,14 @@ private:
     void Submit(const Geometry& geometry, uint32_t firstIndex, uint32_t indexCount);
     /// Waits for the driver to fill what it holds.
     void Fill();
-    /// Answers whether that changed the program, whose uniforms are then out of date.
-    bool Use(EPass pass, const Texture* texture);
-    void SetView(const Mat4& toClip) const;
-    void SetLight(Vec3 eye) const;
-    /// For the overlay.
-    void SetFlat() const;
-    void SetItem(const DrawList::Item& item) const;
+    void Use(EPass pass, const Texture* texture);
+    /// Of a camera at `eye`, or of one that sees what no light falls on.
+    Shaders::ViewBlock ViewOf(const Mat4& toClip, Vec3 eye = {}) const;
+    static Shaders::ItemBlock BlockOf(const DrawList::Item& item);
+    /// For draws that all read the same values.
+    void SetBlocks(const Shaders::ViewBlock& view, const Shaders::ItemBlock& item);
+    /// Which of the item's faces are drawn.
+    void SetFaces(const DrawList::Item& item) const;
     void SetClip(const std::optional<Rect>& clip) const;
 
     DeviceCopies _copies;
@@ -50,7 +55,9 @@ private:
     GlSampler _nearestTexel;                         ///< For an overlay's quads that show a texel to a pixel.
     Geometry _loose;
     Geometry _overlay;
-    const Program* _program = nullptr;
+    UniformBlocks _blocks;
+    std::vector<UniformBlocks::Range> _itemBlocks; ///< Of the list drawn, in its order.
+    const Program* _program = nullptr; ///< Since the call began: other code may use a program between calls.
     uint32_t _unfilledTriangles = 0;
     /// A framebuffer is drawn upside down, which puts its top row first as in every other texture.
     bool _isFlipped = false;

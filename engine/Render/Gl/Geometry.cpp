@@ -55,6 +55,9 @@ void Geometry::Upload(const Overlay& overlay) {
     DescribeAttribute(0, &OverlayVertex::position);
     DescribeAttribute(1, &OverlayVertex::color);
     DescribeAttribute(2, &OverlayVertex::uv);
+    // Unlit, the overlay's normals are never seen. Read from its vertices, they spare the driver copying a constant
+    // normal for every draw.
+    DescribeAttribute(3, &OverlayVertex::color);
 }
 
 void Geometry::Draw(uint32_t firstIndex, uint32_t indexCount) const {

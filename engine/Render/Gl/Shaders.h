@@ -1,18 +1,39 @@
 #pragma once
 
+#include "engine/Core/Math/Math.h"
+
 /// The sources of every program that draws. All light is worked out for each vertex, since a pixel costs the most.
 /// Colours leave a vertex multiplied by their alpha, so that one way of blending serves all.
 namespace Engine::Shaders {
 
-/// The locations that the sources below give their uniforms.
-enum EUniform { ToClip = 0, ToWorld = 1, NormalToWorld = 2, Surface = 3, Light = 8 };
+/// The bindings of the blocks of values that the sources below read.
+enum EBlock { View = 0, Item = 1 };
+
+/// As a vertex reads it of the camera: each element of an array takes four floats.
+struct ViewBlock {
+    Mat4 toClip;
+    Vec4 light[6];
+};
+
+/// As a vertex reads it of what is drawn: each column of a matrix takes four floats.
+struct ItemBlock {
+    Mat4 toWorld;
+    Vec4 normalToWorld[3];
+    Vec4 surface[4];
+};
+
+static_assert(sizeof(ViewBlock) == 160 && sizeof(ItemBlock) == 176, "laid out as the sources below read them");
 
 inline constexpr const char* WorldVertex = R"(
-layout(location = 0) uniform mat4 toClip;
-layout(location = 1) uniform mat4 toWorld;
-layout(location = 2) uniform mat3 normalToWorld;
-layout(location = 3) uniform vec4 surface[4];
-layout(location = 8) uniform vec3 light[6];
+layout(std140, binding = 0) uniform View {
+    mat4 toClip;
+    vec4 light[6];
+};
+layout(std140, binding = 1) uniform Item {
+    mat4 toWorld;
+    mat3 normalToWorld;
+    vec4 surface[4];
+};
 
 #define tint surface[0]
 #define emission surface[1].rgb
@@ -23,12 +44,12 @@ layout(location = 8) uniform vec3 light[6];
 #define leastAlpha surface[3].z
 #define cover surface[3].w
 
-#define sky light[0]
-#define equator light[1]
-#define ground light[2]
-#define sun light[3]
-#define toSun light[4]
-#define eye light[5]
+#define sky light[0].rgb
+#define equator light[1].rgb
+#define ground light[2].rgb
+#define sun light[3].rgb
+#define toSun light[4].xyz
+#define eye light[5].xyz
 
 const float Wrap = 0.35;
 
