@@ -41,7 +41,7 @@ private:
     /// Waits for the driver to fill what it holds.
     void Fill();
     void Use(EPass pass, const Texture* texture);
-    /// Of a camera at `eye`, or of one that sees what no light falls on.
+    /// Of a camera at `eye`, which what is drawn unlit does not need.
     Shaders::ViewBlock ViewOf(const Mat4& toClip, Vec3 eye = {}) const;
     static Shaders::ItemBlock BlockOf(const DrawList::Item& item);
     /// For draws that all read the same values.
