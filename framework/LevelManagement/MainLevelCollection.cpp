@@ -3,6 +3,9 @@
 #include "engine/Core/Storage/StoredSettings.h"
 #include "framework/LevelManagement/SubtractiveGenerator.h"
 
+#include <map>
+#include <numeric>
+
 namespace Velmor::LevelManagement {
 
 using namespace Engine;
@@ -22,25 +25,36 @@ int MainLevelCollection::GetNextLevelListIndex() const {
 
 int MainLevelCollection::GetLevelIdFromListIndex(int levelIndex) const {
     if (Count() == 0) return 0;
-    if (levelIndex < Count()) return LevelDefinitions()[std::max(levelIndex, 0)]->Id();
-    return Loop()[(levelIndex - Count()) % Loop().size()]->Id();
+    return LevelDefinitions()[GetLevelPositionFromListIndex(levelIndex)]->Id();
 }
 
-const LevelList& MainLevelCollection::Loop() const {
-    if (_shuffledLoopingLevels.empty()) InitializeShuffledLevels();
-    return _shuffledLoopingLevels.empty() ? LevelDefinitions() : _shuffledLoopingLevels;
+int MainLevelCollection::GetLevelPositionFromListIndex(int levelIndex) const {
+    if (Count() == 0) return -1;
+    if (levelIndex < Count()) return std::max(levelIndex, 0);
+    return Loop()[(levelIndex - Count()) % Loop().size()];
+}
+
+const std::vector<int>& MainLevelCollection::Loop() const {
+    if (_shuffledLoopingPositions.empty()) InitializeShuffledLevels();
+    return _shuffledLoopingPositions;
 }
 
 void MainLevelCollection::InitializeShuffledLevels() const {
     SubtractiveGenerator generator(seed);
-    LevelList taken;
-    std::multimap<int32_t, Ref<LevelDefinition>> byKey;
+    std::vector<int> taken;
+    std::multimap<int32_t, int> byKey;
     for (const Ref<LevelDefinition>& level : loopingLevelDefinitions) {
-        if (std::ranges::count(LevelDefinitions(), level) == 0 || std::ranges::count(taken, level) != 0) continue;
-        taken.push_back(level);
-        byKey.emplace(generator.Next(), level);
+        const auto place = std::ranges::find(LevelDefinitions(), level);
+        if (place == LevelDefinitions().end()) continue;
+        const int position = static_cast<int>(place - LevelDefinitions().begin());
+        if (std::ranges::count(taken, position) != 0) continue;
+        taken.push_back(position);
+        byKey.emplace(generator.Next(), position);
     }
-    for (const auto& [key, level] : byKey) _shuffledLoopingLevels.push_back(level);
+    for (const auto& [key, position] : byKey) _shuffledLoopingPositions.push_back(position);
+    if (!_shuffledLoopingPositions.empty()) return;
+    _shuffledLoopingPositions.resize(LevelDefinitions().size());
+    std::iota(_shuffledLoopingPositions.begin(), _shuffledLoopingPositions.end(), 0);
 }
 
 }

@@ -16,15 +16,19 @@ public:
     int GetNextLevelListIndex() const override;
     /// 0 when it has no levels at all.
     int GetLevelIdFromListIndex(int levelIndex) const override;
+    /// The place in the list of the level played at that index, which past the end is a looping level's place; -1
+    /// when it has no levels at all. What goes with the levels goes round with them by this.
+    int GetLevelPositionFromListIndex(int levelIndex) const;
 
 private:
     int Count() const { return static_cast<int>(LevelDefinitions().size()); }
-    const LevelList& Loop() const;
+    /// The places in the list of the levels that come round, in their order.
+    const std::vector<int>& Loop() const;
     void InitializeShuffledLevels() const;
 
     LevelList loopingLevelDefinitions;
     int seed = 1;
-    mutable LevelList _shuffledLoopingLevels;
+    mutable std::vector<int> _shuffledLoopingPositions;
 };
 
 }

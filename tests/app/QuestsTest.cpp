@@ -1,6 +1,8 @@
 #include "engine/Core/Storage/Files.h"
 #include "engine/Core/Storage/StoredSettings.h"
 #include "framework/Core/Signals/API/ISignalListener.h"
+#include "framework/LevelManagement/ILevelManager.h"
+#include "framework/LevelManagement/MainLevelCollection.h"
 #include "framework/TestGroups/TestGroupSelectorUtility.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
@@ -68,7 +70,7 @@ protected:
     InitializedCounter initialized;
 };
 
-TEST_F(QuestsTest, QuestsComeOnTheUnlockLevelWithTheSetOfItsIndexAndPastTheListThereAreNone) {
+TEST_F(QuestsTest, QuestsComeOnTheUnlockLevelWithTheSetOfItsIndexAndALevelWithoutOneHasNone) {
     StartAt(7);
     LoadLevel(7);
     EXPECT_EQ(initialized.count, 0);
@@ -82,14 +84,36 @@ TEST_F(QuestsTest, QuestsComeOnTheUnlockLevelWithTheSetOfItsIndexAndPastTheListT
               (QuestMegaPriceSaveData{0, EQuestMegaPriceState::InProgress}));
     EXPECT_EQ(Daily().GetQuestSystemInfo(), "active");
 
-    // A new day past the list's end has nothing, but the chest and the signal stay.
-    LoadLevel(40);
+    // Quests unlocked from the first level: a new day on one of the levels before the sets begin has nothing, but the
+    // chest and the signal stay.
+    SetTuning(R"({"TargetGroupInfos":[{"featureUnlockLevel":1},{"featureUnlockLevel":1},{"featureUnlockLevel":1}]})");
+    LoadLevel(2);
     Daily().RefreshQuests();
     EXPECT_THAT(SavedIds(), IsEmpty());
-    LoadLevel(41);
+    LoadLevel(3);
     EXPECT_TRUE(Daily().GetMegaPrize());
     EXPECT_EQ(initialized.count, 3);
     EXPECT_EQ(Daily().GetQuestSystemInfo(), "inactive");
+}
+
+// Past the last level the looping levels come round, in the order of their seed, and each brings its own set again.
+TEST_F(QuestsTest, PastTheLastLevelEachLevelThatComesRoundBringsItsSet) {
+    StartAt(8);
+    LoadLevel(8);
+    const auto& levels = *Velmor::LevelManagement::LevelManagerUtility::LevelManager()
+                              ->GetSelectedLevelCollection<Velmor::LevelManagement::MainLevelCollection>();
+    const auto setOfDayAt = [&](int levelIndex) {
+        at.level = levelIndex + 1;
+        Daily().RefreshQuests();
+        return SavedIds();
+    };
+    const int count = static_cast<int>(levels.LevelDefinitions().size());
+    for (int index = count; index < 3 * count; ++index) {
+        const int played = levels.GetLevelListIndexFromId(levels.GetLevelIdFromListIndex(index));
+        const std::vector<int> set = setOfDayAt(index);
+        EXPECT_THAT(set, Not(IsEmpty())) << "level index " << index;
+        EXPECT_EQ(set, setOfDayAt(played)) << "level index " << index << " plays that of " << played;
+    }
 }
 
 TEST_F(QuestsTest, EitherFeatureSwitchedOffKeepsQuestsAway) {

@@ -1,6 +1,8 @@
 #include "game/Systems/QuestSystem/Core/DailyQuestHandler.h"
 
 #include "framework/Core/Signals/Core/SignalBus.h"
+#include "framework/LevelManagement/ILevelManager.h"
+#include "framework/LevelManagement/MainLevelCollection.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Core/Signals/QuestSignals.h"
@@ -22,6 +24,15 @@ namespace {
 
 void SendChanged() {
     Velmor::Core::SignalBus<Core::DailyQuestChangedSignal>::Dispatch();
+}
+
+/// The sets are the levels': past the last level they come round with the levels that do.
+int QuestSetIndexOf(int mainLevelIndex) {
+    using namespace Velmor::LevelManagement;
+    const Ref<ILevelManager> manager = LevelManagerUtility::LevelManager();
+    const Ref<MainLevelCollection> levels =
+        manager ? manager->GetSelectedLevelCollection<MainLevelCollection>() : nullptr;
+    return levels ? levels->GetLevelPositionFromListIndex(mainLevelIndex) : mainLevelIndex;
 }
 
 }
@@ -68,9 +79,8 @@ void DailyQuestHandler::LoadQuests() {
         if (std::unique_ptr<AQuest> quest = _questFactory->CreateQuestFromSave(saved)) AddQuest(std::move(quest));
 }
 
-// Levels past the list get no quests.
 void DailyQuestHandler::GenerateQuests() {
-    const int index = Core::ProgressProviderUtility::MainLevelIndex();
+    const int index = QuestSetIndexOf(Core::ProgressProviderUtility::MainLevelIndex());
     if (index < 0 || static_cast<size_t>(index) >= _preDefinedQuests.size()) return;
     for (const auto& reference : _preDefinedQuests[static_cast<size_t>(index)].QuestDefinition()) {
         const Ref<AQuestDefinition> definition = reference.Resolve();
