@@ -20,7 +20,7 @@ namespace Ostrand::Quests {
 
 using namespace Engine;
 using Core::SaveGameSystem;
-using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not;
 
 namespace {
 
@@ -217,6 +217,68 @@ TEST_F(QuestsTest, UnknownQuestsInTheSaveOrTheSetsAreSkippedAndTheRestLoads) {
     Daily().RefreshQuests();
     EXPECT_THAT(SavedIds(), ElementsAre(Win2Levels));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("names the quest 424242, which does not exist")));
+}
+
+// A save that was edited or torn is mended once, as it is read, and then written: of copies of a quest the one furthest
+// on stays where the first stood, states come into range, and a count lies between none and the target, which a quest
+// that is done holds. A quest that is no longer the game's is left for the load to drop.
+TEST_F(QuestsTest, ADamagedSaveIsMendedOnceAsItIsRead) {
+    using enum EQuestState;
+    constexpr int Unknown = 424242;
+    StartAt(8);
+    SaveGameSystem::Data().activeDailyQuests = {{Win2Levels, 2, Completed},
+                                                {Win3Levels, -1e30f, InProgress},
+                                                {Win2Levels, 2, Claimed},
+                                                {Win5Levels, 1e30f, static_cast<EQuestState>(7)},
+                                                {Win2Levels, 1, InProgress},
+                                                {Guard1, 0, Completed},
+                                                {Unknown, 9, static_cast<EQuestState>(-3)}};
+    SaveGameSystem::Data().dailyQuestMegaPriceProgress = {3, static_cast<EQuestMegaPriceState>(7)};
+    SaveGameSystem::Save();
+    Quit();
+
+    const auto mendings = [this] {
+        return std::ranges::count_if(Logged(), [](const std::string& line) {
+            return line.find("The saved daily quests were damaged") != std::string::npos;
+        });
+    };
+    StartAt(8);
+    const std::vector<std::tuple<int, float, EQuestState>> mended = {{Win2Levels, 2, Claimed},
+                                                                     {Win3Levels, 0, InProgress},
+                                                                     {Win5Levels, 5, DoubleClaimed},
+                                                                     {Guard1, 1, Completed},
+                                                                     {Unknown, 9, static_cast<EQuestState>(-3)}};
+    std::vector<std::tuple<int, float, EQuestState>> onDisk;
+    for (const QuestSaveData& quest : SaveGameSystem::GetReadOnlyData().activeDailyQuests)
+        onDisk.emplace_back(quest.questDefinitionID, quest.currentProgress, quest.questState);
+    EXPECT_EQ(onDisk, mended);
+    EXPECT_EQ(SaveGameSystem::GetReadOnlyData().dailyQuestMegaPriceProgress,
+              (QuestMegaPriceSaveData{3, EQuestMegaPriceState::InProgress}));
+    EXPECT_EQ(mendings(), 1);
+
+    // Nothing is left to claim twice, and the chest goes on filling.
+    LoadLevel(8);
+    EXPECT_FALSE(Daily().GetQuest(0)->ClaimRewards());
+    EXPECT_TRUE(Daily().GetQuest(3)->ClaimRewards());
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(SaveGameSystem::Data().dailyQuestMegaPriceProgress.currentProgress, 4);
+
+    Quit();
+    StartAt(8);
+    EXPECT_EQ(mendings(), 1) << "a sound save is read as it is";
+}
+
+// A day's set that named a quest twice would make a save that the game mends.
+TEST_F(QuestsTest, ASetThatNamesAQuestTwiceIsRefusedAtLoad) {
+    WriteContent("Configs/Quests.yaml", R"(
+        type: QuestSystemConfig
+        allQuestDefinitions: [Definitions/Quests/Win2Levels]
+        dailyQuestMegaPrice: Definitions/Quests/MegaPrize
+        predefinedDailyQuestDefinitions: [{levelIndex: 0, questDefinition: [Definitions/Quests/Win2Levels,
+                                                                              Definitions/Quests/Win2Levels]}])");
+    EXPECT_THAT([this] { Launch(); },
+                testing::ThrowsMessage<DataError>(
+                    AllOf(HasSubstr("Configs/Quests.yaml:"), HasSubstr("names the quest 282682159 twice"))));
 }
 
 TEST_F(QuestsTest, TheChestAnnouncesTheStepThatFillsItAndAtMostOneOpensAtOnce) {

@@ -43,6 +43,56 @@ DailyQuestHandler::DailyQuestHandler(std::vector<LevelBasedPreDefinedQuest> preD
     : _questFactory(std::move(questFactory)), _preDefinedQuests(std::move(preDefinedQuests)),
       _dailyQuestMegaPrice(dailyQuestMegaPrice) {
     Core::LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, &DailyQuestHandler::HandleLevelLoaded);
+    SaveGameSystem::WhenLoaded(this, &DailyQuestHandler::MendSave);
+}
+
+// Each set names a quest once, and the game keeps a quest between its states and its target, and the chest in
+// progress: a record that says otherwise was edited or torn. Mended once as it is read, it can be trusted from there
+// on. Of copies of a quest, the one furthest on stays, where the first stood, so that none pays again.
+void DailyQuestHandler::MendSave() {
+    using enum EQuestState;
+    Core::SaveFileData& save = SaveGameSystem::Data();
+    int copies = 0;
+    int states = 0;
+    int counts = 0;
+    std::vector<QuestSaveData> kept;
+    for (QuestSaveData quest : save.activeDailyQuests) {
+        if (const Ref<AQuestDefinition> definition = _questFactory->FindDefinition(quest.questDefinitionID)) {
+            const EQuestState state = std::clamp(quest.questState, NotStarted, DoubleClaimed);
+            states += state != quest.questState;
+            quest.questState = state;
+            // A quest that is done holds its whole target, and one in progress a part of it (none, for a lost count).
+            const float target = definition->MaxProgress();
+            const float count = state >= Completed             ? target
+                                : !(quest.currentProgress > 0) ? 0
+                                                               : std::min(quest.currentProgress, target);
+            counts += count != quest.currentProgress;
+            quest.currentProgress = count;
+        }
+        const auto first = std::ranges::find(kept, quest.questDefinitionID, &QuestSaveData::questDefinitionID);
+        if (first == kept.end()) {
+            kept.push_back(quest);
+            continue;
+        }
+        ++copies;
+        if (std::pair(quest.questState, quest.currentProgress) > std::pair(first->questState, first->currentProgress))
+            *first = quest;
+    }
+
+    QuestMegaPriceSaveData& chest = save.dailyQuestMegaPriceProgress;
+    const bool isStateKnown = chest.currentState >= EQuestMegaPriceState::Uninitialized &&
+                              chest.currentState <= EQuestMegaPriceState::Claimed;
+    const QuestMegaPriceSaveData soundChest{std::max(chest.currentProgress, 0),
+                                            isStateKnown ? chest.currentState : EQuestMegaPriceState::InProgress};
+    const bool isChestMended = soundChest != chest;
+    if (copies + states + counts == 0 && !isChestMended) return;
+
+    save.activeDailyQuests = std::move(kept);
+    chest = soundChest;
+    Log::Warning("The saved daily quests were damaged, and are mended: {} copies of a quest dropped, {} states and {} "
+                 "counts put in range{}.",
+                 copies, states, counts, isChestMended ? ", and the chest" : "");
+    SaveGameSystem::Save();
 }
 
 void DailyQuestHandler::HandleLevelLoaded(int /*levelIndex*/) {

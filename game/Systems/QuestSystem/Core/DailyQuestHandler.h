@@ -36,6 +36,8 @@ public:
     void TriggerScheduleComplete() override;
 
 private:
+    /// Puts right, once and with a warning, what the save holds that the game never writes.
+    void MendSave();
     void HandleLevelLoaded(int levelIndex);
     void GenerateQuests();
     void DropQuests();

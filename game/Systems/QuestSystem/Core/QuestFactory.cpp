@@ -12,9 +12,7 @@ std::unique_ptr<AQuest> QuestFactory::CreateQuestFromQuestDefinition(Ref<const A
 }
 
 std::unique_ptr<AQuest> QuestFactory::CreateQuestFromSave(const QuestSaveData& saveData) const {
-    const auto known = std::ranges::find(_allQuestDefinitions, saveData.questDefinitionID,
-                                         [](const auto& reference) { return reference.Id().id; });
-    const Ref<AQuestDefinition> definition = known == _allQuestDefinitions.end() ? nullptr : known->Resolve();
+    const Ref<AQuestDefinition> definition = FindDefinition(saveData.questDefinitionID);
     if (!definition) {
         Log::Warning("The saved quest {} is no longer one of the game's; it is dropped.", saveData.questDefinitionID);
         return nullptr;
@@ -23,6 +21,12 @@ std::unique_ptr<AQuest> QuestFactory::CreateQuestFromSave(const QuestSaveData& s
     quest->SetProgress(saveData.currentProgress);
     quest->SetState(saveData.questState);
     return quest;
+}
+
+Ref<AQuestDefinition> QuestFactory::FindDefinition(int questDefinitionID) const {
+    const auto known = std::ranges::find(_allQuestDefinitions, questDefinitionID,
+                                         [](const auto& reference) { return reference.Id().id; });
+    return known == _allQuestDefinitions.end() ? nullptr : known->Resolve();
 }
 
 std::unique_ptr<AMegaPrize> QuestFactory::CreateMegaPrizeFromDefinition(Ref<const AMegaPriceDefinition> definition) {

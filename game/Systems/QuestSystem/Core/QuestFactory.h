@@ -17,6 +17,8 @@ public:
     static std::unique_ptr<AQuest> CreateQuestFromQuestDefinition(Engine::Ref<const AQuestDefinition> definition);
     /// Null, with a warning, for a saved id that no definition has (any longer).
     std::unique_ptr<AQuest> CreateQuestFromSave(const QuestSaveData& saveData) const;
+    /// The quest that a save names by that id; null for one that is not the game's (any longer).
+    Engine::Ref<AQuestDefinition> FindDefinition(int questDefinitionID) const;
     /// In progress. Throws `std::invalid_argument` for a missing definition.
     static std::unique_ptr<AMegaPrize>
     CreateMegaPrizeFromDefinition(Engine::Ref<const AMegaPriceDefinition> definition);

@@ -23,6 +23,15 @@ void QuestSystemConfig::Describe(TypeBuilder<QuestSystemConfig>& type) {
         .Field("dailyQuestMegaPrice", &QuestSystemConfig::dailyQuestMegaPrice);
 }
 
+// A save keeps one quest of each kind, and mends one with more.
+void QuestSystemConfig::OnFieldsChanged() {
+    for (const LevelBasedPreDefinedQuest& set : predefinedDailyQuestDefinitions)
+        for (auto quest = set.questDefinition.begin(); quest != set.questDefinition.end(); ++quest)
+            if (std::find(set.questDefinition.begin(), quest, *quest) != quest)
+                throw DataError(fmt::format("the daily set of level index {} names the quest {} twice", set.levelIndex,
+                                            quest->Id().id));
+}
+
 QuestSystem::QuestSystem(const QuestSystemConfig& config) : _config(config) {
     Initialize();
 }

@@ -22,6 +22,7 @@ struct LevelBasedPreDefinedQuest {
 
 struct QuestSystemConfig final : Velmor::Systems::ASystemConfig {
     static void Describe(Engine::TypeBuilder<QuestSystemConfig>& type);
+    void OnFieldsChanged() override;
 
     const std::vector<Velmor::Core::DefinitionRef<AQuestDefinition>>& AllQuestDefinitions() const {
         return allQuestDefinitions;
