@@ -329,20 +329,25 @@ TEST_F(QuestsTest, EachClaimReachesTheDiskWithWhatItPaysInOneWrite) {
         SaveGameSystem::Data().UnlockedSkins.push_back(skin->Name());
     SaveGameSystem::Save();
 
-    std::vector<std::tuple<int, EQuestState, int>> onDisk;
+    std::vector<std::tuple<int, EQuestState, EQuestState, int>> onDisk;
     Files::SetWriteWatcher([&](const std::filesystem::path& path) {
         if (path.filename() != SaveGameSystem::FileName().filename()) return;
         const Core::SaveFileData data = SaveGameSystem::GetReadOnlyData();
         onDisk.emplace_back(Core::SaveUtility::GetCurrencyAmount(data, Economy::Currencies::Coins.Id()),
-                            data.activeDailyQuests.at(1).questState, data.dailyQuestMegaPriceProgress.currentProgress);
+                            data.activeDailyQuests.at(0).questState, data.activeDailyQuests.at(1).questState,
+                            data.dailyQuestMegaPriceProgress.currentProgress);
     });
     quest->ClaimRewards();
     quest->ClaimDoubleRewards();
     Daily().GetMegaPrize()->ClaimMegaPrize();
+    // A claim that fills the chest opens it, and both reach the disk together.
+    Daily().GetMegaPrize()->SetProgress(AMegaPrize::QuestConfig().MegaRewardMaxProgress() - 1);
+    Daily().GetQuest(0)->ClaimRewards();
     Files::SetWriteWatcher({});
+    using enum EQuestState;
     EXPECT_THAT(onDisk,
-                ElementsAre(std::tuple{100, EQuestState::Claimed, 1}, std::tuple{200, EQuestState::DoubleClaimed, 1},
-                            std::tuple{700, EQuestState::DoubleClaimed, 0}));
+                ElementsAre(std::tuple{100, Completed, Claimed, 1}, std::tuple{200, Completed, DoubleClaimed, 1},
+                            std::tuple{700, Completed, DoubleClaimed, 0}, std::tuple{1300, Claimed, DoubleClaimed, 0}));
 }
 
 TEST(QuestTextsTest, TheTargetAndTheTimeAreWrittenAsThePlayerReadsThem) {
