@@ -1,6 +1,7 @@
 #include "tools/playtest/Playthrough.h"
 
 #include "engine/Core/Storage/DataFolder.h"
+#include "engine/Core/Storage/Files.h"
 #include "engine/Core/Storage/StoredSettings.h"
 #include "engine/Core/Text/Text.h"
 #include "engine/Core/Time/WallClock.h"
@@ -16,6 +17,8 @@ Playthrough::Playthrough(AppOptions options, bool echoesLog)
 Application& Playthrough::Start() {
     if (IsStarted()) return *_application;
 
+    // The game that was killed, or the change of its data before the start, is over.
+    _isKilled = false;
     _logged.clear();
     Log::OnEntry.Subscribe(this, &Playthrough::OnLogEntry);
     _application = std::make_unique<Application>(_options);
@@ -30,8 +33,14 @@ Application& Playthrough::Start() {
 void Playthrough::Quit() {
     if (!IsStarted()) return;
     _options.utcStart = WallClock::UtcNow();
+    // A killed game writes nothing as it goes, and the shutdown ends the power cut.
     _application.reset();
     RequireNoErrors();
+}
+
+void Playthrough::Kill() {
+    Files::CutPower();
+    _isKilled = true;
 }
 
 void Playthrough::SetPaused(bool isPaused) {
@@ -52,9 +61,11 @@ void Playthrough::ChangeData(const std::function<void()>& change) {
 }
 
 void Playthrough::StepFrame() {
+    if (_isKilled) throw Killed();
     Start().Step();
     if (_options.hasWindow) _pacer.WaitForNextFrame(Loop::FixedFrame);
     RequireNoErrors();
+    if (_isKilled) throw Killed();
     if (Application::IsQuitRequested()) throw StepFailure("the game has quit");
 }
 

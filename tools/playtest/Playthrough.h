@@ -14,6 +14,9 @@ struct StepFailure : std::runtime_error {
         : runtime_error(fmt::vformat(format, fmt::make_format_args(args...))) {}
 };
 
+/// The game was killed, as a power cut would kill it. No failure: the script goes on at its next `restart`.
+struct Killed {};
+
 /// The game as a script plays it: on a fixed clock, and over any number of starts on one data folder.
 class Playthrough final : public Engine::Object {
 public:
@@ -23,8 +26,12 @@ public:
     bool IsStarted() const { return _application != nullptr; }
     /// The running game. If it has to start now, it also runs its first frame.
     Engine::Application& Start();
-    /// Quits as a player would. The wall clock keeps its time for the next start.
+    /// Quits as a player would, or ends a killed game. The wall clock keeps its time for the next start.
     void Quit();
+    /// Nothing more reaches the disk from now on, and the game is over once its frame ends: each step that would go
+    /// on with it throws `Killed`, until the next start.
+    void Kill();
+    bool IsKilled() const { return _isKilled; }
     /// Sends the game to the background, where it also loses the focus, or brings it back.
     void SetPaused(bool isPaused);
     /// What the next start will be made with.
@@ -57,6 +64,7 @@ private:
     std::vector<std::string> _allowed;
     std::vector<std::string> _logged;
     std::vector<std::string> _errors;
+    bool _isKilled = false;
     std::unique_ptr<Engine::Application> _application; ///< Last, since it logs as it ends.
 };
 

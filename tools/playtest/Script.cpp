@@ -3,6 +3,7 @@
 #include "engine/Core/Storage/Files.h"
 #include "engine/Core/Text/Text.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace Playtest {
@@ -43,10 +44,19 @@ Script Script::Read(const std::filesystem::path& file, int depth) {
 }
 
 void Script::Run(Playthrough& game) const {
-    for (const Line& line : _lines) {
+    for (size_t next = 0; next < _lines.size(); ++next) {
+        const Line& line = _lines[next];
         try {
             line.step(game);
             game.RequireNoErrors();
+            if (game.IsKilled()) throw Killed();
+        } catch (const Killed&) {
+            // A killed game does nothing more until the next restart, whose quit the kill stands for. Without one, the
+            // script that included this one looks for its own.
+            const auto restart =
+                std::ranges::find(_lines.begin() + std::ptrdiff_t(next) + 1, _lines.end(), "restart", &Line::text);
+            if (restart == _lines.end()) throw;
+            next = size_t(restart - _lines.begin()) - 1;
         } catch (const ScriptFailure& failure) {
             throw ScriptFailure(fmt::format("{}\n  from {}: {}", failure.what(), line.place.ToString(), line.text));
         } catch (const std::exception& error) {

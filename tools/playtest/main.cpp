@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
+
 namespace Playtest {
 
 using namespace Engine;
@@ -66,13 +68,17 @@ void Play(const CommandLine& line) {
     std::optional<TemporaryFolder> temporary;
     if (options.dataFolder.empty()) options.dataFolder = temporary.emplace().Path();
     Playthrough game(std::move(options), line.echoesLog);
-    script.Run(game);
     try {
+        script.Run(game);
         game.Quit();
+    } catch (const Killed&) {
+        // And no restart followed.
     } catch (const StepFailure& failure) {
         throw ScriptFailure(
             fmt::format("{}: on quitting after the last line, {}", line.script.string(), failure.what()));
     }
+    // A kill that nothing started again after ends the run too, as it ended the game.
+    if (game.IsKilled()) std::raise(SIGKILL);
 }
 
 int Report(std::string_view message, int status) {

@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 Global<std::function<void(const fs::path&)>> writeWatcher;
+Global<bool> isPowerCut;
 
 void Written(const fs::path& path) {
     if (*writeWatcher) (*writeWatcher)(path);
@@ -61,6 +62,7 @@ std::optional<std::string> Read(const fs::path& path) {
 }
 
 void Replace(const fs::path& path, std::string_view bytes, const fs::path& previous) {
+    if (*isPowerCut) return;
     MakeFolderFor(path);
     const fs::path beside = path.string() + ".new";
     const Descriptor file(beside, O_WRONLY | O_CREAT | O_TRUNC);
@@ -87,6 +89,7 @@ void Replace(const fs::path& path, std::string_view bytes, const fs::path& previ
 }
 
 void Append(const fs::path& path, std::string_view bytes) {
+    if (*isPowerCut) return;
     MakeFolderFor(path);
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
     if (!file) FailTo("write", path);
@@ -101,6 +104,7 @@ void Append(const fs::path& path, std::string_view bytes) {
 }
 
 bool Remove(const fs::path& path) {
+    if (*isPowerCut) return Exists(path);
     std::error_code error;
     const bool wasThere = fs::remove(path, error);
     if (error) FailTo("remove", path, error.value());
@@ -120,12 +124,17 @@ bool StaysInside(const fs::path& name) {
 fs::path MoveAside(const fs::path& path) {
     fs::path aside = path.string() + ".damaged";
     for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.{}.damaged", path.string(), number);
+    if (*isPowerCut) return aside;
     if (std::rename(path.c_str(), aside.c_str()) != 0) FailTo("move aside", path);
     return aside;
 }
 
 void SetWriteWatcher(std::function<void(const fs::path&)> watcher) {
     *writeWatcher = std::move(watcher);
+}
+
+void CutPower() {
+    *isPowerCut = true;
 }
 
 fs::path ProgramFolder() {

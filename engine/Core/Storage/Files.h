@@ -37,6 +37,9 @@ std::filesystem::path ProgramFolder();
 /// Called with its path after each file that `Replace` or `Append` has written whole. For tools that stop the game
 /// between two writes, as a power cut would; the game itself sets none. Shutdown clears it.
 void SetWriteWatcher(std::function<void(const std::filesystem::path&)> watcher);
+/// From now until shutdown nothing more reaches the disk, as after a power cut: `Replace`, `Append`, `Remove` and
+/// `MoveAside` change nothing and answer as though they had. For the same tools; the game itself never cuts it.
+void CutPower();
 
 }
 

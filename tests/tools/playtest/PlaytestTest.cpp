@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 namespace Engine {
 
 using testing::HasSubstr;
@@ -82,6 +84,22 @@ TEST_F(PlaytestTest, AnErrorInTheLogFailsTheRunUnlessItIsAllowed) {
     EXPECT_EQ(refused.status, 1);
     EXPECT_THAT(refused.errors, HasSubstr("Cannot write"));
     EXPECT_EQ(allowed.Wait(), 0) << allowed.Errors();
+}
+
+// A kill as a power cut: what was written whole stays, and nothing after it. The script goes on at its next restart,
+// as the game would start again; without one, the run ends with the game.
+TEST_F(PlaytestTest, AKillEndsTheRunUnlessARestartFollowsWhichStartsOnWhatTheKillLeft) {
+    const std::string_view kill = "set Lives 1\nwait 2\nkill-after 1\nset Lives 2\nwait 2\nset Lives 3\nwait 2\n"
+                                  "expect setting Lives 3\n";
+    const std::vector<std::string> data{"--data-dir", folder / "data"};
+
+    const Outcome ended = Play("Yard", kill, data);
+    EXPECT_EQ(ended.status, -SIGKILL) << ended.errors;
+    EXPECT_THAT(Files::Read(folder / "data/settings.json").value_or(""), HasSubstr("\"Lives\": 2"));
+
+    const Outcome restarted = Play("Yard", fmt::format("{}restart\nexpect setting Lives 2\nwhere Post", kill), data);
+    EXPECT_EQ(restarted.status, 0) << restarted.errors;
+    EXPECT_THAT(restarted.output, HasSubstr("Post"));
 }
 
 TEST_F(PlaytestTest, WhatCannotBeReadExitsWithTwoBeforeAnythingRuns) {

@@ -93,6 +93,27 @@ TEST_F(StorageTest, AWriteThatStopsPartWayLeavesEveryFileWhole) {
     EXPECT_EQ(Files::Read(log), "line\n");
 }
 
+TEST_F(StorageTest, AfterAPowerCutNothingReachesTheDiskUntilTheNextStart) {
+    const std::filesystem::path file = data / "save";
+    Files::Replace(file, "old");
+    Files::Append(data / "log", "line\n");
+    Files::CutPower();
+    Files::Replace(file, "new", data / "previous");
+    Files::Append(data / "log", "lost\n");
+    Files::Replace(data / "other", "new");
+    EXPECT_TRUE(Files::Remove(file)) << "as though it were gone";
+    Files::MoveAside(data / "log");
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(Files::Read(data / "log"), "line\n");
+    EXPECT_FALSE(Files::Exists(data / "other"));
+    EXPECT_FALSE(Files::Exists(data / "previous"));
+    EXPECT_FALSE(Files::Exists(data / "log.damaged"));
+
+    Restart();
+    Files::Replace(file, "new");
+    EXPECT_EQ(Files::Read(file), "new");
+}
+
 TEST_F(StorageTest, AReadOnlyFolderKeepsItsFilesAndLogsOnceUntilAWriteSucceeds) {
     StoredSettings::SetInt("level", 3);
     StoredSettings::Flush();
