@@ -4,10 +4,12 @@
 #include "engine/Core/Time/WallClock.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Notifiers/NotifierController.h"
+#include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Events/UIEvents.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Notifiers/NotifierCategories.h"
+#include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
@@ -19,6 +21,7 @@ using Core::LevelEvents;
 using Core::SaveGameSystem;
 using Velmor::Core::SignalBus;
 using Velmor::Notifiers::NotifierController;
+using Velmor::Systems::SystemProvider;
 
 ENGINE_TYPE(PetCareSystemConfig, Velmor::Systems::ASystemConfig);
 SYSTEM_CREATOR(PetCareSystemCreator, PetCareSystem, PetCareSystemConfig);
@@ -51,7 +54,7 @@ PetCareSystem::PetCareSystem(const PetCareSystemConfig& config)
 
 Ref<PetCareSystem> PetCareSystem::Find() {
     Ref<PetCareSystem> found;
-    Velmor::Systems::SystemProvider::ForEach<PetCareSystem>([&](PetCareSystem& system) {
+    SystemProvider::ForEach<PetCareSystem>([&](PetCareSystem& system) {
         if (!found) found = system;
     });
     return found;
@@ -166,6 +169,17 @@ void PetCareSystem::GainBrushWithoutCollecting(int amount) {
 void PetCareSystem::GainKittyLaserWithoutCollecting(int amount) {
     _database.AddToConsumableCount(Consumable::Laser, amount, true);
     SignalBus<PetCareLaserAmountChange>::Dispatch(PetCareLaserAmountChange(amount));
+}
+
+bool PetCareSystem::BuyWithCoins(Consumable type) {
+    if (type == Consumable::Food) return false;
+    const int price = type == Consumable::Brush ? _remoteConfig.BrushPrice() : _remoteConfig.LaserPointerPrice();
+    const Ref<Economy::EconomySystem> economy = SystemProvider::Get<Economy::EconomySystem>();
+    if (!economy || !economy->CanPurchaseWithoutCurrency(price)) return false;
+    const SaveGameSystem::OneSave oneSave;
+    type == Consumable::Brush ? GainBrushWithoutCollecting(1) : GainKittyLaserWithoutCollecting(1);
+    economy->TryPurchaseItemWithoutCurrency(price);
+    return true;
 }
 
 void PetCareSystem::SetFoodBagCount(int count) {

@@ -50,6 +50,9 @@ public:
     void GainFoodWithoutCollecting(int amount);
     void GainBrushWithoutCollecting(int amount);
     void GainKittyLaserWithoutCollecting(int amount);
+    /// One brush or laser pointer for its coins, which go with it in one save; false when the coins do not reach, and
+    /// for food, which is not sold.
+    bool BuyWithCoins(PetCareDataBase::EConsumable type);
     void SetFoodBagCount(int count);
     void SetBagCaptured(Engine::Transform& bagTransform);
     void SetKittyFoodEverShownInAnyLevel(bool isShown);

@@ -11,7 +11,6 @@
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Core/Signals/ScreenSignals.h"
 #include "game/Generated/Tracking/EventIds.h"
-#include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
 #include "game/Systems/PetCareSystem/PetCareLevelPieces.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
@@ -379,25 +378,9 @@ void MainPetCarePanel::HandleOnPetCustomizePanelClose() {
 }
 
 void MainPetCarePanel::HandleConsumableEmpty(Consumable type) {
-    PetCareSystem& system = System();
-    const auto& remote = system.RemoteConfigDataProvider();
-    const Ref<Economy::EconomySystem> economy = SystemProvider::Get<Economy::EconomySystem>();
-    const int price = type == Consumable::Brush ? remote.BrushPrice() : remote.LaserPointerPrice();
-    switch (type) {
-    case Consumable::Food: return;
-    case Consumable::Brush:
-    case Consumable::Laser:
-        if (economy && economy->CanPurchaseWithoutCurrency(price)) {
-            type == Consumable::Brush ? system.GainBrushWithoutCollecting(1)
-                                      : system.GainKittyLaserWithoutCollecting(1);
-            economy->TryPurchaseItemWithoutCurrency(price);
-            return;
-        }
-        Log::Info("Open Popup from {}", type == Consumable::Brush ? "Brush" : "Laser");
-        if (petCareIapPopupHelper) petCareIapPopupHelper->HandleVisibilityChanged(true);
-        return;
-    }
-    throw std::out_of_range("type");
+    if (type == Consumable::Food || System().BuyWithCoins(type)) return;
+    Log::Info("Open Popup from {}", type == Consumable::Brush ? "Brush" : "Laser");
+    if (petCareIapPopupHelper) petCareIapPopupHelper->HandleVisibilityChanged(true);
 }
 
 void MainPetCarePanel::HandleClose() {

@@ -32,7 +32,7 @@ public:
     /// The happiness that the bar shows.
     float BarValue() const { return _barValue; }
 
-    /// Grants a brush or a laser pointer for coins, or offers care items when coins are short.
+    /// Asks the pet feature to sell a brush or a laser pointer for coins, or offers care items when coins are short.
     void HandleConsumableEmpty(PetCareDataBase::EConsumable type);
 
 private:
