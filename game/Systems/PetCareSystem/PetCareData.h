@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Math/Math.h"
 #include "engine/Core/Objects/Object.h"
 #include "engine/Core/Time/DateTime.h"
 #include "framework/Audio/AudioDefinitions.h"
@@ -145,8 +146,9 @@ public:
 
     void SetConsumableCount(EConsumable type, int value, bool saveToDisk);
     int ConsumableCount(EConsumable type) const;
+    /// Stops at the largest count, as the wallet does, rather than wrap.
     void AddToConsumableCount(EConsumable type, int amount, bool saveToDisk) {
-        SetConsumableCount(type, ConsumableCount(type) + amount, saveToDisk);
+        SetConsumableCount(type, Engine::Math::Saturate(int64_t{ConsumableCount(type)} + amount), saveToDisk);
     }
 
     void SetHappinessValue(float value, bool saveToDisk);

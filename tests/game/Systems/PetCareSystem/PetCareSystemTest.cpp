@@ -108,6 +108,20 @@ TEST_F(PetCareSystemTest, WithoutAForeshadowAPlayerPastTheUnlockLevelGetsTheKitt
     EXPECT_FLOAT_EQ(system->HappinessValue(), 0.3f) << "the repeat is kept as it was made";
 }
 
+TEST_F(PetCareSystemTest, AGrantOnAFullCountStopsThereRatherThanWrap) {
+    Start();
+    using enum PetCareDataBase::EConsumable;
+    for (const auto type : {Food, Brush, Laser}) system->Database().SetConsumableCount(type, INT32_MAX, false);
+    // What the pet pack gives.
+    system->GainFoodWithoutCollecting(10);
+    system->GainBrushWithoutCollecting(3);
+    system->GainKittyLaserWithoutCollecting(3);
+    const SaveFileData saved = SaveGameSystem::GetReadOnlyData();
+    EXPECT_EQ(saved.FeedTheKitty_CurrentBagCount, INT32_MAX);
+    EXPECT_EQ(saved.FeedTheKitty_CurrentBrushCount, INT32_MAX);
+    EXPECT_EQ(saved.FeedTheKitty_CurrentLaserCount, INT32_MAX);
+}
+
 TEST_F(PetCareSystemTest, AnUnlockLevelThatIsAMultipleOfFourSavesTheNextAsTheRescueLevel) {
     SetRemote(R"({"TargetGroupInfos": [{"FeatureUnlockLevel": 12}]})");
     Start().ApplyOnboardingRuleAndCheckRescueLevel(4);
