@@ -6,6 +6,8 @@
 #include "game/Ads/AdsHelper.h"
 #include "game/Core/Remote/RemoteConfigStatus.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
+#include "game/Systems/CustomizationSystem/CustomizationRewards.h"
+#include "game/Systems/CustomizationSystem/CustomizationSystem.h"
 #include "game/Systems/Rewards/RewardDefinitions.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
@@ -14,6 +16,7 @@ namespace Ostrand::Christmas {
 using namespace Engine;
 using Core::SaveGameSystem;
 using Velmor::Rewards::ARewardDefinition;
+using Velmor::Systems::SystemProvider;
 
 ENGINE_TYPE(ChristmasController, Component, IMilestoneProvider, IChristmasRewardHandler);
 
@@ -169,10 +172,12 @@ void ChristmasController::UpdateCurrentMilestone() {
     }
 }
 
+bool ChristmasController::IsClaimed(Velmor::Core::DefinitionId reward) {
+    return std::ranges::count(SaveGameSystem::Data().christmasClaimedRewards, int(reward)) > 0;
+}
+
 void ChristmasController::HandleRewardSelected(const ChristmasRewardData& rewardData) {
-    if (!rewardData.Reward.IsValid() ||
-        std::ranges::count(SaveGameSystem::Data().christmasClaimedRewards, int(rewardData.Reward.Id())) > 0)
-        return;
+    if (!rewardData.Reward.IsValid() || IsClaimed(rewardData.Reward.Id())) return;
     if (!rewardData.IsPremium) return ShowRewardUnlock(rewardData);
     Ads::AdsHelper::ShowRewardedVideo(this, "", [this, rewardData] { ShowRewardUnlock(rewardData); });
 }
@@ -181,25 +186,34 @@ void ChristmasController::ShowRewardUnlock(const ChristmasRewardData& rewardData
     GainAndShowReward(rewardData.Reward.Resolve());
 }
 
+// The star shows its gift also when the end's panel has just given it.
 void ChristmasController::GainAndShowReward(Ref<ARewardDefinition> reward) {
     GainReward(reward);
     if (reward) ChristmasEvents::OnRewardUnlocked(*reward);
 }
 
 // Cosmetics are unlocked and not worn; every other kind is granted its own amount.
-void ChristmasController::GainReward(Ref<ARewardDefinition> reward) {
-    if (!reward) return;
-    // The gift and the note that it was given reach the file together, so that the end does not give it again.
-    const SaveGameSystem::OneSave oneSave;
-    if (const Ref<Core::ACosmeticRewardDefinition> cosmetic = reward.As<Core::ACosmeticRewardDefinition>())
-        Velmor::Systems::SystemProvider::Get<Core::CosmeticsSystem>()->UnlockCosmetic(cosmetic->Cosmetic().Resolve(),
-                                                                                      false);
-    else
-        reward->ProcessReward(0);
-    SaveGameSystem::Data().christmasClaimedRewards.push_back(reward->Id());
-    SaveGameSystem::Save();
+bool ChristmasController::GainReward(Ref<ARewardDefinition> reward) {
+    if (!reward || IsClaimed(reward->Id())) return false;
+    const auto claim = [id = int(reward->Id())] { SaveGameSystem::Data().christmasClaimedRewards.push_back(id); };
+    const auto clothes = reward.As<Customization::APetCareCustomizationRewardDefinition>();
+    if (const Ref<Customization::CustomizationSystem> wardrobe =
+            clothes ? SystemProvider::Get<Customization::CustomizationSystem>() : nullptr) {
+        // The kitten's wardrobe keeps its items in a file of its own, which takes the gift once the save has the claim.
+        wardrobe->UnlockItemFreeWith(clothes->Customization().Resolve().Get(), claim);
+    } else {
+        // The gift and the note that it was given reach the file together, so that the end does not give it again.
+        const SaveGameSystem::OneSave oneSave;
+        if (const Ref<Core::ACosmeticRewardDefinition> cosmetic = reward.As<Core::ACosmeticRewardDefinition>())
+            SystemProvider::Get<Core::CosmeticsSystem>()->UnlockCosmetic(cosmetic->Cosmetic().Resolve(), false);
+        else
+            reward->ProcessReward(0);
+        claim();
+        SaveGameSystem::Save();
+    }
     currentMilestonesData->UpdateMilestones();
     ChristmasEvents::OnRewardGained();
+    return true;
 }
 
 void ChristmasController::ShowLastChristmasRewardWithDelay(float delay) {
@@ -207,9 +221,7 @@ void ChristmasController::ShowLastChristmasRewardWithDelay(float delay) {
 }
 
 void ChristmasController::ClaimUnlockedFreeRewards() {
-    bool& isAutoClaimed = SaveGameSystem::Data().isChristmasRewardsAutoClaimed;
-    if (isAutoClaimed) return;
-    isAutoClaimed = true;
+    if (SaveGameSystem::Data().isChristmasRewardsAutoClaimed) return;
     std::vector<Ref<ARewardDefinition>> given;
     // A grant refreshes the list, so each milestone is read afresh.
     for (size_t i = 0; i < currentMilestonesData->Milestones().size(); ++i) {
@@ -219,9 +231,10 @@ void ChristmasController::ClaimUnlockedFreeRewards() {
             !milestone.IsFreeRewardAvailable)
             continue;
         const Ref<ARewardDefinition> reward = milestone.freeReward.Resolve();
-        GainReward(reward);
-        if (reward) given.push_back(reward);
+        if (GainReward(reward)) given.push_back(reward);
     }
+    // Marked once every gift is given: a stop part-way gives the rest at the next start, and none twice.
+    SaveGameSystem::Data().isChristmasRewardsAutoClaimed = true;
     currentMilestonesData->UpdateMilestones();
     SaveGameSystem::Save();
     if (!given.empty()) ChristmasEvents::OnLeftRewardsGiven(given);

@@ -58,8 +58,9 @@ public:
     void SetIsOrnamentSpawnedInCurrentLevel(bool value) { _isOrnamentSpawnedInCurrentLevel = value; }
     void ResetInLevelFlags();
 
-    /// Grants one milestone reward, records it and saves. Nothing for none.
-    void GainReward(Engine::Ref<Velmor::Rewards::ARewardDefinition> reward);
+    /// Grants one milestone reward, records it and saves; answers whether it did. Nothing for none, nor for a reward
+    /// claimed already: each is paid once.
+    bool GainReward(Engine::Ref<Velmor::Rewards::ARewardDefinition> reward);
     /// After that many seconds of real time, unless this controller is gone by then.
     void ShowLastChristmasRewardWithDelay(float delay);
 
@@ -82,6 +83,7 @@ private:
     void ClaimUnlockedFreeRewards();
     void HandleEventEnd();
     void HandleEarlyAccessUnlock();
+    static bool IsClaimed(Velmor::Core::DefinitionId reward);
     void ShowRewardUnlock(const ChristmasRewardData& rewardData);
     void GainAndShowReward(Engine::Ref<Velmor::Rewards::ARewardDefinition> reward);
 

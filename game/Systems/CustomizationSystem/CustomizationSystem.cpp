@@ -212,6 +212,19 @@ void CustomizationSystem::UnlockItemFree(const ACustomizationItemData* item) {
     SignalBus<CustomizationPurchasedSignal>::Dispatch({.SelectedItem = runtime});
 }
 
+void CustomizationSystem::UnlockItemFreeWith(const ACustomizationItemData* item, const std::function<void()>& record) {
+    // As a purchase for coins: the note goes once the wardrobe's file holds the item.
+    {
+        const Core::SaveGameSystem::OneSave oneSave;
+        record();
+        if (const ACustomizationItemData* runtime = Runtime(item); runtime && !runtime->IsUnlocked)
+            Core::SaveGameSystem::Data().paidCustomizationItems.push_back(runtime->GetId());
+        Core::SaveGameSystem::Save();
+    }
+    UnlockItemFree(item);
+    SettlePaidItems();
+}
+
 void CustomizationSystem::UnlockItem(const ACustomizationItemData* item) {
     if (!item) return Log::Error("Cannot unlock a null item.");
     if (item->IsUnlocked) return Log::Warning("Item {} is already unlocked.", item->DisplayName);

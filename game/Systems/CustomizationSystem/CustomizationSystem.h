@@ -6,6 +6,7 @@
 #include "game/Systems/CustomizationSystem/CustomizationItems.h"
 #include "game/Systems/CustomizationSystem/CustomizationRemoteConfig.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -79,6 +80,10 @@ public:
 
     /// Grants without payment: rewards and naming.
     void UnlockItemFree(const ACustomizationItemData* item);
+    /// Grants without payment what `record` notes in the save, such as a claimed gift. The save takes the record with
+    /// a note of the item in one write before the wardrobe's file takes the item: a stop between the two gives the
+    /// item at the next start. Not within a `OneSave`, which would hold the save back until after the file.
+    void UnlockItemFreeWith(const ACustomizationItemData* item, const std::function<void()>& record);
     /// The wardrobe's buy request: coins, the store, or the offer that sells the item's outfit.
     void UnlockItem(const ACustomizationItemData* item);
     /// Equips an owned item; a locked one is only previewed.

@@ -93,7 +93,8 @@ struct SaveFileData {
     bool isBrushingOnboardingComplete = false;
     bool isPlaytimeOnboardingComplete = false;
     bool isCustomizationOnboardingComplete = false;
-    /// The ids of the kitten's items whose coins were taken and which the wardrobe's own file may not hold yet.
+    /// The ids of the kitten's items whose coins were taken or whose gift was claimed, and which the wardrobe's own
+    /// file may not hold yet.
     std::vector<int> paidCustomizationItems;
 
     // The wallet and collectibles. `SaveUtility` keeps each pair of lists in step.

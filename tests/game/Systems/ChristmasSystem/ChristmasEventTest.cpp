@@ -198,6 +198,33 @@ TEST_F(ChristmasEventTest, AGiftReachesTheDiskWithItsNoteInOneWrite) {
     EXPECT_THAT(onDisk, testing::ElementsAre(std::vector{11}));
 }
 
+// The star and the end's panel both give the top tier's gift, and the end's panel does at each opening of a full tree.
+TEST_F(ChristmasEventTest, AClaimedGiftIsPaidOnce) {
+    ChristmasController& controller = Start(20, 6);
+    EXPECT_TRUE(controller.GainReward(controller.GetLastReward()));
+    EXPECT_FALSE(controller.GainReward(controller.GetLastReward()));
+    controller.ShowLastChristmasRewardWithDelay(1);
+    StepSeconds(2);
+    EXPECT_EQ(Given("Both3"), 1);
+    EXPECT_EQ(Claimed(), (std::vector{31}));
+}
+
+// The end's claim is marked done only with its last gift, so that a stop part-way gives the rest at the next start.
+TEST_F(ChristmasEventTest, TheEndMarksItsClaimDoneOnlyOnceEveryGiftIsGiven) {
+    std::vector<std::pair<bool, std::vector<int>>> onDisk;
+    Files::SetWriteWatcher([&](const std::filesystem::path& path) {
+        if (path.filename() != SaveGameSystem::FileName().filename()) return;
+        const Core::SaveFileData saved = SaveGameSystem::GetReadOnlyData();
+        onDisk.emplace_back(saved.isChristmasRewardsAutoClaimed, saved.christmasClaimedRewards);
+    });
+    Start(27, 6);
+    Files::SetWriteWatcher({});
+    ASSERT_FALSE(onDisk.empty());
+    for (const auto& [isDone, claimed] : onDisk)
+        if (isDone) EXPECT_EQ(claimed, (std::vector{11, 21, 31}));
+    EXPECT_TRUE(onDisk.back().first);
+}
+
 TEST_F(ChristmasEventTest, TheEndGrantsTheFreeGiftsLeftOnceAndOpensTheNextEarlyAccess) {
     ChristmasController& during = Start(20, 4);
     during.HandleRewardSelected({GiftRef(11), false});
