@@ -21,7 +21,8 @@ Task<bool> DeepLinkModule::ActivateModule() {
     }
 
     const std::string& link = Application::Info().startLink;
-    Log::Info("Deep link module initializing ... Found URL: '{}'", link);
+    // The service refuses a link too long to read, in a line of its own.
+    if (!DeepLinkService::IsTooLong(link)) Log::Info("Deep link module initializing ... Found URL: '{}'", link);
     _deepLinkService = std::make_unique<DeepLinkService>(*config);
     if (link.empty()) co_return true;
 

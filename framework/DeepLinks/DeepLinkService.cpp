@@ -36,6 +36,11 @@ void DeepLinkService::AddConsumer(const IDeepLinkConsumer& consumer) {
 }
 
 std::unique_ptr<DeepLinkEvent> DeepLinkService::HandleDeepLink(std::string_view link, EDeepLinkTrigger trigger) const {
+    if (Text::IsBlank(link)) return nullptr;
+    if (IsTooLong(link)) {
+        Log::Warning("A deep link of {} characters is refused: a link has at most {}.", link.size(), MaxLinkLength);
+        return nullptr;
+    }
     std::unique_ptr<DeepLinkEvent> event;
     try {
         const std::string& site = _config->linkSourceText;

@@ -20,12 +20,18 @@ struct DeepLinkServiceConfig final : Engine::Asset {
 /// Hands each link to the consumer of its path and action, and broadcasts what comes of it.
 class DeepLinkService final : public Engine::Object {
 public:
+    /// Far longer than any link of the game's. A longer one is refused whole, so that it is neither logged nor tracked.
+    static constexpr size_t MaxLinkLength = 2048;
+
+    static bool IsTooLong(std::string_view link) { return link.size() > MaxLinkLength; }
+
     /// Hears the links that arrive from now on.
     explicit DeepLinkService(const DeepLinkServiceConfig& config);
 
     /// Takes over from an earlier consumer with the same key.
     void AddConsumer(const IDeepLinkConsumer& consumer);
-    /// Null, with error lines and no broadcast, for a link that cannot be read.
+    /// Null, with error lines and no broadcast, for a link that cannot be read; with one line, for one too long; and
+    /// quietly, for an empty one.
     std::unique_ptr<DeepLinkEvent> HandleDeepLink(std::string_view link, EDeepLinkTrigger trigger) const;
 
 private:

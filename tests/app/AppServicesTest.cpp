@@ -1,8 +1,10 @@
 #include "engine/App/Application.h"
 #include "engine/Content/Content.h"
 #include "engine/Core/Storage/StoredSettings.h"
+#include "engine/Core/Text/Text.h"
 #include "framework/Audio/AudioManager.h"
 #include "framework/DeepLinks/DeepLinkEvents.h"
+#include "framework/DeepLinks/DeepLinkService.h"
 #include "framework/Notifiers/NotifierController.h"
 #include "tests/app/GameTest.h"
 
@@ -47,6 +49,34 @@ TEST_F(AppServicesTest, EveryReadableLinkIsBroadcastWithItsOutcome) {
         EXPECT_EQ(heard, outcome) << link;
     }
     EXPECT_THAT(TakeErrors(), ElementsAre("Failed to consume deep link due to exception!", HasSubstr("no link")));
+}
+
+// A link is outside input: one far too long is refused in one line, at the start and later, so that it fills neither
+// the log nor analytics; an empty one says nothing at all.
+TEST_F(AppServicesTest, AnOverlongLinkIsRefusedInOneLineAndAnEmptyOneIgnored) {
+    const std::string token(200'000, 'a');
+    const std::string link = "https://mirrowen.example/invite/?action=friendreferral&token=" + token;
+    const auto mentions = [&](std::string_view text) {
+        return std::ranges::count_if(Logged(), [&](const std::string& line) { return Text::Contains(line, text); });
+    };
+    options.info.startLink = link;
+    Launch();
+    std::vector<std::string> heard;
+    DeepLinks::DeepLinkEvents::OnDeepLink.Subscribe(
+        this, [&](const DeepLinks::DeepLinkEvent& event) { heard.push_back(event.ToString()); });
+    for (const std::string& later : {link, std::string(), std::string(" \t")}) Application::OnLink(later);
+
+    EXPECT_EQ(mentions("refused"), 2);
+    EXPECT_EQ(mentions(token.substr(0, 100)), 0);
+    EXPECT_EQ(mentions("deep_link_event"), 0) << "nothing is tracked";
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    const std::string longest = "mirrowenapp:///invite/?action=friendreferral&token=" +
+                                std::string(DeepLinks::DeepLinkService::MaxLinkLength - 51, 'b');
+    ASSERT_EQ(longest.size(), DeepLinks::DeepLinkService::MaxLinkLength);
+    Application::OnLink(longest);
+    EXPECT_THAT(heard, ElementsAre(HasSubstr("[Success] invite/"))) << "a link of the longest length is read";
 }
 
 TEST_F(AppServicesTest, BadgesFollowTheirCategoryAndOutlastARestart) {
