@@ -38,6 +38,8 @@ void ShopSystem::Setup() {
     for (const Ref<AOfferDefinition>& offer : Velmor::Core::DefinitionResolver::All<AOfferDefinition>()) {
         const Ref<IAPOfferDefinition> storeOffer = offer.As<IAPOfferDefinition>();
         if (!storeOffer || _storeOffers.contains(storeOffer->Product().ProductId())) continue;
+        // A subscription is granted by its own system, which also says that it was bought.
+        if (storeOffer->ProductType() == EProductType::Subscription) continue;
         const std::string productId = storeOffer->Product().ProductId();
         _storeOffers.emplace(productId, *storeOffer);
         store->RegisterGrant(storeOffer->Product(), this, [this, productId] { HandleIAPPurchaseComplete(productId); });

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Time/WallClock.h"
+#include "framework/DynamicOffers/DynamicOfferEvents.h"
 #include "framework/Purchasing/IAPCurrencyFormatter.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
@@ -96,6 +97,8 @@ void SubscriptionSystem::OnPurchaseGranted() {
     const DateTime yesterday = WallClock::Today().AddDays(-1);
     for (const RewardAmount& daily : _definition->DailyRewards())
         Save().SetDailyRewardClaimedDate(daily.definition, yesterday);
+    // As the shop says of the store offers that it grants.
+    Velmor::DynamicOffers::DynamicOfferEvents::OnOfferBought(*_definition);
 }
 
 void SubscriptionSystem::OnPurchaseCompleted() {
