@@ -65,8 +65,14 @@ void IAPSystem::RegisterFailCallback(const IAPProduct& product, Object* listener
 
 void IAPSystem::RegisterGrant(const IAPProduct& product, Object* owner, GrantCallback grant) {
     Callbacks& callbacks = _callbacks[product.ProductId()];
+    // Two grants of one product would each be noted as the whole of it, and a kill between them would lose the other.
+    if (callbacks.grantOwner)
+        return Log::Error(
+            "{} is granted by {} already, and {} may not grant it too: one owner grants all that it gives.",
+            product.DebugName(), callbacks.grantOwner->DebugName(), owner->DebugName());
     callbacks.productType = product.ProductType();
-    callbacks.grant.Subscribe(owner, std::move(grant));
+    callbacks.grant = std::move(grant);
+    callbacks.grantOwner = owner;
     // What a scene's part sells registers once the scene is there, often after the store answered: a receipt that
     // waits for it since a kill is granted then, and not only at the next purchase.
     if (_isSystemReady.Value() && !std::exchange(_isGrantDue, true)) GrantWhatWasPaidForSoon();
@@ -148,23 +154,22 @@ void IAPSystem::GrantWhatWasPaidFor() {
     if (!granted) return Log::Error("Purchases cannot be granted, because the save keeps no record of them.");
 
     const std::vector<Platform::StoreReceipt> receipts = Store().Receipts();
-    bool isChanged = false;
     std::vector<std::string> toAcknowledge;
     for (const Platform::StoreReceipt& receipt : receipts)
-        if (Grant(receipt, *granted, isChanged) && !receipt.isAcknowledged) toAcknowledge.push_back(receipt.id);
+        if (Grant(receipt, *save, *granted) && !receipt.isAcknowledged) toAcknowledge.push_back(receipt.id);
 
     // A note of a receipt that the store no longer waits on has done its work.
-    isChanged |= std::erase_if(granted->grantedReceipts, [&](const std::string& id) {
-                     return std::ranges::none_of(
-                         receipts, [&](const auto& receipt) { return receipt.id == id && !receipt.isAcknowledged; });
-                 }) > 0;
-    if (isChanged) save->Save();
+    const auto isDone = [&](const std::string& id) {
+        return std::ranges::none_of(receipts,
+                                    [&](const auto& receipt) { return receipt.id == id && !receipt.isAcknowledged; });
+    };
+    if (std::erase_if(granted->grantedReceipts, isDone) > 0) save->Save();
     for (std::string& id : toAcknowledge) Acknowledge(std::move(id));
 }
 
-bool IAPSystem::Grant(const Platform::StoreReceipt& receipt, PurchaseSaveData& granted, bool& isChanged) {
+bool IAPSystem::Grant(const Platform::StoreReceipt& receipt, Core::ISaveGameProvider& save, PurchaseSaveData& granted) {
     const auto callbacks = _callbacks.find(receipt.productId);
-    if (callbacks == _callbacks.end() || !callbacks->second.grant.HasListeners()) return false;
+    if (callbacks == _callbacks.end() || !callbacks->second.grantOwner) return false;
 
     const bool isForGood = callbacks->second.productType == EStoreProductType::NonConsumable;
     if (!isForGood && receipt.isAcknowledged) return true;
@@ -172,10 +177,13 @@ bool IAPSystem::Grant(const Platform::StoreReceipt& receipt, PurchaseSaveData& g
     const std::string& note = isForGood ? receipt.productId : receipt.id;
     if (std::ranges::count(notes, note)) return true;
 
-    // The note goes in first, so that a grant that saves by itself saves it too.
-    notes.push_back(note);
+    // The whole grant and its note reach the file in one write, whatever the grant saves on its way, or none of it.
     try {
-        callbacks->second.grant();
+        save.SaveOnce([&] {
+            notes.push_back(note);
+            callbacks->second.grant();
+            save.Save();
+        });
     } catch (const std::exception& error) {
         std::erase(notes, note);
         Log::Error("{} was paid for but could not be granted, and waits for the next start: {}", receipt.productId,
@@ -183,7 +191,6 @@ bool IAPSystem::Grant(const Platform::StoreReceipt& receipt, PurchaseSaveData& g
         return false;
     }
     Log::Info("[IAP] Granted {} for receipt {}.", receipt.productId, receipt.id);
-    isChanged = true;
     return true;
 }
 

@@ -30,7 +30,9 @@ private:
     struct Callbacks {
         Engine::Event<const StoreProduct&> onComplete;
         Engine::Event<const std::string&> onFailed;
-        Engine::Event<> grant;
+        /// The product's one grant, which counts while its owner lives.
+        GrantCallback grant;
+        Engine::Ref<Engine::Object> grantOwner;
         EStoreProductType productType = EStoreProductType::Consumable;
     };
 
@@ -42,8 +44,8 @@ private:
     void GrantWhatWasPaidFor();
     /// At the next frame, for grants registered since the store answered, unless a purchase that grants is under way.
     Engine::Task<> GrantWhatWasPaidForSoon();
-    /// Whether it was granted now or before, and may be acknowledged.
-    bool Grant(const Platform::StoreReceipt& receipt, PurchaseSaveData& granted, bool& isChanged);
+    /// Whether it was granted now or before, and may be acknowledged. What it grants reaches the save with its note.
+    bool Grant(const Platform::StoreReceipt& receipt, Core::ISaveGameProvider& save, PurchaseSaveData& granted);
     Engine::Task<> Acknowledge(std::string receiptId);
     Engine::Task<> Manage(std::string productId, Engine::Ref<Engine::Object> listener, std::function<void()> onClosed);
 

@@ -9,15 +9,16 @@ namespace Velmor::Purchasing {
 
 /// The purchase service. Every purchase is also announced through `IAPEvents`; one from an earlier run is not.
 ///
-/// The store's receipts are the truth. What a product gives is registered with `RegisterGrant`, and the service grants
-/// it and saves before it acknowledges the purchase to the store. Whenever the store reports, and so at every start,
-/// each owned non-consumable that the save lacks and each purchase that is not acknowledged is granted once.
+/// The store's receipts are the truth. What a product gives is registered with `RegisterGrant`, whole, by the one
+/// system that owns the product, and the service grants it and saves it with its note in one write before it
+/// acknowledges the purchase to the store. Whenever the store reports, and so at every start, each owned
+/// non-consumable that the save lacks and each purchase that is not acknowledged is granted once.
 class IIAPSystem : public Systems::ISystem {
 public:
     using CompleteCallback = std::function<void(const StoreProduct&)>;
     using FailCallback = std::function<void(const std::string& reason)>;
-    /// Changes the save record and does not save: the service saves the grant with its note of it. It may throw, and
-    /// the purchase then waits for the next time.
+    /// Changes the save record: the service holds back what it saves, and saves the grant with its note of it in one
+    /// write. It may throw, and the purchase then waits for the next time.
     using GrantCallback = std::function<void()>;
 
     /// Turns true once, when the store's products are known.
@@ -38,8 +39,9 @@ public:
                                           CompleteCallback onPurchaseComplete) = 0;
     virtual void RegisterFailCallback(const IAPProduct& product, Engine::Object* listener,
                                       FailCallback onPurchaseFailed) = 0;
-    /// What each purchase of the product gives, for as long as `owner` lives. A purchase that no one grants waits,
-    /// unacknowledged, until a grant is registered.
+    /// All that each purchase of the product gives, for as long as `owner` lives. A product has one grant: a second,
+    /// while the first owner lives, is refused with an error. A purchase that no one grants waits, unacknowledged,
+    /// until a grant is registered.
     virtual void RegisterGrant(const IAPProduct& product, Engine::Object* owner, GrantCallback grant) = 0;
     /// Opens the store's page of a subscription, where the player may end it; `onClosed` follows, unless `listener` is
     /// gone by then.

@@ -8,11 +8,13 @@
 #include "platform/Local/LocalDialog.h"
 #include "tests/app/GameTest.h"
 
+#include <array>
+
 namespace Velmor::Purchasing {
 
 using namespace Engine;
 using Ostrand::Core::SaveGameSystem;
-using testing::ElementsAre, testing::IsEmpty;
+using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
 
 namespace {
 
@@ -140,13 +142,57 @@ TEST_F(PurchasesTest, AReceiptWhoseGrantIsRegisteredAfterTheStoreAnsweredIsGrant
     Start();
     ASSERT_TRUE(StepUntil(IsStoreReady));
     StepSeconds(0.5);
-    const IAPProduct& gems = Content::Load<IAPProduct>("Test/Gems");
-    System<IIAPSystem>().RegisterGrant(gems, &counter, [this] { ++gemsGranted; });
-    System<IIAPSystem>().RegisterGrant(gems, &counter, [this] { gemsGranted += 10; });
+    System<IIAPSystem>().RegisterGrant(Content::Load<IAPProduct>("Test/Gems"), &counter, [this] { ++gemsGranted; });
     StepSeconds(0.5);
-    EXPECT_EQ(gemsGranted, 11) << "each grant of the receipt, once";
+    EXPECT_EQ(gemsGranted, 1);
     EXPECT_TRUE(IsAcknowledged("gems"));
     EXPECT_THAT(SaveGameSystem::GetReadOnlyData().storePurchases.grantedReceipts, ElementsAre("gems.1"));
+}
+
+// Two grants of one product would each be noted as the whole of it: a kill between them would lose the other's part.
+TEST_F(PurchasesTest, AProductHasOneGrantAndASecondOwnerIsRefusedByName) {
+    struct Owner final : Object {
+        explicit Owner(std::string name) : name(std::move(name)) {}
+        std::string DebugName() const override { return name; }
+        std::string name;
+    };
+    Owner first("PackSeller"), second("PopUpItem");
+    WriteReceipts(R"({"gems": {"receipt": "gems.1", "acknowledged": false, "count": 1}})");
+    Launch();
+    const IAPProduct& gems = Content::Load<IAPProduct>("Test/Gems");
+    System<IIAPSystem>().RegisterGrant(gems, &first, [this] { ++gemsGranted; });
+    System<IIAPSystem>().RegisterGrant(gems, &second, [this] { gemsGranted += 10; });
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("Test/Gems"), HasSubstr("PackSeller"), HasSubstr("PopUpItem"))));
+    ASSERT_TRUE(StepUntil(IsStoreReady));
+    StepSeconds(0.5);
+    EXPECT_EQ(gemsGranted, 1);
+    EXPECT_TRUE(IsAcknowledged("gems"));
+}
+
+// A stop at any write finds the grant on disk whole with its note, or none of it, whatever the grant saves on its way.
+TEST_F(PurchasesTest, AGrantThatSavesInStepsReachesTheDiskWholeWithItsNoteInOneWrite) {
+    WriteReceipts(R"({"gems": {"receipt": "gems.1", "acknowledged": false, "count": 1}})");
+    Launch();
+    System<IIAPSystem>().RegisterGrant(Content::Load<IAPProduct>("Test/Gems"), &counter, [] {
+        SaveGameSystem::Data().NoAdsUnlocked = true;
+        SaveGameSystem::Save();
+        SaveGameSystem::Data().UnlockedSkins.push_back("Ninja");
+        SaveGameSystem::Save();
+    });
+    std::vector<std::array<bool, 3>> onDisk;
+    Files::SetWriteWatcher([&](const std::filesystem::path& path) {
+        if (path.filename() != SaveGameSystem::FileName().filename()) return;
+        const Ostrand::Core::SaveFileData data = SaveGameSystem::GetReadOnlyData();
+        onDisk.push_back({data.NoAdsUnlocked, std::ranges::count(data.UnlockedSkins, "Ninja") == 1,
+                          std::ranges::count(data.storePurchases.grantedReceipts, "gems.1") == 1});
+    });
+    ASSERT_TRUE(StepUntil(IsStoreReady));
+    StepSeconds(0.5);
+    Files::SetWriteWatcher({});
+    EXPECT_EQ(std::ranges::count(onDisk, std::array{true, true, true}), 1);
+    EXPECT_EQ(std::ranges::count(onDisk, std::array{false, false, false}), std::ssize(onDisk) - 1);
+    EXPECT_TRUE(IsAcknowledged("gems"));
 }
 
 }

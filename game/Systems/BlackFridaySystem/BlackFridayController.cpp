@@ -6,9 +6,8 @@
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Core/Remote/RemoteConfigStatus.h"
 #include "game/Systems/BlackFridaySystem/BlackFridayEvents.h"
+#include "game/Systems/BlackFridaySystem/BlackFridaySystem.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
-#include "game/Systems/NoAdsSystem/NoAdsSystem.h"
-#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
 namespace Ostrand::BlackFriday {
 
@@ -20,7 +19,6 @@ ENGINE_TYPE(BlackFridayController, Component);
 
 void BlackFridayController::Describe(TypeBuilder<BlackFridayController>& type) {
     type.Field("systemData", &BlackFridayController::systemData)
-        .Field("iapProducts", &BlackFridayController::iapProducts)
         .Field("_offerPopupAppearLevel", &BlackFridayController::_offerPopupAppearLevel)
         .Field("_shownInterstitialCountToAutoAppear", &BlackFridayController::_shownInterstitialCountToAutoAppear);
 }
@@ -29,15 +27,16 @@ void BlackFridayController::OnCreate() {
     *instance = this;
     if (Core::RemoteConfigStatus::IsFetched()) OnFetchCompleted();
     BlackFridayEvents::OnPurchaseButtonClick.Subscribe(this, &BlackFridayController::Purchase);
-    // A purchase is granted from the store's receipt, also one that an earlier run did not see through.
-    for (const Ref<BlackFridayOfferItemData>& offer : iapProducts) {
-        const Ref<const BlackFridayOfferItemData> sold = offer;
-        Store().RegisterGrant(offer->IAPProduct(), this, [this, sold] { Grant(*sold); });
+    // The sale's system grants what a purchase gives, from the store's receipt; this tells the sale's button.
+    for (const Ref<BlackFridayOfferItemData>& offer : GetOfferProducts())
         Store().RegisterPurchaseCallback(offer->IAPProduct(), this, [this](const Platform::StoreProduct& product) {
             BlackFridayEvents::RaiseOfferPurchaseComplete(product);
             if (IsAllProductsUnlocked()) BlackFridayEvents::RaiseAllOffersPurchased();
         });
-    }
+}
+
+const std::vector<Ref<BlackFridayOfferItemData>>& BlackFridayController::GetOfferProducts() const {
+    return SystemProvider::Get<BlackFridaySystem>()->Offers();
 }
 
 Velmor::Purchasing::IIAPSystem& BlackFridayController::Store() {
@@ -73,7 +72,7 @@ bool BlackFridayController::ShouldShowOfferPopup() {
 
 bool BlackFridayController::IsAnyProductUnlocked() const {
     const Ref<Core::CosmeticsSystem> cosmetics = SystemProvider::Get<Core::CosmeticsSystem>();
-    return std::ranges::any_of(iapProducts, [&](const Ref<BlackFridayOfferItemData>& offer) {
+    return std::ranges::any_of(GetOfferProducts(), [&](const Ref<BlackFridayOfferItemData>& offer) {
         return std::ranges::any_of(offer->CosmeticsToUnlock(), [&](const Core::CosmeticRef& cosmetic) {
             return cosmetic && cosmetics->IsUnlocked(cosmetic);
         });
@@ -82,7 +81,7 @@ bool BlackFridayController::IsAnyProductUnlocked() const {
 
 bool BlackFridayController::IsAllProductsUnlocked() const {
     const Ref<Core::CosmeticsSystem> cosmetics = SystemProvider::Get<Core::CosmeticsSystem>();
-    return std::ranges::all_of(iapProducts, [&](const Ref<BlackFridayOfferItemData>& offer) {
+    return std::ranges::all_of(GetOfferProducts(), [&](const Ref<BlackFridayOfferItemData>& offer) {
         return std::ranges::all_of(offer->CosmeticsToUnlock(), [&](const Core::CosmeticRef& cosmetic) {
             return !cosmetic || cosmetics->IsUnlocked(cosmetic);
         });
@@ -91,7 +90,7 @@ bool BlackFridayController::IsAllProductsUnlocked() const {
 
 Ref<const BlackFridayOfferItemData>
 BlackFridayController::GetOfferItemData(const Platform::StoreProduct& product) const {
-    for (const Ref<BlackFridayOfferItemData>& offer : iapProducts)
+    for (const Ref<BlackFridayOfferItemData>& offer : GetOfferProducts())
         if (offer->IAPProduct().ProductId() == product.id) return offer;
     Log::Error("OfferItem not found for product: {}", product.id);
     return nullptr;
@@ -102,13 +101,6 @@ void BlackFridayController::Purchase(const IAPProduct& product) {
     Store().Purchase(product, this, {}, [id](const std::string& reason) {
         Log::Warning("The sale's offer {} was not bought: {}", id, reason);
     });
-}
-
-void BlackFridayController::Grant(const BlackFridayOfferItemData& offer) {
-    const Ref<Core::CosmeticsSystem> cosmetics = SystemProvider::Get<Core::CosmeticsSystem>();
-    for (const Core::CosmeticRef& cosmetic : offer.CosmeticsToUnlock()) cosmetics->UnlockCosmetic(cosmetic, false);
-    if (offer.IsNoAdsIncluded() && !Core::SaveGameSystem::Data().NoAdsUnlocked)
-        SystemProvider::Get<NoAds::NoAdsSystem>()->NoAdsPurchaseComplete();
 }
 
 }

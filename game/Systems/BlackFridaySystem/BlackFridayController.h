@@ -8,8 +8,8 @@
 
 namespace Ostrand::BlackFriday {
 
-/// The sale: applies its remote window once, at start-up, sells its offers through the store and grants what each
-/// contains, and answers whether it runs, how long it has left and whether its pop-up is due.
+/// The sale: applies its remote window once, at start-up, sells its offers through the store (its system grants what
+/// each contains), and answers whether it runs, how long it has left and whether its pop-up is due.
 class BlackFridayController final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<BlackFridayController>& type);
@@ -31,7 +31,8 @@ public:
     bool IsAnyProductUnlocked() const;
     /// True too when the offers hold no cosmetics.
     bool IsAllProductsUnlocked() const;
-    const std::vector<Engine::Ref<BlackFridayOfferItemData>>& GetOfferProducts() const { return iapProducts; }
+    /// The sale's system's, in the order of the rows.
+    const std::vector<Engine::Ref<BlackFridayOfferItemData>>& GetOfferProducts() const;
     /// Logs an error and gives nothing for a product that no offer sells.
     Engine::Ref<const BlackFridayOfferItemData> GetOfferItemData(const Platform::StoreProduct& product) const;
 
@@ -39,13 +40,10 @@ private:
     void OnCreate() override;
     Velmor::Purchasing::IIAPSystem& Store();
     void Purchase(const Velmor::Purchasing::IAPProduct& product);
-    /// What a purchase gives, without saving: the store saves it with its note of the receipt.
-    void Grant(const BlackFridayOfferItemData& offer);
 
     static inline Engine::Global<Engine::Ref<BlackFridayController>> instance;
 
     Engine::Ref<BlackFridaySystemData> systemData;
-    std::vector<Engine::Ref<BlackFridayOfferItemData>> iapProducts;
     int _offerPopupAppearLevel = 7;
     int _shownInterstitialCountToAutoAppear = 2;
     bool _isAutoPopupTriggeredInCurrentSession = false;

@@ -2,8 +2,6 @@
 
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Purchasing/IAPEvents.h"
-#include "framework/Purchasing/IIAPSystem.h"
-#include "framework/Systems/SystemProvider.h"
 #include "game/Core/Signals/ScreenSignals.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "sdk/UI/BannerWhiteSpaceHandler.h"
@@ -36,9 +34,7 @@ void NoAdsConfig::Describe(TypeBuilder<NoAdsConfig>& type) {
 
 NoAdsSystem::NoAdsSystem(const NoAdsConfig& config) : _noAdsProducts(config.noAdsProducts) {
     SaveGameSystem::OnLoaded.Subscribe(this, [this] { OnNoAdsChanged(); });
-    // Granted from the store's receipts, which the purchase service saves before it acknowledges them.
-    if (const Ref<IIAPSystem> store = Velmor::Systems::SystemProvider::Get<IIAPSystem>())
-        for (const Ref<IAPProduct>& product : _noAdsProducts) store->RegisterGrant(*product, this, [this] { Grant(); });
+    // Each of these products is granted whole by the one that sells it, whose grant includes the no-ads reward.
     IAPEvents::OnPurchaseFailed.Subscribe(this, [this](const StoreProduct& product, auto /*reason*/) {
         if (Sells(product.id)) OnNoAdsChanged();
     });
@@ -72,12 +68,6 @@ float NoAdsSystem::GetBannerHeight(Ref<Canvas> canvas) const {
 void NoAdsSystem::NoAdsPurchaseComplete() {
     SaveGameSystem::Data().NoAdsUnlocked = true;
     SaveGameSystem::Save();
-    OnNoAdsChanged();
-    DisableAds();
-}
-
-void NoAdsSystem::Grant() {
-    SaveGameSystem::Data().NoAdsUnlocked = true;
     OnNoAdsChanged();
     DisableAds();
 }

@@ -10,7 +10,8 @@ namespace Ostrand::NoAds {
 struct NoAdsConfig final : Velmor::Systems::ASystemConfig {
     static void Describe(Engine::TypeBuilder<NoAdsConfig>& type);
 
-    /// Buying any of these removes adverts for good.
+    /// Buying any of these removes adverts for good: the grant of each, by the one that sells it, holds the no-ads
+    /// reward.
     std::vector<Engine::Ref<Velmor::Purchasing::IAPProduct>> noAdsProducts;
 };
 
@@ -49,8 +50,6 @@ public:
 
 private:
     bool Sells(std::string_view storeProductId) const;
-    /// Sets the saved flag without saving, and takes the adverts away.
-    void Grant();
     void DisableAds();
     void RunOrQueue(std::function<void()> sdkCall);
     void RunQueued();

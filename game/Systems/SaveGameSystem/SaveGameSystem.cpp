@@ -153,6 +153,11 @@ int& SaveGameSystem::FailCount(int levelIndex) {
     return fails[levelIndex];
 }
 
+void SaveGameSystem::Provider::SaveOnce(const std::function<void()>& change) {
+    const OneSave oneSave;
+    change();
+}
+
 Velmor::Core::ISaveData* SaveGameSystem::Provider::GetSaveDataOfType(const std::type_info& type) {
     return type == typeid(Velmor::Purchasing::PurchaseSaveData) ? &Data().storePurchases : nullptr;
 }

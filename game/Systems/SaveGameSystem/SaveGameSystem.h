@@ -69,6 +69,7 @@ private:
     /// The framework's way in, to the records that the framework keeps in this game's save.
     struct Provider final : Object, Velmor::Core::ISaveGameProvider {
         void Save() override { SaveGameSystem::Save(); }
+        void SaveOnce(const std::function<void()>& change) override;
         Velmor::Core::ISaveData* GetSaveDataOfType(const std::type_info& type) override;
     };
 

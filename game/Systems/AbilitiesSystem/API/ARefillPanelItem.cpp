@@ -2,7 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Scene/Entity.h"
-#include "game/Systems/AbilitiesSystem/Definitions/AbilityChargeRewardDefinition.h"
+#include "game/Systems/AbilitiesSystem/Definitions/AbilityStorePack.h"
 
 namespace Ostrand::Abilities {
 
@@ -30,29 +30,11 @@ void ARefillPanelItem::Hide() {
 }
 
 void ARefillPanelItem::GrantReward() {
-    if (rewardDefinitions.empty()) return Log::Error("AbilityChargeRewardDefinition is not assigned.");
-    for (const auto& reference : rewardDefinitions) {
-        const Ref<Velmor::Rewards::ARewardDefinition> reward = reference.Resolve();
-        if (!reward) {
-            Log::Error("RewardDefinition instance is null.");
-            continue;
-        }
-        reward->ProcessReward(amount);
-    }
+    GrantRefill(rewardDefinitions, amount);
 }
 
 std::vector<AbilityRefillInfo> ARefillPanelItem::ClaimedCharges() const {
-    std::vector<AbilityRefillInfo> claimed;
-    for (const auto& reference : rewardDefinitions) {
-        const Ref<Velmor::Rewards::ARewardDefinition> reward = reference.Resolve();
-        if (!reward) {
-            Log::Error("AbilityChargeRewardDefinition is null.");
-            continue;
-        }
-        if (const auto* charges = dynamic_cast<const AbilityChargeRewardDefinition*>(reward.Get()))
-            claimed.push_back({charges->GetAbilityDefinition(), amount});
-    }
-    return claimed;
+    return RefillClaim(rewardDefinitions, amount);
 }
 
 }

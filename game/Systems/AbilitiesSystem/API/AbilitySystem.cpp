@@ -1,6 +1,7 @@
 #include "game/Systems/AbilitiesSystem/API/AbilitySystem.h"
 
 #include "engine/Core/Log.h"
+#include "framework/Purchasing/IIAPSystem.h"
 #include "framework/Systems/SystemModule.h"
 #include "framework/Systems/SystemProvider.h"
 #include "framework/TestGroups/TestGroupSelectorUtility.h"
@@ -42,7 +43,8 @@ bool IsSameBehaviour(const AAbilityBehaviour& a, const AAbilityBehaviour& b) {
 
 const std::map<int, std::vector<int>> AbilitySystem::PickupSpawnLevelsByTg = {{1, {5, 13}}, {2, {5, 13}}, {3, {5, 13}}};
 
-AbilitySystem::AbilitySystem(std::vector<AbilityRef> abilityDefinitionRefs) {
+AbilitySystem::AbilitySystem(std::vector<AbilityRef> abilityDefinitionRefs,
+                             std::vector<Ref<AbilityStorePack>> storePacks) {
     for (const AbilityRef& reference : abilityDefinitionRefs) {
         const Ref<AbilityDefinition> definition = reference.Resolve();
         if (!definition) {
@@ -53,6 +55,7 @@ AbilitySystem::AbilitySystem(std::vector<AbilityRef> abilityDefinitionRefs) {
     }
     OverrideAbilityUnlockLevels();
     InitializeSubscriptions();
+    RegisterStorePacks(storePacks);
 
     LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, &AbilitySystem::TryEnableSystem);
     LevelEvents::OnPopUpTriggerPointReached.Subscribe(this, &AbilitySystem::TryShowPopUp);
@@ -97,6 +100,20 @@ void AbilitySystem::InitializeSubscriptions() {
         entry->IsUnlocked.SubscribeToValueChange(
             this, [this, reference](bool isUnlocked) { OnUnlockChanged(reference, isUnlocked); });
     }
+}
+
+void AbilitySystem::RegisterStorePacks(const std::vector<Ref<AbilityStorePack>>& storePacks) {
+    // Without a store nothing is sold.
+    SystemProvider::ForEach<Velmor::Purchasing::IIAPSystem>([&](Velmor::Purchasing::IIAPSystem& store) {
+        for (const Ref<AbilityStorePack>& pack : storePacks)
+            store.RegisterGrant(pack->Product(), this,
+                                [this, sold = Ref<const AbilityStorePack>(pack)] { GrantStorePack(*sold); });
+    });
+}
+
+void AbilitySystem::GrantStorePack(const AbilityStorePack& pack) {
+    GrantRefill(pack.RewardDefinitions(), pack.Amount());
+    AbilitySystemEvents::OnAbilityRefillClaimed(RefillClaim(pack.RewardDefinitions(), pack.Amount()));
 }
 
 // ---- The saved state ----
@@ -464,11 +481,12 @@ void AbilitySystem::SendRechargeTrackingEvent(const AbilityDefinition& ability) 
 void AbilityModule::Describe(TypeBuilder<AbilityModule>& type) {
     // Among the late ones, beside the systems whose wallet it reaches.
     type.Field("abilities", &AbilityModule::abilities)
+        .Field("storePacks", &AbilityModule::storePacks)
         .Attribute(Velmor::Core::LateModule<Velmor::Systems::SystemModule>());
 }
 
 Task<bool> AbilityModule::ActivateModule() {
-    SystemProvider::Bind(std::make_unique<AbilitySystem>(abilities));
+    SystemProvider::Bind(std::make_unique<AbilitySystem>(abilities, storePacks));
     co_return true;
 }
 

@@ -6,6 +6,7 @@
 #include "game/Systems/AbilitiesSystem/API/AbilitySystemEvents.h"
 #include "game/Systems/AbilitiesSystem/AbilitiesRemoteConfigParameter.h"
 #include "game/Systems/AbilitiesSystem/AbilityData.h"
+#include "game/Systems/AbilitiesSystem/Definitions/AbilityStorePack.h"
 
 #include <map>
 
@@ -36,14 +37,17 @@ private:
 };
 
 /// The rocket and the shield: their charges and unlocks, which carry over in the save; casting them from the cat,
-/// recharging them by advert, selling charges for coins, and when the refill pop-up opens.
+/// recharging them by advert, selling charges for coins and granting the store's packs, and when the refill pop-up
+/// opens.
 class AbilitySystem final : public Engine::Object, public Velmor::Systems::ISystem {
 public:
     static constexpr int CoinsDefinitionId = 717462808;
     /// The levels whose pickup unlocks the abilities, in the module's order, by test group.
     static const std::map<int, std::vector<int>> PickupSpawnLevelsByTg;
 
-    explicit AbilitySystem(std::vector<AbilityRef> abilityDefinitionRefs);
+    /// Grants each of the store's packs from its receipt, for as long as it lives.
+    explicit AbilitySystem(std::vector<AbilityRef> abilityDefinitionRefs,
+                           std::vector<Engine::Ref<AbilityStorePack>> storePacks = {});
 
     /// The bound system, or nothing, without an error line.
     static Engine::Ref<AbilitySystem> Find();
@@ -89,6 +93,9 @@ private:
                                         std::string_view typeName) const;
     void OverrideAbilityUnlockLevels();
     void InitializeSubscriptions();
+    void RegisterStorePacks(const std::vector<Engine::Ref<AbilityStorePack>>& storePacks);
+    /// All that the pack gives, and its claim: the purchase service saves it with its note of the receipt.
+    void GrantStorePack(const AbilityStorePack& pack);
 
     void TryEnableSystem(int levelIndex);
     /// Brings the saved records in once, before the first change, so that nothing overwrites them with defaults.
@@ -139,6 +146,7 @@ private:
     Engine::Task<bool> ActivateModule() override;
 
     std::vector<AbilityRef> abilities;
+    std::vector<Engine::Ref<AbilityStorePack>> storePacks;
 };
 
 }

@@ -31,8 +31,9 @@ bool IsNoAdsActive() {
     return provider && provider->IsNoAdsUnlocked();
 }
 
-bool GrantsNoAds(const ARefillPanelItem& item) {
-    return std::ranges::any_of(item.RewardDefinitions(), [](const auto& reference) {
+bool GrantsNoAds(const IAPRefillPanelItem& item) {
+    if (!item.Pack()) return false;
+    return std::ranges::any_of(item.Pack()->RewardDefinitions(), [](const auto& reference) {
         return static_cast<bool>(reference.Resolve().template As<Core::NoAdsRewardDefinition>());
     });
 }
@@ -61,10 +62,6 @@ void AbilityRefillPopUp::OnCreate() {
     AbilitySystemEvents::OnAbilityRefillClaimed.Subscribe(this, &AbilityRefillPopUp::HandleRefillRewardedClaimed);
     IAPEvents::OnPurchaseComplete.Subscribe(this, &AbilityRefillPopUp::HandlePurchaseComplete);
     IAPEvents::OnPurchaseFailed.Subscribe(this, &AbilityRefillPopUp::HandlePurchaseFailed);
-    for (const Ref<ARefillPanelItem>& item : refillPanelItems)
-        if (const Ref<IAPRefillPanelItem> storeItem = item.As<IAPRefillPanelItem>()) storeItem->RegisterGrant();
-    if (const Ref<IAPRefillPanelItem> storeItem = noAdsSubstituteItem.As<IAPRefillPanelItem>())
-        storeItem->RegisterGrant();
     if (closeButton) closeButton->OnClick.Subscribe(this, &AbilityRefillPopUp::Hide);
     if (backgroundCloseButton) backgroundCloseButton->OnClick.Subscribe(this, &AbilityRefillPopUp::Hide);
     Velmor::UI::UIUtility::SetActive(canvasGroup, false);
@@ -92,7 +89,7 @@ void AbilityRefillPopUp::SetItems() {
         const auto* storeItem = dynamic_cast<const IAPRefillPanelItem*>(item.Get());
         if (!storeItem || storeItem->IsConsumable()) {
             item->Show();
-        } else if (isNoAds && GrantsNoAds(*item)) {
+        } else if (isNoAds && GrantsNoAds(*storeItem)) {
             item->Hide();
             if (noAdsSubstituteItem) noAdsSubstituteItem->Show();
         } else {

@@ -50,7 +50,7 @@ void NoAdsShopRewardDefinition::Describe(TypeBuilder<NoAdsShopRewardDefinition>&
     type.Field("title", &NoAdsShopRewardDefinition::title);
 }
 
-// The no-ads product grants itself as well: whichever comes first takes the adverts away, once.
+// Adverts that are gone already, by another purchase or a reward, are not taken away again.
 void NoAdsShopRewardDefinition::ProcessReward(int) {
     if (!Core::SaveGameSystem::Data().NoAdsUnlocked) SystemProvider::Get<NoAds::NoAdsSystem>()->NoAdsPurchaseComplete();
 }
