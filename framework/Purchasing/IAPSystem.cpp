@@ -2,6 +2,7 @@
 
 #include "engine/Core/Async/Wait.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Time/Time.h"
 #include "framework/Systems/ASystemCreator.h"
 #include "platform/Services.h"
 
@@ -14,9 +15,16 @@ SYSTEM_CREATOR(IAPSystemCreator, IAPSystem);
 namespace {
 
 constexpr float RetrySeconds = 30;
+/// How long the store has to answer a call. The purchase overlay steps aside after as long, and with it the purchase.
+constexpr float AnswerSeconds = 15;
 
 Platform::IStore& Store() {
     return Platform::Services::Get<Platform::IStore>();
+}
+
+/// Until the store's call has ended, or its time to answer is over.
+template <class T> Wait Answered(const Task<T>& call) {
+    return Until([call, due = Time::RealNow() + AnswerSeconds] { return !call.IsPending() || Time::RealNow() >= due; });
 }
 
 }
@@ -99,9 +107,14 @@ Task<> IAPSystem::Manage(std::string productId, Ref<Object> listener, std::funct
 
 Task<> IAPSystem::Connect() {
     for (;;) {
+        const Task<std::vector<StoreProduct>> fetch = Store().FetchProducts();
+        co_await Answered(fetch);
         try {
-            _products = co_await Store().FetchProducts();
-            break;
+            if (!fetch.IsPending()) {
+                _products = co_await fetch;
+                break;
+            }
+            Log::Warning("The store did not answer within {} s.", AnswerSeconds);
         } catch (const Platform::ServiceError& error) {
             Log::Warning("The store cannot be reached: {}", error.what());
         }
@@ -117,11 +130,20 @@ Task<> IAPSystem::Buy(StoreProduct product, std::shared_ptr<Callbacks> asker) {
     _isBuying = true;
     IAPEvents::OnPurchaseRequested.Notify(product);
 
-    std::optional<EPurchaseFailure> failure;
-    try {
-        failure = co_await Store().Buy(product.id);
-    } catch (const Platform::ServiceError&) {
-        failure = EPurchaseFailure::Unknown;
+    const Task<std::optional<EPurchaseFailure>> answer = Store().Buy(product.id);
+    co_await Answered(answer);
+    std::optional<EPurchaseFailure> failure = EPurchaseFailure::StoreUnavailable;
+    if (answer.IsPending()) {
+        Log::Warning("The store did not answer the purchase of {} within {} s; a later answer is granted from its "
+                     "receipt.",
+                     product.id, AnswerSeconds);
+        answer.WhenDone(this, [this, id = product.id](const auto&) { OnLateAnswer(id); });
+    } else {
+        try {
+            failure = co_await answer;
+        } catch (const Platform::ServiceError&) {
+            failure = EPurchaseFailure::Unknown;
+        }
     }
 
     _isBuying = false;
@@ -129,6 +151,12 @@ Task<> IAPSystem::Buy(StoreProduct product, std::shared_ptr<Callbacks> asker) {
     GrantWhatWasPaidFor();
     IAPEvents::OnPurchaseRequestResolved.Notify(product, !failure);
     Announce(product, failure, *asker);
+}
+
+// Nobody waits for it any more, and the purchase under way, if there is one, grants what the store holds at its end.
+void IAPSystem::OnLateAnswer(const std::string& productId) {
+    Log::Info("[IAP] The store answered the purchase of {} late.", productId);
+    if (!_isBuying) GrantWhatWasPaidFor();
 }
 
 // The player has paid: a listener that throws must not keep the others from granting.

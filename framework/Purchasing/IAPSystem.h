@@ -7,7 +7,8 @@
 
 namespace Velmor::Purchasing {
 
-/// The purchase service over the platform's store. It runs one purchase at a time.
+/// The purchase service over the platform's store. It runs one purchase at a time, and gives the store a time to
+/// answer each: a purchase that the store holds longer fails, and the next one goes.
 class IAPSystem final : public Engine::Object, public IIAPSystem {
 public:
     void Setup() override { Connect(); }
@@ -46,6 +47,8 @@ private:
     Engine::Task<> GrantWhatWasPaidForSoon();
     /// Whether it was granted now or before, and may be acknowledged. What it grants reaches the save with its note.
     bool Grant(const Platform::StoreReceipt& receipt, Core::ISaveGameProvider& save, PurchaseSaveData& granted);
+    /// A purchase whose answer came after its time: what it paid for is granted from its receipt.
+    void OnLateAnswer(const std::string& productId);
     Engine::Task<> Acknowledge(std::string receiptId);
     Engine::Task<> Manage(std::string productId, Engine::Ref<Engine::Object> listener, std::function<void()> onClosed);
 

@@ -2,10 +2,12 @@
 #include "engine/Core/Storage/Files.h"
 #include "engine/Core/Text/Json.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Purchasing/IAPEvents.h"
 #include "framework/Purchasing/IIAPSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/Systems/SaveGameSystem/SaveStream.h"
 #include "platform/Local/LocalDialog.h"
+#include "platform/Local/LocalSettings.h"
 #include "tests/app/GameTest.h"
 
 #include <array>
@@ -193,6 +195,37 @@ TEST_F(PurchasesTest, AGrantThatSavesInStepsReachesTheDiskWholeWithItsNoteInOneW
     EXPECT_EQ(std::ranges::count(onDisk, std::array{true, true, true}), 1);
     EXPECT_EQ(std::ranges::count(onDisk, std::array{false, false, false}), std::ssize(onDisk) - 1);
     EXPECT_TRUE(IsAcknowledged("gems"));
+}
+
+// The purchase overlay steps aside after as long as the store has to answer, and with it the purchase: the next one
+// goes. A payment that the store takes after that time is granted from its receipt, without a second resolution.
+TEST_F(PurchasesTest, AStoreThatAnswersTooLateFailsThePurchaseAndItsPaymentIsStillGranted) {
+    StartCountingGems();
+    Platform::LocalSettings::Current().slowSeconds = 20;
+    Platform::LocalSettings::StoreAnswer("store", Platform::EAnswer::Slow);
+    std::vector<std::string> failures;
+    int resolutions = 0;
+    IAPEvents::OnPurchaseRequestResolved.Subscribe(&counter, [&](const StoreProduct&, bool) { ++resolutions; });
+    const IAPProduct& gems = Content::Load<IAPProduct>("Test/Gems");
+    System<IIAPSystem>().Purchase(gems, &counter, {}, [&](const std::string& reason) { failures.push_back(reason); });
+    StepSeconds(14);
+    EXPECT_THAT(failures, IsEmpty());
+    StepSeconds(1.5);
+    EXPECT_THAT(failures, ElementsAre("StoreUnavailable"));
+    EXPECT_EQ(resolutions, 1);
+
+    // The store's late answer asks the player, who pays.
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::FindByName("Sheet")); }));
+    Scenes::FindByName("Sheet")->GetComponent<Platform::LocalDialog>()->Accept();
+    StepSeconds(0.5);
+    EXPECT_EQ(gemsGranted, 1);
+    EXPECT_EQ(resolutions, 1) << "the purchase was over";
+    EXPECT_TRUE(StepUntil([this] { return IsAcknowledged("gems"); }, 30));
+
+    Platform::LocalSettings::StoreAnswer("store", Platform::EAnswer::Ok);
+    Buy("Test/Gems");
+    EXPECT_EQ(gemsGranted, 2);
+    EXPECT_THAT(failures, ElementsAre("StoreUnavailable"));
 }
 
 }
