@@ -1,6 +1,7 @@
 #include "game/Systems/AbilitiesSystem/API/AbilitySystem.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Core/Math/Math.h"
 #include "framework/Purchasing/IIAPSystem.h"
 #include "framework/Systems/SystemModule.h"
 #include "framework/Systems/SystemProvider.h"
@@ -195,7 +196,8 @@ void AbilitySystem::SetCharges(AbilityEntry& entry, int charges) {
 
 void AbilitySystem::AddCharges(AbilityEntry& entry, int charges) {
     EnsureSavedStateLoaded();
-    SetCharges(entry, entry.Charges().Value() + charges);
+    // As coins do, a count stops at the largest rather than wrap.
+    SetCharges(entry, Math::Saturate(int64_t{entry.Charges().Value()} + charges));
 }
 
 const AbilityData* AbilitySystem::GetSavedAbilityData(const AbilityDefinition& ability) const {

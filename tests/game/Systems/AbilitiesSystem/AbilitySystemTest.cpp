@@ -13,6 +13,8 @@
 #include "game/Systems/SaveGameSystem/SaveUtility.h"
 #include "tests/Support/EngineTest.h"
 
+#include <limits>
+
 namespace Ostrand::Abilities {
 
 using namespace Engine;
@@ -92,6 +94,13 @@ TEST_F(AbilitySystemTest, AGrantBeforeTheFirstLevelAddsToTheSavedChargesAndANewS
     EXPECT_TRUE(Saved(Rocket).isUnlocked);
     EXPECT_EQ(Saved(Shield).charges, 2) << "a missing record starts from the free charges";
     EXPECT_FALSE(Saved(Shield).isUnlocked);
+}
+
+TEST_F(AbilitySystemTest, ChargesStopAtTheLargestCountRatherThanWrap) {
+    SaveGameSystem::Data().abilityDataList = {{Rocket, std::numeric_limits<int>::max(), true}};
+    Make().AddAbilityCharges(Rocket, 5);
+    EXPECT_EQ(Charges(Rocket), std::numeric_limits<int>::max());
+    EXPECT_EQ(Saved(Rocket).charges, std::numeric_limits<int>::max());
 }
 
 TEST_F(AbilitySystemTest, ACastThatSpawnsNothingCostsNoCharge) {
