@@ -47,9 +47,19 @@ protected:
         StepSeconds(0.5);
     }
 
+    /// Until the store has answered, and the start has granted what it holds.
+    static void AwaitGrants() {
+        ASSERT_TRUE(StepUntil(IsStoreReady));
+        StepSeconds(0.5);
+    }
+
     std::filesystem::path Receipts() const { return folder / "data/services/receipts.json"; }
     Json ReadReceipts() const { return Json::Parse(Files::Read(Receipts()).value_or("{}")); }
     void WriteReceipts(std::string_view json) const { Files::Replace(Receipts(), json); }
+    /// A purchase of gems that the store holds unacknowledged, as a kill before the grant's save leaves it.
+    void WriteWaitingGems() const {
+        WriteReceipts(R"({"gems": {"receipt": "gems.1", "acknowledged": false, "count": 1}})");
+    }
     void WriteSave(std::string_view json) const {
         Files::Replace(folder / "data/Persistent/data.bin", Ostrand::Core::SaveStream::Wrap(json));
     }
@@ -81,8 +91,7 @@ TEST_F(PurchasesTest, NoAdsThatTheStoreHoldsAndTheSaveLacksIsGrantedAtTheStartAn
         WriteReceipts(each.receipts);
         WriteSave(each.save);
         Start();
-        ASSERT_TRUE(StepUntil(IsStoreReady));
-        StepSeconds(0.5);
+        AwaitGrants();
         EXPECT_EQ(SaveGameSystem::GetReadOnlyData().NoAdsUnlocked, each.isGranted);
         EXPECT_THAT(SaveGameSystem::GetReadOnlyData().storePurchases.grantedProducts, ElementsAre(NoAds));
         EXPECT_TRUE(IsAcknowledged(NoAds));
@@ -120,12 +129,11 @@ TEST_F(PurchasesTest, EachReceiptOfAConsumableIsGrantedOnceWhereverTheGameWasKil
 }
 
 TEST_F(PurchasesTest, AGrantThatFailsLeavesThePurchaseWaitingForTheNextStart) {
-    WriteReceipts(R"({"gems": {"receipt": "gems.1", "acknowledged": false, "count": 1}})");
+    WriteWaitingGems();
     Launch();
     System<IIAPSystem>().RegisterGrant(Content::Load<IAPProduct>("Test/Gems"), &counter,
                                        [] { throw std::runtime_error("no room"); });
-    ASSERT_TRUE(StepUntil(IsStoreReady));
-    StepSeconds(0.5);
+    AwaitGrants();
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("could not be granted")));
     EXPECT_FALSE(IsAcknowledged("gems"));
     EXPECT_THAT(SaveGameSystem::Data().storePurchases.grantedReceipts, IsEmpty());
@@ -140,10 +148,9 @@ TEST_F(PurchasesTest, AGrantThatFailsLeavesThePurchaseWaitingForTheNextStart) {
 // What a scene sells may register its grant after the store has answered: a receipt that waits since a kill is granted
 // then, once, and not only at the next purchase.
 TEST_F(PurchasesTest, AReceiptWhoseGrantIsRegisteredAfterTheStoreAnsweredIsGrantedThenOnce) {
-    WriteReceipts(R"({"gems": {"receipt": "gems.1", "acknowledged": false, "count": 1}})");
+    WriteWaitingGems();
     Start();
-    ASSERT_TRUE(StepUntil(IsStoreReady));
-    StepSeconds(0.5);
+    AwaitGrants();
     System<IIAPSystem>().RegisterGrant(Content::Load<IAPProduct>("Test/Gems"), &counter, [this] { ++gemsGranted; });
     StepSeconds(0.5);
     EXPECT_EQ(gemsGranted, 1);
@@ -159,22 +166,21 @@ TEST_F(PurchasesTest, AProductHasOneGrantAndASecondOwnerIsRefusedByName) {
         std::string name;
     };
     Owner first("PackSeller"), second("PopUpItem");
-    WriteReceipts(R"({"gems": {"receipt": "gems.1", "acknowledged": false, "count": 1}})");
+    WriteWaitingGems();
     Launch();
     const IAPProduct& gems = Content::Load<IAPProduct>("Test/Gems");
     System<IIAPSystem>().RegisterGrant(gems, &first, [this] { ++gemsGranted; });
     System<IIAPSystem>().RegisterGrant(gems, &second, [this] { gemsGranted += 10; });
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(AllOf(HasSubstr("Test/Gems"), HasSubstr("PackSeller"), HasSubstr("PopUpItem"))));
-    ASSERT_TRUE(StepUntil(IsStoreReady));
-    StepSeconds(0.5);
+    AwaitGrants();
     EXPECT_EQ(gemsGranted, 1);
     EXPECT_TRUE(IsAcknowledged("gems"));
 }
 
 // A stop at any write finds the grant on disk whole with its note, or none of it, whatever the grant saves on its way.
 TEST_F(PurchasesTest, AGrantThatSavesInStepsReachesTheDiskWholeWithItsNoteInOneWrite) {
-    WriteReceipts(R"({"gems": {"receipt": "gems.1", "acknowledged": false, "count": 1}})");
+    WriteWaitingGems();
     Launch();
     System<IIAPSystem>().RegisterGrant(Content::Load<IAPProduct>("Test/Gems"), &counter, [] {
         SaveGameSystem::Data().NoAdsUnlocked = true;
@@ -189,8 +195,7 @@ TEST_F(PurchasesTest, AGrantThatSavesInStepsReachesTheDiskWholeWithItsNoteInOneW
         onDisk.push_back({data.NoAdsUnlocked, std::ranges::count(data.UnlockedSkins, "Ninja") == 1,
                           std::ranges::count(data.storePurchases.grantedReceipts, "gems.1") == 1});
     });
-    ASSERT_TRUE(StepUntil(IsStoreReady));
-    StepSeconds(0.5);
+    AwaitGrants();
     Files::SetWriteWatcher({});
     EXPECT_EQ(std::ranges::count(onDisk, std::array{true, true, true}), 1);
     EXPECT_EQ(std::ranges::count(onDisk, std::array{false, false, false}), std::ssize(onDisk) - 1);
