@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Async/Task.h"
+#include "engine/Core/Time/DateTime.h"
 #include "engine/Core/Types/Enum.h"
 
 namespace Platform {
@@ -44,6 +45,9 @@ public:
     virtual Engine::Task<std::optional<EPurchaseFailure>> Buy(std::string productId) = 0;
     /// True for a non-consumable that was bought, and for a subscription while it runs.
     virtual bool Owns(std::string_view productId) const = 0;
+    /// For a subscription that runs, when the period that was paid for ends, in UTC; a renewal moves it on. Nothing for
+    /// one that does not run, or for another product.
+    virtual std::optional<Engine::DateTime> PaidUntil(std::string_view productId) const = 0;
     /// Each purchase that waits to be acknowledged, and each that is owned, whether acknowledged or not.
     virtual std::vector<StoreReceipt> Receipts() const = 0;
     /// Ends a purchase: a consumable can then be bought again. Answers whether the store took it.

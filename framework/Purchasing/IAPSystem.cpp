@@ -3,6 +3,7 @@
 #include "engine/Core/Async/Wait.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time/Time.h"
+#include "engine/Core/Time/WallClock.h"
 #include "framework/Systems/ASystemCreator.h"
 #include "platform/Services.h"
 
@@ -31,7 +32,8 @@ template <class T> Wait Answered(const Task<T>& call) {
 
 void PurchaseSaveData::Describe(TypeBuilder<PurchaseSaveData>& type) {
     type.Field("grantedProducts", &PurchaseSaveData::grantedProducts)
-        .Field("grantedReceipts", &PurchaseSaveData::grantedReceipts);
+        .Field("grantedReceipts", &PurchaseSaveData::grantedReceipts)
+        .Field("subscriptionsPaidUntil", &PurchaseSaveData::subscriptionsPaidUntil);
 }
 
 const StoreProduct* IAPSystem::TryGetProduct(const IAPProduct& product) const {
@@ -40,7 +42,11 @@ const StoreProduct* IAPSystem::TryGetProduct(const IAPProduct& product) const {
 }
 
 bool IAPSystem::IsOwned(const IAPProduct& product) const {
-    return Store().Owns(product.ProductId());
+    if (_isSystemReady.Value() || product.ProductType() != EStoreProductType::Subscription)
+        return Store().Owns(product.ProductId());
+    const PurchaseSaveData* saved = SavedPurchases();
+    const int64_t* paidUntil = saved ? saved->subscriptionsPaidUntil.Find(product.ProductId()) : nullptr;
+    return paidUntil && WallClock::UtcNow() < DateTime::FromUnixSeconds(*paidUntil);
 }
 
 void IAPSystem::Purchase(const IAPProduct& product, Ref<Object> listener, CompleteCallback onPurchasePending,
@@ -102,6 +108,8 @@ Task<> IAPSystem::Manage(std::string productId, Ref<Object> listener, std::funct
     } catch (const Platform::ServiceError& error) {
         Log::Warning("The store's subscription page cannot be opened: {}", error.what());
     }
+    // The player may have ended it there.
+    if (_isSystemReady.Value() && !_isBuying) GrantWhatWasPaidFor();
     if (listener && onClosed) onClosed();
 }
 
@@ -176,6 +184,11 @@ void IAPSystem::Announce(const StoreProduct& product, std::optional<EPurchaseFai
     asker.onFailed.Notify(reason);
 }
 
+PurchaseSaveData* IAPSystem::SavedPurchases() {
+    const Ref<Core::ISaveGameProvider> save = Core::SaveGameProvider::Instance().ProvidedValue();
+    return save ? save->GetSaveData<PurchaseSaveData>() : nullptr;
+}
+
 void IAPSystem::GrantWhatWasPaidFor() {
     const Ref<Core::ISaveGameProvider> save = Core::SaveGameProvider::Instance().ProvidedValue();
     PurchaseSaveData* granted = save ? save->GetSaveData<PurchaseSaveData>() : nullptr;
@@ -191,7 +204,8 @@ void IAPSystem::GrantWhatWasPaidFor() {
         return std::ranges::none_of(receipts,
                                     [&](const auto& receipt) { return receipt.id == id && !receipt.isAcknowledged; });
     };
-    if (std::erase_if(granted->grantedReceipts, isDone) > 0) save->Save();
+    const bool isNoteDone = std::erase_if(granted->grantedReceipts, isDone) > 0;
+    if (NotePaidPeriods(*granted) || isNoteDone) save->Save();
     for (std::string& id : toAcknowledge) Acknowledge(std::move(id));
 }
 
@@ -220,6 +234,21 @@ bool IAPSystem::Grant(const Platform::StoreReceipt& receipt, Core::ISaveGameProv
     }
     Log::Info("[IAP] Granted {} for receipt {}.", receipt.productId, receipt.id);
     return true;
+}
+
+bool IAPSystem::NotePaidPeriods(PurchaseSaveData& saved) const {
+    bool isChanged = false;
+    for (const StoreProduct& product : _products) {
+        if (product.type != EStoreProductType::Subscription) continue;
+        const std::optional<DateTime> paidUntil = Store().PaidUntil(product.id);
+        if (!paidUntil) {
+            isChanged |= saved.subscriptionsPaidUntil.erase(product.id);
+            continue;
+        }
+        const int64_t seconds = paidUntil->ToUnixSeconds();
+        isChanged |= std::exchange(saved.subscriptionsPaidUntil[product.id], seconds) != seconds;
+    }
+    return isChanged;
 }
 
 Task<> IAPSystem::Acknowledge(std::string receiptId) {

@@ -41,7 +41,9 @@ private:
     Engine::Task<> Connect();
     Engine::Task<> Buy(StoreProduct product, std::shared_ptr<Callbacks> asker);
     void Announce(const StoreProduct& product, std::optional<EPurchaseFailure> failure, const Callbacks& asker);
-    /// Grants what the store's receipts hold and the save lacks, saves, and then acknowledges.
+    static PurchaseSaveData* SavedPurchases();
+    /// Grants what the store's receipts hold and the save lacks, notes when each subscription's paid period ends,
+    /// saves, and then acknowledges.
     void GrantWhatWasPaidFor();
     /// At the next frame, for grants registered since the store answered, unless a purchase that grants is under way.
     Engine::Task<> GrantWhatWasPaidForSoon();
@@ -49,6 +51,8 @@ private:
     bool Grant(const Platform::StoreReceipt& receipt, Core::ISaveGameProvider& save, PurchaseSaveData& granted);
     /// A purchase whose answer came after its time: what it paid for is granted from its receipt.
     void OnLateAnswer(const std::string& productId);
+    /// Whether the note changed.
+    bool NotePaidPeriods(PurchaseSaveData& saved) const;
     Engine::Task<> Acknowledge(std::string receiptId);
     Engine::Task<> Manage(std::string productId, Engine::Ref<Engine::Object> listener, std::function<void()> onClosed);
 

@@ -28,7 +28,8 @@ public:
     virtual const std::vector<StoreProduct>& Products() const = 0;
     /// Null when the store does not list it.
     virtual const StoreProduct* TryGetProduct(const IAPProduct& product) const = 0;
-    /// True for a non-consumable that was bought, and for a subscription while it runs.
+    /// True for a non-consumable that was bought, and for a subscription while it runs. Until the store has answered,
+    /// a subscription runs to the end of the last period that the store said it runs.
     virtual bool IsOwned(const IAPProduct& product) const = 0;
 
     // No callback is called once its `listener` is gone.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Types/OrderedMap.h"
 #include "engine/Core/Types/Type.h"
 #include "framework/Core/Providers/SaveGameProvider.h"
 
@@ -12,6 +13,8 @@ struct PurchaseSaveData : Core::ISaveData {
 
     std::vector<std::string> grantedProducts; ///< Non-consumables, by store product id: they are granted once for good.
     std::vector<std::string> grantedReceipts; ///< Other purchases, until the store has acknowledged them.
+    /// By store product id: when the last period of each subscription that the store said runs ends, in Unix seconds.
+    Engine::OrderedMap<std::string, int64_t> subscriptionsPaidUntil;
 };
 
 }

@@ -4,8 +4,8 @@
 
 namespace Velmor::Subscriptions {
 
-/// What a subscription gives while it runs. Each start switches every benefit off, and on again once the store says
-/// that the subscription runs.
+/// What a subscription gives while it runs. Each start switches every benefit on or off as the subscription runs or
+/// not, and each change of that switches them again.
 class ABenefitDefinition : public Core::ADefinition {
 public:
     virtual void ActivateBenefit() const = 0;

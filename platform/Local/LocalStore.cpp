@@ -109,13 +109,22 @@ Task<std::optional<EPurchaseFailure>> LocalStore::Buy(std::string productId) {
 
 bool LocalStore::Owns(std::string_view productId) const {
     const Listing* listing = Catalogue().products.Find(std::string(productId));
+    if (listing && listing->productType == EStoreProductType::Subscription) return PaidUntil(productId).has_value();
     const Purchase* purchase = _purchases.Find(productId);
-    if (!listing || !purchase || purchase->ended) return false;
-    if (listing->productType != EStoreProductType::Subscription)
-        return listing->productType == EStoreProductType::NonConsumable;
+    return listing && listing->productType == EStoreProductType::NonConsumable && purchase && !purchase->ended;
+}
 
+std::optional<DateTime> LocalStore::PaidUntil(std::string_view productId) const {
+    const Listing* listing = Catalogue().products.Find(std::string(productId));
+    const Purchase* purchase = _purchases.Find(productId);
+    if (!listing || listing->productType != EStoreProductType::Subscription || !purchase || purchase->ended)
+        return std::nullopt;
+    // The time of the purchase is written in UTC.
     const std::optional<DateTime> bought = DateTime::Parse(purchase->bought);
-    return bought && WallClock::UtcNow() - *bought < TimeSpan::FromDays(listing->days);
+    if (!bought) return std::nullopt;
+    const DateTime ends = bought->WithKind(EDateTimeKind::Utc) + TimeSpan::FromDays(listing->days);
+    if (WallClock::UtcNow() >= ends) return std::nullopt;
+    return ends;
 }
 
 std::vector<StoreReceipt> LocalStore::Receipts() const {
@@ -139,17 +148,16 @@ Task<bool> LocalStore::Acknowledge(std::string receiptId) {
 
 Task<> LocalStore::ManageSubscription(std::string productId) {
     const Listing* listing = Catalogue().products.Find(productId);
-    const Purchase* purchase = _purchases.Find(productId);
-    if (!listing || !purchase || !Owns(productId)) co_return;
+    const std::optional<DateTime> ends = PaidUntil(productId);
+    if (!listing || !ends) co_return;
 
     LocalDialog& sheet = LocalDialog::Open("Services/Store/Manage");
-    const DateTime ends = *DateTime::Parse(purchase->bought) + TimeSpan::FromDays(listing->days);
     const auto write = [&](std::string_view name, std::string text) {
         sheet.GetEntity().FindBelow(name)->GetComponent<Label>()->SetText(std::move(text));
     };
     write("Product", listing->title);
     write("Price", PriceText(*listing));
-    write("Until", fmt::format("Runs until {}", ends.ToLocal().ToString("yyyy-MM-dd HH:mm")));
+    write("Until", fmt::format("Runs until {}", ends->ToLocal().ToString("yyyy-MM-dd HH:mm")));
     if (!co_await sheet.Answer()) co_return;
     if (Purchase* ending = _purchases.Find(productId)) ending->ended = true;
     Write();

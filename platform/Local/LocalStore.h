@@ -34,6 +34,7 @@ public:
     Engine::Task<std::vector<StoreProduct>> FetchProducts() override;
     Engine::Task<std::optional<EPurchaseFailure>> Buy(std::string productId) override;
     bool Owns(std::string_view productId) const override;
+    std::optional<Engine::DateTime> PaidUntil(std::string_view productId) const override;
     std::vector<StoreReceipt> Receipts() const override;
     Engine::Task<bool> Acknowledge(std::string receiptId) override;
     /// Ending a subscription here ends it at once: this store has no renewals to stop.

@@ -26,9 +26,11 @@ class PurchasesTest : public Mirrowen::GameTest {
 protected:
     PurchasesTest() {
         WriteContent("Test/Gems.yaml", "{type: IAPProduct, productType: Consumable, productId: {android: gems}}");
+        WriteContent("Test/Club.yaml", "{type: IAPProduct, productType: Subscription, productId: {android: club}}");
         WriteContent("Services/Store/Catalogue.yaml", R"({type: LocalStoreCatalogue, products: {
             com.ostrand.mirrowen.noads: {productType: NonConsumable, price: 2.99},
-            gems: {productType: Consumable, price: 0.99}}})");
+            gems: {productType: Consumable, price: 0.99},
+            club: {productType: Subscription, price: 4.99, days: 7}}})");
     }
 
     /// Starts the game with a grant of gems that counts in `gemsGranted`.
@@ -231,6 +233,39 @@ TEST_F(PurchasesTest, AStoreThatAnswersTooLateFailsThePurchaseAndItsPaymentIsSti
     Buy("Test/Gems");
     EXPECT_EQ(gemsGranted, 2);
     EXPECT_THAT(failures, ElementsAre("StoreUnavailable"));
+}
+
+// The store's word on a subscription holds until the end of the period that it said was paid for, also when the store
+// cannot be asked at the next start; a renewal counts once the store has said so.
+TEST_F(PurchasesTest, WhileTheStoreCannotBeAskedASubscriptionRunsToTheEndOfThePeriodItLastConfirmed) {
+    const auto isOwnedOnDay = [this](double day, Platform::EAnswer store) {
+        Platform::LocalSettings::Current().answers["store"] = store;
+        options.utcStart = DateTime(2026, 6, 15, 12, 0, 0, EDateTimeKind::Utc).AddDays(day);
+        Start();
+        StepSeconds(1);
+        EXPECT_EQ(IsStoreReady(), store == Platform::EAnswer::Ok);
+        const bool isOwned = System<IIAPSystem>().IsOwned(Content::Load<IAPProduct>("Test/Club"));
+        Quit();
+        return isOwned;
+    };
+    WriteReceipts(R"({"club": {"bought": "06/15/2026 12:00:00", "receipt": "club.1", "acknowledged": true}})");
+    EXPECT_FALSE(isOwnedOnDay(0, Platform::EAnswer::Fail)) << "the store has not said yet";
+    EXPECT_TRUE(isOwnedOnDay(0, Platform::EAnswer::Ok));
+    EXPECT_TRUE(isOwnedOnDay(6.9, Platform::EAnswer::Fail));
+    EXPECT_FALSE(isOwnedOnDay(7.1, Platform::EAnswer::Fail));
+
+    // Renewed for another week.
+    WriteReceipts(R"({"club": {"bought": "06/22/2026 12:00:00", "receipt": "club.2", "acknowledged": true}})");
+    EXPECT_FALSE(isOwnedOnDay(7.1, Platform::EAnswer::Fail)) << "the store has not said yet";
+    EXPECT_TRUE(isOwnedOnDay(7.1, Platform::EAnswer::Ok));
+    EXPECT_TRUE(isOwnedOnDay(13.9, Platform::EAnswer::Fail));
+    EXPECT_FALSE(isOwnedOnDay(14.1, Platform::EAnswer::Fail));
+
+    // Ended on the store's page.
+    WriteReceipts(R"({"club": {"bought": "06/22/2026 12:00:00", "receipt": "club.2", "acknowledged": true,
+                               "ended": true}})");
+    EXPECT_FALSE(isOwnedOnDay(8, Platform::EAnswer::Ok));
+    EXPECT_FALSE(isOwnedOnDay(8, Platform::EAnswer::Fail));
 }
 
 }
