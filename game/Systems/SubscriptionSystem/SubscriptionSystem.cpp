@@ -41,7 +41,9 @@ SubscriptionSystem::SubscriptionSystem(const SubscriptionConfig& config)
 }
 
 void SubscriptionSystem::OnSaveLoaded() {
-    // The first call switches every benefit off, until the store says that the subscription runs.
+    // The first call switches the benefits on or off as the subscription runs or not: a running one's are not switched
+    // off and on again, which would undo the player's choices, such as the buddy's switch.
+    RefreshFromStore();
     _isSubscribed.SubscribeToValueChange(this, &SubscriptionSystem::ApplyBenefits);
     if (_store) {
         _store->RegisterGrant(_definition->Product(), this, [this] { OnPurchaseGranted(); });
@@ -69,8 +71,8 @@ void SubscriptionSystem::OnStoreReady() {
 }
 
 void SubscriptionSystem::RefreshFromStore() {
-    if (!_store || !_isStoreFetched.Value()) return;
-    SetSubscribed(_store->IsOwned(_definition->Product()));
+    // Until the store answers, this is the end of the last period that it confirmed.
+    if (_store) SetSubscribed(_store->IsOwned(_definition->Product()));
 }
 
 void SubscriptionSystem::SetSubscribed(bool isSubscribed) {
@@ -84,8 +86,8 @@ void SubscriptionSystem::SetSubscribed(bool isSubscribed) {
             isChanged = true;
         }
         if (isChanged) SaveGameSystem::Save();
-    } else if (_isSubscribed.Value()) {
-        // A later purchase starts the pile-up afresh.
+    } else if (_isSubscribed.Value() && _isStoreFetched.Value()) {
+        // The store says that it has ended: a later purchase starts the pile-up afresh.
         Core::SaveUtility::RemoveSubscriptionData(SaveGameSystem::Data(), _definition->Id());
         SaveGameSystem::Save();
     }

@@ -65,8 +65,10 @@ void SubscriptionService::OnPurchaseFailed(const std::string& reason) {
 }
 
 void SubscriptionService::ReportState() {
-    if (!_store || !_store->IsInitialized()) return;
+    if (!_store) return;
+    // Until the store answers, this is the end of the last period that it confirmed.
     const bool isRunning = _store->IsOwned(*subscriptionProduct);
+    if (isRunning) StartDailyRewards();
     if (isRunning == IsSubscribed()) return;
     SetIsSubscribed(isRunning);
     _subscriptionStatusChanged(isRunning);
