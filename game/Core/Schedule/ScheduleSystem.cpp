@@ -2,6 +2,7 @@
 
 #include "engine/Core/Objects/TypeName.h"
 #include "engine/Core/Storage/StoredSettings.h"
+#include "engine/Core/Time/WallClock.h"
 #include "framework/Core/Providers/SingletonBehaviour.h"
 #include "framework/Systems/ASystemCreator.h"
 
@@ -59,6 +60,8 @@ void StartPeriod(IScheduleListener& listener) {
 }
 
 void CheckSchedule(IScheduleListener& listener) {
+    // A period that starts after now (a clock set back, a schedule from elsewhere) counts as one that started today.
+    if (listener.GetScheduleData().ScheduleStartTime > WallClock::Now()) return StartPeriod(listener);
     if (listener.GetRemainingTime() > TimeSpan()) return;
     listener.TriggerScheduleComplete();
     StartPeriod(listener);

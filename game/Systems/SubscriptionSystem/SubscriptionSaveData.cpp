@@ -21,8 +21,13 @@ SubscriptionSaveData::DailyRewardData& SubscriptionSaveData::GetOrCreateDailyRew
 }
 
 DateTime SubscriptionSaveData::GetRewardClaimedDate(DefinitionId rewardId) {
-    const int64_t claimed = GetOrCreateDailyRewardData(rewardId).lastClaimedTime;
-    return claimed == 0 ? WallClock::Today() : DateTime::Unpack(claimed);
+    DailyRewardData& entry = GetOrCreateDailyRewardData(rewardId);
+    if (entry.lastClaimedTime == 0) return WallClock::Today();
+    const DateTime claimed = DateTime::Unpack(entry.lastClaimedTime);
+    if (claimed <= WallClock::Now()) return claimed;
+    // A claim after now (a clock set back, a save from elsewhere) counts as one made today, from here on.
+    entry.lastClaimedTime = WallClock::Today().Pack();
+    return WallClock::Today();
 }
 
 void SubscriptionSaveData::SetDailyRewardClaimedDate(DefinitionId rewardId, DateTime date) {

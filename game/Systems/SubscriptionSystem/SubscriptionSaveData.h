@@ -18,7 +18,7 @@ struct SubscriptionSaveData {
 
     // Each of these adds the reward's entry if it is missing.
     DailyRewardData& GetOrCreateDailyRewardData(Velmor::Core::DefinitionId rewardId);
-    /// Today's midnight for a reward that was never claimed.
+    /// Today's midnight for a reward that was never claimed, and for one claimed after now, which is kept as that.
     Engine::DateTime GetRewardClaimedDate(Velmor::Core::DefinitionId rewardId);
     void SetDailyRewardClaimedDate(Velmor::Core::DefinitionId rewardId, Engine::DateTime date);
 

@@ -77,13 +77,14 @@ void SubscriptionSystem::RefreshFromStore() {
 
 void SubscriptionSystem::SetSubscribed(bool isSubscribed) {
     if (isSubscribed) {
-        // A save without claim times (a new install, say) starts counting today, or the rewards would never pile up.
+        // Each claim time is kept as it reads: one that a save lacks (a new install, say) starts counting today, or the
+        // rewards would never pile up, and so does one after now.
         bool isChanged = false;
         for (const RewardAmount& daily : _definition->DailyRewards()) {
             auto& entry = Save().GetOrCreateDailyRewardData(daily.definition);
-            if (entry.lastClaimedTime != 0) continue;
-            entry.lastClaimedTime = WallClock::Today().Pack();
-            isChanged = true;
+            const int64_t stored = entry.lastClaimedTime;
+            entry.lastClaimedTime = Save().GetRewardClaimedDate(daily.definition).Pack();
+            isChanged |= entry.lastClaimedTime != stored;
         }
         if (isChanged) SaveGameSystem::Save();
     } else if (_isSubscribed.Value() && _isStoreFetched.Value()) {

@@ -57,4 +57,17 @@ TEST_F(ScheduleSystemTest, AStoredDeadlineThatIsPastOrUnreadableTriggersAtOnce) 
     StepFrames(2);
 }
 
+// A clock set back, or a schedule from elsewhere: the period counts as one that started today.
+TEST_F(ScheduleSystemTest, APeriodThatStartsAfterNowStartsAgainTodayWithoutATrigger) {
+    StoredSettings::SetString(
+        "ScheduleDailyChore",
+        R"({"startTimeString":"06/20/2026 00:00:00","nextTriggerTimeString":"06/21/2026 00:00:00"})");
+    schedules.RegisterListener(chore);
+    EXPECT_EQ(chore.count, 0);
+    EXPECT_EQ(chore.GetRemainingTime(), TimeSpan::FromHours(2));
+    WallClock::Jump(TimeSpan::FromHours(2));
+    StepFrames(2);
+    EXPECT_EQ(chore.count, 1);
+}
+
 }

@@ -5,6 +5,7 @@
 #include "engine/Core/Time/WallClock.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/Systems/SaveGameSystem/SaveUtility.h"
 #include "game/Systems/SubscriptionSystem/Benefits.h"
 #include "tests/game/Systems/SubscriptionTest.h"
 
@@ -137,6 +138,24 @@ TEST_F(SubscriptionSystemTest, ClaimingAllCountsLocalDatesEastAndWestOfUtc) {
         EXPECT_EQ(CountedReward::granted, 200) << hours;
         system->OpenSubscriptionManagement();
     }
+}
+
+// A claim after now, from a save from elsewhere or a clock set back, counts as one made today: the next day pays.
+TEST_F(SubscriptionSystemTest, AClaimAfterNowCountsAsOneMadeToday) {
+    store->isRunning = true;
+    Core::SaveUtility::GetOrCreateSubscriptionData(Core::SaveGameSystem::Data(), Velmor::Core::DefinitionId(12))
+        .data.GetOrCreateDailyRewardData(Velmor::Core::DefinitionId(11))
+        .lastClaimedTime = 9'000'000'000'000'000'000;
+    Start();
+    EXPECT_EQ(Waiting(), 0);
+    PassDays(1);
+    EXPECT_EQ(Waiting(), 100) << "the day after a start that found a claim far ahead";
+
+    ClaimAll();
+    PassDays(-3);
+    EXPECT_EQ(Waiting(), 0);
+    PassDays(1);
+    EXPECT_EQ(Waiting(), 100) << "the day after the clock was set back";
 }
 
 TEST_F(SubscriptionSystemTest, OnceItEndsNothingPilesUpAndABuyAgainStartsAfresh) {

@@ -220,14 +220,20 @@ TEST_F(SubscriptionClubTest, AMemberClaimsTheGiftOnceADay) {
     EXPECT_EQ(CountedReward::granted, 100);
     EXPECT_FALSE(club.CanClaimDailyRewards());
 
-    WallClock::Set(DateTime(2026, 6, 10, 23, 59, 0));
-    StepFrames(2);
-    EXPECT_FALSE(club.CanClaimDailyRewards());
-    WallClock::Set(DateTime(2026, 6, 11, 0, 1, 0));
-    StepFrames(2);
-    EXPECT_TRUE(club.CanClaimDailyRewards()) << "from local midnight";
+    const auto isClaimableAt = [&](DateTime time) {
+        WallClock::Set(time);
+        StepFrames(2);
+        return club.CanClaimDailyRewards();
+    };
+    EXPECT_FALSE(isClaimableAt(DateTime(2026, 6, 10, 23, 59, 0)));
+    EXPECT_TRUE(isClaimableAt(DateTime(2026, 6, 11, 0, 1, 0))) << "from local midnight";
     club.ClaimDailyRewards();
     EXPECT_EQ(CountedReward::granted, 200);
+
+    EXPECT_FALSE(isClaimableAt(DateTime(2026, 6, 8, 12, 0, 0))) << "a clock set back: the day claimed counts as today";
+    ASSERT_TRUE(isClaimableAt(DateTime(2026, 6, 9, 0, 1, 0))) << "the day after the clock was set back";
+    club.ClaimDailyRewards();
+    EXPECT_EQ(CountedReward::granted, 300);
 }
 
 // Older games kept the day's claim in the stored settings: it still holds that day, and the next day ends it.
