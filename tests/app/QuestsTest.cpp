@@ -276,9 +276,9 @@ TEST_F(QuestsTest, ASetThatNamesAQuestTwiceIsRefusedAtLoad) {
         dailyQuestMegaPrice: Definitions/Quests/MegaPrize
         predefinedDailyQuestDefinitions: [{levelIndex: 0, questDefinition: [Definitions/Quests/Win2Levels,
                                                                               Definitions/Quests/Win2Levels]}])");
-    EXPECT_THAT([this] { Launch(); },
-                testing::ThrowsMessage<DataError>(
-                    AllOf(HasSubstr("Configs/Quests.yaml:"), HasSubstr("names the quest 282682159 twice"))));
+    EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<DataError>(
+                                          AllOf(HasSubstr("Configs/Quests.yaml:"),
+                                                HasSubstr("daily set 0 of the list names the quest 282682159 twice"))));
 }
 
 TEST_F(QuestsTest, TheChestAnnouncesTheStepThatFillsItAndAtMostOneOpensAtOnce) {

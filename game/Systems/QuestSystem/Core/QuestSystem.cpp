@@ -25,11 +25,13 @@ void QuestSystemConfig::Describe(TypeBuilder<QuestSystemConfig>& type) {
 
 // A save keeps one quest of each kind, and mends one with more.
 void QuestSystemConfig::OnFieldsChanged() {
-    for (const LevelBasedPreDefinedQuest& set : predefinedDailyQuestDefinitions)
-        for (auto quest = set.questDefinition.begin(); quest != set.questDefinition.end(); ++quest)
-            if (std::find(set.questDefinition.begin(), quest, *quest) != quest)
-                throw DataError(fmt::format("the daily set of level index {} names the quest {} twice", set.levelIndex,
-                                            quest->Id().id));
+    for (size_t place = 0; place < predefinedDailyQuestDefinitions.size(); ++place) {
+        const auto& quests = predefinedDailyQuestDefinitions[place].questDefinition;
+        for (auto quest = quests.begin(); quest != quests.end(); ++quest)
+            if (std::find(quests.begin(), quest, *quest) != quest)
+                throw DataError(
+                    fmt::format("daily set {} of the list names the quest {} twice", place, quest->Id().id));
+    }
 }
 
 QuestSystem::QuestSystem(const QuestSystemConfig& config) : _config(config) {
