@@ -1,6 +1,6 @@
 #include "game/UI/Offers/SideHUD.h"
 
-#include "engine/Ui/UiRect.h"
+#include "engine/Core/Text/Text.h"
 #include "framework/DynamicOffers/Conditions/OfferConditionSystem.h"
 #include "framework/LevelManagement/ILevelManager.h"
 #include "framework/Systems/SystemProvider.h"
@@ -16,8 +16,26 @@ using Velmor::DynamicOffers::IOfferConditionSystem;
 using Velmor::Systems::SystemProvider;
 
 ENGINE_TYPE(SideHUDOfferExtension, Velmor::DynamicOffers::IOfferExtension);
-ENGINE_TYPE(SideHUDOfferButton, Component);
+ENGINE_TYPE(SideHUDAnimationConfig, Asset);
+ENGINE_TYPE(SideHUDButton, Component);
+ENGINE_TYPE(SideHUDOfferButton, SideHUDButton);
+ENGINE_TYPE(SideHUDButtonAnimation, Component);
 ENGINE_TYPE(OfferSideHUDView, Component);
+
+void SideHUDPlaces::Read(const Json& from, const Reader& reader) {
+    places.clear();
+    if (!from.IsString()) return ReadValue(places, from, reader);
+    for (const std::string& piece : Text::Split(from.AsString(), ',')) {
+        if (Text::IsBlank(piece)) continue;
+        Json name(std::string(Text::Trim(piece)));
+        name.where = from.where;
+        ReadValue(places.emplace_back(), name, reader);
+    }
+}
+
+Json SideHUDPlaces::Write() const {
+    return WriteValue(places);
+}
 
 void SideHUDRemoteData::Describe(TypeBuilder<SideHUDRemoteData>& type) {
     type.Field("locations", &SideHUDRemoteData::locations)
@@ -38,17 +56,43 @@ void SideHUDOfferExtension::ApplyRemoteData(const SideHUDRemoteData& data) {
     minLevelIndex = data.minLevelIndex;
 }
 
+void SideHUDAnimationConfig::Describe(TypeBuilder<SideHUDAnimationConfig>& type) {
+    type.Field("showHideDuration", &SideHUDAnimationConfig::showHideDuration)
+        .Field("showEase", &SideHUDAnimationConfig::showEase)
+        .Field("hideEase", &SideHUDAnimationConfig::hideEase);
+}
+
+void SideHUDAnimationConfig::OnFieldsChanged() {
+    if (!(showHideDuration >= 0)) throw DataError(fmt::format("showHideDuration is {}: at least 0", showHideDuration));
+}
+
+void SideHUDButton::Describe(TypeBuilder<SideHUDButton>& type) {
+    type.Field("rectTransform", &SideHUDButton::rectTransform).Field("button", &SideHUDButton::button);
+}
+
+void SideHUDButton::OnCreate() {
+    SetInteractable(false);
+    SetScale(0);
+    button->OnClick.Subscribe(this, [this] { Clicked(); });
+}
+
+float SideHUDButton::Scale() const {
+    return button->GetTransform().LocalScale().x;
+}
+
+void SideHUDButton::SetScale(float scale) {
+    button->GetTransform().SetLocalScale(Vec3(scale));
+}
+
 void SideHUDOfferButton::Describe(TypeBuilder<SideHUDOfferButton>& type) {
-    type.Field("button", &SideHUDOfferButton::button)
-        .Field("icon", &SideHUDOfferButton::icon)
+    type.Field("icon", &SideHUDOfferButton::icon)
         .Field("caption", &SideHUDOfferButton::caption)
         .Field("uiTimer", &SideHUDOfferButton::uiTimer);
 }
 
 void SideHUDOfferButton::OnCreate() {
-    button->SetInteractable(false);
-    button->GetTransform().SetLocalScale(Vec3(0));
-    button->OnClick.Subscribe(this, [this] {
+    SideHUDButton::OnCreate();
+    Clicked.Subscribe(this, [this] {
         SystemProvider::Get<AutomaticDisplayOfferPopupSystem>()->RequestShowPopup(_offer, _eventLocation);
     });
 }
@@ -62,28 +106,91 @@ void SideHUDOfferButton::Initialize(const AOfferDefinition& offer, Velmor::Track
     const bool hasTimer = timed && timed->Handler();
     uiTimer->SetVisibility(hasTimer);
     if (hasTimer) uiTimer->StartTimer(timed->Handler()->GetTimeRemainingUntilEnd());
-    button->SetInteractable(true);
+    SetInteractable(true);
 }
 
-void SideHUDOfferButton::PlayShow(float seconds) {
-    _scaleTween.Kill();
-    _scaleTween = Tween::ScaleTo(button->GetTransform(), 1.f, seconds).Ease(EEase::OutBack);
+void SideHUDButtonAnimation::Describe(TypeBuilder<SideHUDButtonAnimation>& type) {
+    type.Field("layoutGroup", &SideHUDButtonAnimation::layoutGroup)
+        .Field("animationConfig", &SideHUDButtonAnimation::animationConfig)
+        .Field("parentViewTransform", &SideHUDButtonAnimation::parentViewTransform);
 }
 
-void SideHUDOfferButton::PlayHide(float seconds, std::function<void()> onComplete) {
-    _scaleTween.Kill();
-    button->SetInteractable(false);
-    _scaleTween = Tween::ScaleTo(button->GetTransform(), 0.f, seconds)
-                      .Ease(EEase::InBack)
-                      .OnComplete(this, std::move(onComplete));
+void SideHUDButtonAnimation::Initialize(float categorySpacing, UiRect& viewTransform,
+                                        ShownButtons instantiatedButtons) {
+    _categorySpacing = categorySpacing;
+    _viewTransform = viewTransform;
+    _instantiatedButtons = std::move(instantiatedButtons);
+    _currentViewHeight = _targetViewHeight = ColumnHeight();
+    ApplyHeight(_currentViewHeight);
+}
+
+// Without buttons the column gives back the spacing that would stand before it.
+float SideHUDButtonAnimation::ColumnHeight() const {
+    const std::vector<Ref<SideHUDButton>> buttons =
+        _instantiatedButtons ? _instantiatedButtons() : ShownButtons::result_type();
+    if (buttons.empty()) return -_categorySpacing;
+    float height = 0;
+    for (const Ref<SideHUDButton>& button : buttons) height += button->ButtonRect().height;
+    const Vec4 padding = layoutGroup->Padding();
+    return height + layoutGroup->Spacing() * static_cast<float>(std::ssize(buttons) - 1) + padding.y + padding.w;
+}
+
+void SideHUDButtonAnimation::ApplyHeight(float height) {
+    for (UiRect* rect : {_viewTransform.Get(), parentViewTransform.Get()})
+        if (rect) rect->SetSizeDelta({rect->SizeDelta().x, height});
+}
+
+void SideHUDButtonAnimation::PlayResizeViewAnimation(bool skipAnimation) {
+    _targetViewHeight = ColumnHeight();
+    _resizeViewTween.Kill();
+    if (skipAnimation || _currentViewHeight == _targetViewHeight) {
+        _currentViewHeight = _targetViewHeight;
+        return ApplyHeight(_currentViewHeight);
+    }
+    const EEase ease =
+        _currentViewHeight <= _targetViewHeight ? animationConfig->ShowEase() : animationConfig->HideEase();
+    _resizeViewTween = Tween::Value(*this, _currentViewHeight, _targetViewHeight, animationConfig->ShowHideDuration(),
+                                    [this](float height) {
+                                        _currentViewHeight = height;
+                                        ApplyHeight(height);
+                                    })
+                           .Ease(ease);
+}
+
+void SideHUDButtonAnimation::PlayShowButtonAnimation(SideHUDButton& button, bool skipAnimation,
+                                                     std::function<void()> onComplete) {
+    PlayScale(button, 1, animationConfig->ShowEase(), skipAnimation, std::move(onComplete));
+}
+
+void SideHUDButtonAnimation::PlayHideButtonAnimation(SideHUDButton& button, bool skipAnimation,
+                                                     std::function<void()> onComplete) {
+    PlayScale(button, 0, animationConfig->HideEase(), skipAnimation, std::move(onComplete));
+}
+
+// The column follows the buttons that it shows: an appearing one is among them already, a leaving one no longer.
+void SideHUDButtonAnimation::PlayScale(SideHUDButton& button, float scale, EEase ease, bool skipAnimation,
+                                       std::function<void()> onComplete) {
+    PlayResizeViewAnimation(skipAnimation);
+    Tween::KillAll(button);
+    if (skipAnimation) {
+        button.SetScale(scale);
+        if (onComplete) onComplete();
+        return;
+    }
+    Tween::Value(button, button.Scale(), scale, animationConfig->ShowHideDuration(),
+                 [target = Ref(&button)](float value) { target->SetScale(value); })
+        .Ease(ease)
+        .OnComplete(this, [onComplete = std::move(onComplete)] {
+            if (onComplete) onComplete();
+        });
 }
 
 void OfferSideHUDView::Describe(TypeBuilder<OfferSideHUDView>& type) {
     type.Field("buttonParent", &OfferSideHUDView::buttonParent)
+        .Field("buttonAnimation", &OfferSideHUDView::buttonAnimation)
         .Field("location", &OfferSideHUDView::location)
         .Field("eventLocation", &OfferSideHUDView::eventLocation)
-        .Field("maxVisibleOffers", &OfferSideHUDView::maxVisibleOffers)
-        .Field("showHideDuration", &OfferSideHUDView::showHideDuration);
+        .Field("maxVisibleOffers", &OfferSideHUDView::maxVisibleOffers);
 }
 
 // The offers are fixed when the column is made; equal priorities keep the catalogue's order.
@@ -97,8 +204,19 @@ void OfferSideHUDView::OnCreate() {
     }
     std::ranges::stable_sort(_sortedOffers, {},
                              [](const OfferWithExtension& entry) { return entry.Extension->PriorityIndex(); });
-    Velmor::LevelManagement::LevelManagerEvents::OnCurrentSceneLoaded.Subscribe(this, &OfferSideHUDView::Refresh);
-    Refresh();
+    buttonAnimation->Initialize(0, UiRect::Of(*buttonParent), [view = Ref(this)] {
+        std::vector<Ref<SideHUDButton>> shown;
+        if (view)
+            for (const auto& [offer, button] : view->_offerButtons)
+                if (button) shown.emplace_back(button.Get());
+        return shown;
+    });
+    using namespace Velmor::LevelManagement;
+    LevelManagerEvents::OnCurrentSceneLoaded.Subscribe(this, &OfferSideHUDView::Refresh);
+    // A column made once a level stands, as a page opened later is, shows at once what that level offers.
+    if (const Ref<ILevelManager> levels = LevelManagerUtility::LevelManager();
+        levels && levels->CurrentState() == ELevelManagementSystemStates::Loaded)
+        Refresh();
 }
 
 void OfferSideHUDView::Refresh() {
@@ -132,22 +250,26 @@ void OfferSideHUDView::ShowButton(const OfferWithExtension& entry) {
                 shown->second->GetEntity().SetSiblingIndex(index);
         button->Initialize(*Velmor::Core::DefinitionResolver::Resolve<AOfferDefinition>(id),
                            Velmor::Tracking::EventLocation(eventLocation));
-        button->PlayShow(showHideDuration);
+        buttonAnimation->PlayShowButtonAnimation(*button, false);
     });
     ButtonHandle& started = *handle;
     _buttonHandles[id] = std::move(handle);
     started.InstantiateAsyncLocal(buttonParent);
 }
 
-// A button leaves the column first and is let go when it has shrunk away.
+// A button leaves the column first and is let go when it has shrunk away. It shrinks where it stands, and an offer
+// that takes its place grows there.
 void OfferSideHUDView::HideButton(Velmor::Core::DefinitionId offer) {
     if (const auto shown = _offerButtons.find(offer); shown != _offerButtons.end()) {
         const Ref<SideHUDOfferButton> button = shown->second;
         _offerButtons.erase(shown);
-        if (button)
-            button->PlayHide(showHideDuration, [this, offer] { _buttonHandles.erase(offer); });
-        else
+        if (!button) {
             _buttonHandles.erase(offer);
+            return;
+        }
+        button->SetInteractable(false);
+        UiRect::Of(button->GetEntity()).SetIgnoresLayout(true);
+        buttonAnimation->PlayHideButtonAnimation(*button, false, [this, offer] { _buttonHandles.erase(offer); });
     } else if (_buttonHandles.contains(offer)) {
         _buttonHandles.erase(offer);
     }
