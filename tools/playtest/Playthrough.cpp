@@ -55,6 +55,8 @@ void Playthrough::ChangeData(const std::function<void()>& change) {
 
     Log::OnEntry.Subscribe(this, &Playthrough::OnLogEntry);
     DataFolder::Open(_options.dataFolder);
+    // What a new record holds may depend on the date, which is the script's and not the machine's.
+    if (_options.utcStart) WallClock::Set(*_options.utcStart, _options.utcOffset);
     change();
     StoredSettings::Flush();
     Loop::Shutdown();
