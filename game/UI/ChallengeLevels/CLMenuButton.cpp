@@ -1,7 +1,6 @@
 #include "game/UI/ChallengeLevels/CLMenuButton.h"
 
 #include "engine/Core/Async/Wait.h"
-#include "engine/Localization/Localization.h"
 #include "framework/Core/Database/DatabaseProvider.h"
 #include "framework/LevelManagement/ILevelManager.h"
 #include "framework/Systems/SystemProvider.h"
@@ -43,15 +42,17 @@ void CLMenuButton::Describe(TypeBuilder<CLMenuButton>& type) {
         .Field("buttonParent", &CLMenuButton::buttonParent)
         .Field("lockedButton", &CLMenuButton::lockedButton)
         .Field("unLockedButton", &CLMenuButton::unLockedButton)
-        .Field("lockedText", &CLMenuButton::lockedText);
+        .Field("lockedText", &CLMenuButton::lockedText)
+        .Field("lockedTextLocalized", &CLMenuButton::lockedTextLocalized);
 }
 
+// The first zone opens once the stored start level is reached: after the level before it, as the teaser says.
 void CLMenuButton::EnableLockedButton() {
     buttonParent->GetEntity().SetActive(true);
     lockedButton->GetEntity().SetActive(true);
     unLockedButton->GetEntity().SetActive(false);
-    lockedText->SetText(fmt::format("{} {}", Localization::Translate("Level"),
-                                    SaveGameSystem::Data().ChallengeLevel_StartLevelIndex - 1));
+    lockedText->SetKey(lockedTextLocalized,
+                       {{"level", Json(SaveGameSystem::Data().ChallengeLevel_StartLevelIndex - 1)}});
 }
 
 void CLMenuButton::EnableUnLockedButton() {

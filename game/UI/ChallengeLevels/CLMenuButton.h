@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/Localization/LocalizedString.h"
 #include "engine/Ui/Controls/Button.h"
 #include "engine/Ui/Text/Label.h"
 #include "engine/Ui/UiRect.h"
 
 namespace Ostrand::ChallengeLevels {
 
-/// The way to the challenges on the home screen: a locked face that names the level at which they open, an open face,
-/// and a mark that asks for attention.
+/// The way to the challenges on the home screen: a locked face that names the level after which they open, an open
+/// face, and a mark that asks for attention.
 class CLMenuButton final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<CLMenuButton>& type);
@@ -28,6 +29,7 @@ private:
     Engine::Ref<Engine::Button> lockedButton;
     Engine::Ref<Engine::Button> unLockedButton;
     Engine::Ref<Engine::Label> lockedText;
+    Engine::LocalizedString lockedTextLocalized; ///< With the variable "level".
 };
 
 /// Stands in for the nav bar's challenge tab on the home screen while the bar is switched off: locked until the first
