@@ -12,18 +12,23 @@ ENGINE_TYPE(OfferRewardListView, Component);
 ENGINE_TYPE(OfferRewardController, Component);
 
 void OfferRewardCell::Describe(TypeBuilder<OfferRewardCell>& type) {
-    type.Field("icon", &OfferRewardCell::icon).Field("title", &OfferRewardCell::title);
+    type.Field("icon", &OfferRewardCell::icon)
+        .Field("title", &OfferRewardCell::title)
+        .Field("animateOnInitialize", &OfferRewardCell::animateOnInitialize)
+        .Field("initializedAnimation", &OfferRewardCell::initializedAnimation);
 }
 
-void OfferRewardCell::Initialize(const RewardAmount& rewardAmount, int) {
-    const Ref<Rewards::ARewardDefinition> reward = rewardAmount.definition.Resolve();
-    if (!reward) return;
-    const auto* withIcon = dynamic_cast<const Rewards::IRewardIconProvider*>(reward.Get());
-    // A reward without a picture shows none, rather than a blank square.
-    if (icon) icon->GetEntity().SetActive(withIcon != nullptr);
-    if (icon && withIcon) icon->LoadImageAsync(withIcon->Icon());
-    if (const auto* withTitle = dynamic_cast<const Rewards::IRewardTitleAssigner*>(reward.Get()); title && withTitle)
-        withTitle->AssignRewardTitle(rewardAmount.amount, *title);
+void OfferRewardCell::Initialize(const RewardAmount& rewardAmount, int rewardCellIndex) {
+    if (const Ref<Rewards::ARewardDefinition> reward = rewardAmount.definition.Resolve()) {
+        const auto* withIcon = dynamic_cast<const Rewards::IRewardIconProvider*>(reward.Get());
+        // A reward without a picture shows none, rather than a blank square.
+        if (icon) icon->GetEntity().SetActive(withIcon != nullptr);
+        if (icon && withIcon) icon->LoadImageAsync(withIcon->Icon());
+        if (const auto* withTitle = dynamic_cast<const Rewards::IRewardTitleAssigner*>(reward.Get());
+            title && withTitle)
+            withTitle->AssignRewardTitle(rewardAmount.amount, *title);
+    }
+    if (animateOnInitialize && initializedAnimation) initializedAnimation->StartAnimation(rewardCellIndex);
 }
 
 void OfferRewardListView::Describe(TypeBuilder<OfferRewardListView>& type) {

@@ -3,10 +3,12 @@
 #include "engine/Ui/Text/Label.h"
 #include "framework/AssetHandles/AsyncImage.h"
 #include "framework/DynamicOffers/AOfferDefinition.h"
+#include "framework/UI/AAnimation.h"
 
 namespace Velmor::UI {
 
-/// One reward of an offer: its picture and what it is called.
+/// One reward of an offer: its picture and what it is called. It may animate in when it is given its reward, later by
+/// its place in the list, so that a list's cells come one after another.
 class OfferRewardCell : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<OfferRewardCell>& type);
@@ -16,6 +18,8 @@ public:
 private:
     Engine::Ref<AssetHandles::AsyncImage> icon;
     Engine::Ref<Engine::Label> title;
+    bool animateOnInitialize = false;
+    Engine::Ref<AAnimation> initializedAnimation;
 };
 
 /// Makes a reward cell for each reward that it is given, and hides while it has none.

@@ -10,7 +10,9 @@ void TweenAnimationComponent::Describe(TypeBuilder<TweenAnimationComponent>& typ
     type.Field("tweenAnimation", &TweenAnimationComponent::tweenAnimation);
 }
 
+// It shows where the tween starts until its turn comes.
 void TweenAnimationComponent::StartAnimation(int offsetIndex) {
+    tweenAnimation->Rewind();
     Tween::Timer(*this, tweenAnimation->Delay() * static_cast<float>(offsetIndex))
         .RealTime()
         .OnComplete(tweenAnimation.Get(), &TweenAnimation::Restart);

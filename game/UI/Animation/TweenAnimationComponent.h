@@ -5,7 +5,7 @@
 
 namespace Ostrand::UI {
 
-/// Restarts a tween, later by its own delay for each step of the index.
+/// Restarts a tween, later by its own delay for each step of the index, and holds it at its start until then.
 class TweenAnimationComponent final : public Velmor::UI::AAnimation {
 public:
     static void Describe(Engine::TypeBuilder<TweenAnimationComponent>& type);
