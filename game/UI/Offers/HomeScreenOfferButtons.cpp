@@ -12,6 +12,7 @@
 #include "game/Systems/OfferSystem/System/AutomaticDisplayOfferPopupSystem.h"
 #include "game/Systems/OfferSystem/System/OfferSystem.h"
 #include "game/Systems/ShopSystem/ShopOfferDefinitions.h"
+#include "game/UI/Offers/OfferDiscount.h"
 
 namespace Ostrand::UI {
 
@@ -83,7 +84,7 @@ void IAPOffersHomeScreenButton::RefreshOffer() {
     if (!_currentOffer->OfferIcon().IsEmpty()) offerIcon->LoadImageAsync(_currentOffer->OfferIcon());
     const auto discount = _currentOffer->TryGetExtension<Offers::OfferDiscountExtension>();
     discountText->GetEntity().Parent()->SetActive(static_cast<bool>(discount));
-    if (discount) discountText->SetText(fmt::format("{}% OFF", discount->DiscountPercentage()));
+    if (discount) discountText->SetText(OfferDiscount::Text(discount->DiscountPercentage()));
     const auto timed = _currentOffer->TryGetExtension<Offers::TimedEventOfferCondition>();
     uiTimer->SetVisibility(timed && timed->Handler());
     if (timed && timed->Handler()) uiTimer->StartTimer(timed->Handler()->GetTimeRemainingUntilEnd());

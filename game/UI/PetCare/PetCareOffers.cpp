@@ -8,6 +8,7 @@
 #include "game/Generated/Tracking/EventIds.h"
 #include "game/Systems/OfferSystem/System/AutomaticDisplayOfferPopupSystem.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
+#include "game/UI/Offers/OfferDiscount.h"
 
 namespace Ostrand::PetCare {
 
@@ -34,17 +35,13 @@ void PetCareOfferBundleButtonView::Describe(TypeBuilder<PetCareOfferBundleButton
         .Attribute(SignalReceiver(&PetCareOfferBundleButtonView::HandleCustomizationPurchased));
 }
 
-std::string PetCareOfferBundleButtonView::DiscountText(float priceFactor) {
-    return fmt::format("{}% OFF", (1 - priceFactor) * 100);
-}
-
 void PetCareOfferBundleButtonView::OnFirstFrame() {
     button->OnClick.Subscribe(this, &PetCareOfferBundleButtonView::HandleClick);
     const Ref<Velmor::DynamicOffers::IAPOfferDefinition> offer = offerDefinition.Resolve();
     if (!offer || !offer->HasProduct())
         Log::Error("IAP Product is not assigned in PetCareOfferBundleButtonView");
     else if (discountText)
-        discountText->SetText(DiscountText(offer->Product().PriceFactor()));
+        discountText->SetText(UI::OfferDiscount::Text(UI::OfferDiscount::PercentOff(offer->Product().PriceFactor())));
     SignalBus<Customization::CustomizationPurchasedSignal>::Subscribe(this);
 }
 

@@ -14,9 +14,6 @@ class PetCareOfferBundleButtonView final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<PetCareOfferBundleButtonView>& type);
 
-    /// "50% OFF" for a product sold at half its price.
-    static std::string DiscountText(float priceFactor);
-
 private:
     void OnFirstFrame() override;
     void OnEnable() override;

@@ -12,9 +12,9 @@
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/UI/Offers/OfferDiscount.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 #include <functional>
 #include <limits>
 
@@ -104,10 +104,10 @@ void PetCareCustomizationPanel::OnCustomizationItemSelected(const CustomizationI
     if (const auto* bundled = dynamic_cast<const IBundledItem*>(item); bundled && outfitDiscountTag) {
         std::string text;
         if (const Ref<Velmor::DynamicOffers::IAPOfferDefinition> offer = bundled->GetIAPOfferDefinition()) {
-            const float percent = (1 - offer->Product().PriceFactor()) * 100;
+            const int percent = UI::OfferDiscount::PercentOff(offer->Product().PriceFactor());
             if (percent > 0)
-                text = discountText.IsEmpty() ? fmt::format("{}% OFF", percent)
-                                              : discountText.Get({{"percent", fmt::format("{}", percent)}});
+                text = discountText.IsEmpty() ? UI::OfferDiscount::Text(percent)
+                                              : discountText.Get({{"percent", Json(percent)}});
         }
         outfitDiscountTag->SetText(text);
         SetShown(outfitDiscountTag, !text.empty());
