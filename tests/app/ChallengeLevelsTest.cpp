@@ -3,6 +3,8 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Audio/AudioManager.h"
 #include "framework/LevelManagement/ILevelManager.h"
+#include "framework/Tracking/Track.h"
+#include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Game/LevelManagement/ChallengeLevelController.h"
 #include "game/Game/LevelManagement/GameController.h"
 #include "game/Game/LevelManagement/LevelController.h"
@@ -128,6 +130,16 @@ TEST_F(ChallengeLevelsTest, AfterAWonChallengeTheNextMainLevelPlaysUnderItsOwnCo
     EXPECT_TRUE(Controller().IsNormalLevelController());
     EXPECT_EQ(LoadedLevel(), "Level03");
     EXPECT_THAT(Music(), testing::HasSubstr("MainTune"));
+}
+
+TEST_F(ChallengeLevelsTest, AChallengeStandsAtTheMainProgressionForWhatAsksItAndForItsEvents) {
+    StartPlaying();
+    ChallengeLevelEvents::OnLevelLoadRequested(1, 2);
+    ASSERT_TRUE(StepUntil(IsPlaying));
+    ASSERT_TRUE(Controller().IsChallengeLevelController());
+    EXPECT_EQ(Core::ProgressProviderUtility::CurrentProgression(), 3);
+    EXPECT_EQ(Velmor::Tracking::Track::DataProvider().CurrentProgression(), 3);
+    EXPECT_EQ(Velmor::Tracking::Track::DataProvider().LevelInfo().ToString(), "0002-0003-0001");
 }
 
 TEST_F(ChallengeLevelsTest, TheWinThatCompletesAZoneGivesItsRewardOnce) {

@@ -266,16 +266,7 @@ void GameController::HandleSceneLoadRequested(const std::string& sceneName, int 
     const std::optional<ELevelType> type = LevelTypeOfScene(sceneName);
     ProgressProviderUtility::SetCurrentLevelType(type.value_or(ELevelType::None));
     if (!type) return;
-    if (*type == ELevelType::Challenge) {
-        if (!_challengeLevelController) return;
-        const ChallengeLevelController& challenge = *_challengeLevelController;
-        _trackingDataProvider->SetActiveLevel(sceneName,
-                                              Velmor::Tracking::EventLevelInfo(challenge.ChallengeZone(),
-                                                                               challenge.ChallengeLevel(),
-                                                                               challenge.ChallengeRoom()),
-                                              challenge.CurrentProgressionIndex());
-        return;
-    }
+    if (*type == ELevelType::Challenge && !_challengeLevelController) return;
 
     const int number = levelIndex + 1;
     const auto& checkpoint = _normalLevelController->LastReachedCheckpointNumber();
@@ -283,7 +274,12 @@ void GameController::HandleSceneLoadRequested(const std::string& sceneName, int 
     Velmor::Tracking::EventLevelInfo info(number, -1, -1);
     if (*type == ELevelType::MultiStage || *type == ELevelType::Seamless)
         info = Velmor::Tracking::EventLevelInfo(number, checkpointNumber, -1);
+    if (*type == ELevelType::Challenge)
+        info = Velmor::Tracking::EventLevelInfo(_challengeLevelController->ChallengeZone(),
+                                                _challengeLevelController->ChallengeLevel(),
+                                                _challengeLevelController->ChallengeRoom());
 
+    // A challenge too stands where the main levels have come to.
     const auto collection = _levelManager->GetSelectedLevelCollection<MainLevelCollection>();
     const int progression = collection ? collection->GetNextLevelListIndex() : 0;
     CurrentLevelController().SetCurrentProgression(progression);
