@@ -14,22 +14,23 @@ ENGINE_TYPE(SubscriptionScreen, UI::UIGroup);
 
 namespace {
 
-constexpr const char* TriggerPoint = "corvane_screeen";
+constexpr const char* ClaimRewardsTriggerPointName = "corvane_screeen";
 
 }
 
 void SubscriptionScreen::Describe(TypeBuilder<SubscriptionScreen>& type) {
     type.Field("subscribeButton", &SubscriptionScreen::subscribeButton)
         .Field("subscribePrice", &SubscriptionScreen::subscribePrice)
-        .Field("claimButton", &SubscriptionScreen::claimButton)
-        .Field("claimCaption", &SubscriptionScreen::claimCaption)
         .Field("waiting", &SubscriptionScreen::waiting)
         .Field("manageButton", &SubscriptionScreen::manageButton)
         .Field("closeButton", &SubscriptionScreen::closeButton)
+        .Field("playButton", &SubscriptionScreen::playButton)
+        .Field("navBar", &SubscriptionScreen::navBar)
+        .Field("preSubscriptionObjects", &SubscriptionScreen::preSubscriptionObjects)
+        .Field("postSubscriptionObjects", &SubscriptionScreen::postSubscriptionObjects)
+        .Field("rewardContainers", &SubscriptionScreen::rewardContainers)
         .Field("buddyView", &SubscriptionScreen::buddyView)
-        .Field("claimKey", &SubscriptionScreen::claimKey)
         .Field("waitingKey", &SubscriptionScreen::waitingKey)
-        .Field("claimedKey", &SubscriptionScreen::claimedKey)
         .Field("priceKey", &SubscriptionScreen::priceKey);
 }
 
@@ -37,9 +38,11 @@ void SubscriptionScreen::OnCreate() {
     UIGroup::OnCreate();
     _system = SystemProvider::Get<SubscriptionSystem>();
     subscribeButton->OnClick.Subscribe(this, &SubscriptionScreen::HandleSubscribe);
-    claimButton->OnClick.Subscribe(this, &SubscriptionScreen::HandleClaim);
     manageButton->OnClick.Subscribe(this, &SubscriptionScreen::HandleManage);
     closeButton->OnClick.Subscribe(this, &SubscriptionScreen::HandleClose);
+    playButton->OnClick.Subscribe(this, &SubscriptionScreen::HandlePlay);
+    for (const Ref<UI::TimedClaimableShopOfferRewardCell>& container : rewardContainers)
+        container->OnClaim.Subscribe(this, &SubscriptionScreen::HandleClaim);
     _system->IsSubscribed().SubscribeToValueChange(this, [this](bool) { Refresh(); }, false);
     _system->IsStoreFetched().SubscribeToValueChange(this, [this](bool) { Refresh(); }, false);
     // The shop's card asks for the screen through the hub, so it listens from the start and waits hidden.
@@ -60,24 +63,31 @@ void SubscriptionScreen::OnEnable() {
 void SubscriptionScreen::Refresh() {
     if (!GetEntity().IsActive()) return;
     const bool isSubscribed = _system->IsSubscribed().Value();
-    subscribeButton->GetEntity().SetActive(!isSubscribed);
-    subscribePrice->GetEntity().SetActive(!isSubscribed);
-    subscribeButton->SetInteractable(_system->IsStoreFetched().Value());
+    for (const Ref<Entity>& pre : preSubscriptionObjects) pre->SetActive(!isSubscribed);
+    for (const Ref<Entity>& post : postSubscriptionObjects) post->SetActive(isSubscribed);
+    subscribeButton->SetInteractable(!isSubscribed && _system->IsStoreFetched().Value());
     subscribePrice->SetKey(priceKey, {{"price", _system->GetPrice()}});
-    claimButton->GetEntity().SetActive(isSubscribed);
-    manageButton->GetEntity().SetActive(isSubscribed);
-    waiting->GetEntity().SetActive(isSubscribed);
+    waiting->SetKey(waitingKey, {{"cap", _system->Definition().MaxDailyRewards()}});
     if (buddyView) {
-        buddyView->GetEntity().SetActive(isSubscribed);
         buddyView->Setup();
         buddyView->SetInteractable(isSubscribed);
     }
+    UpdateDailyRewards();
+}
 
-    int coins = 0;
-    for (const auto& reward : _system->GetAvailableDailyRewards()) coins += reward.amount;
-    claimButton->SetInteractable(coins > 0);
-    claimCaption->SetKey(coins > 0 ? claimKey : claimedKey, {{"amount", coins}});
-    waiting->SetKey(waitingKey, {{"cap", _system->Definition().MaxDailyRewards()}});
+// A cell shows what its reward holds today, or, while nothing waits, what one day gives.
+void SubscriptionScreen::UpdateDailyRewards() {
+    const std::vector<Velmor::Rewards::RewardAmount>& dailies = _system->Definition().DailyRewards();
+    for (size_t i = 0; i < rewardContainers.size(); ++i) {
+        UI::TimedClaimableShopOfferRewardCell& container = *rewardContainers[i];
+        container.GetEntity().SetActive(i < dailies.size());
+        if (i >= dailies.size()) continue;
+        int multiplier = 0;
+        const Velmor::Rewards::RewardAmount total =
+            _system->GetTotalDailyRewardAmount(dailies[i].definition, multiplier);
+        container.Initialize(total.amount >= 1 ? total : dailies[i], _system->GetNextClaimDate(dailies[i].definition),
+                             static_cast<int>(i));
+    }
 }
 
 void SubscriptionScreen::HandleSubscribe() {
@@ -85,9 +95,9 @@ void SubscriptionScreen::HandleSubscribe() {
                                                                     [this](auto&) { Refresh(); });
 }
 
-void SubscriptionScreen::HandleClaim() {
-    _system->ClaimDailyRewards(TriggerPoint);
-    Refresh();
+void SubscriptionScreen::HandleClaim(Velmor::Core::DefinitionRef<Velmor::Rewards::ARewardDefinition> reward) {
+    _system->ClaimDailyReward(reward, ClaimRewardsTriggerPointName);
+    UpdateDailyRewards();
 }
 
 void SubscriptionScreen::HandleManage() {
@@ -98,6 +108,11 @@ void SubscriptionScreen::HandleClose() {
     if (buddyView) buddyView->Confirm();
     SubscriptionEvents::OnCloseSubscriptionScreen();
     CloseWithDefaultDelay();
+}
+
+void SubscriptionScreen::HandlePlay() {
+    HandleClose();
+    Velmor::UI::TabBarEvents::SelectDefaultTab(navBar);
 }
 
 }
