@@ -58,10 +58,9 @@ void SubscriptionReengagementPopup::OnLevelLoaded(int levelIndex) {
         queues->AddAction(*this);
 }
 
+// From the second level on: a win has to come first.
 bool SubscriptionReengagementPopup::IsDue() const {
-    // Not before the levels from which the pass is sold: a new player first learns to play.
-    const int firstLevel = std::max(1, _system->Definition().StartLevelIndex());
-    return _levelIndex >= firstLevel && !_system->IsSubscribed().Value() && !_hasShownToday && _levelsCompleted > 0;
+    return _levelIndex > 0 && !_system->IsSubscribed().Value() && !_hasShownToday && _levelsCompleted > 0;
 }
 
 // What stood before it in the queue may have sold the pass already.
