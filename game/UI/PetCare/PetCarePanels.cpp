@@ -72,6 +72,7 @@ void PetCareHomeScreenButton::Describe(TypeBuilder<PetCareHomeScreenButton>& typ
     type.Base<UIGroup>()
         .Field("_btnFeedTheCat_OnboardingRectTr", &PetCareHomeScreenButton::_btnFeedTheCat_OnboardingRectTr)
         .Field("_animator_BtnFeedRoot", &PetCareHomeScreenButton::_animator_BtnFeedRoot)
+        .Field("_animator_TxtUnlockHint", &PetCareHomeScreenButton::_animator_TxtUnlockHint)
         .Field("_btnFeedTheCat", &PetCareHomeScreenButton::_btnFeedTheCat)
         .Field("_avatar", &PetCareHomeScreenButton::_avatar)
         .Field("_go_Locked", &PetCareHomeScreenButton::_go_Locked)
@@ -111,7 +112,10 @@ void PetCareHomeScreenButton::OnEnable() {
     PetCareEvents::OnPetCarePanelShow.SubscribeWhileEnabled(this, &PetCareHomeScreenButton::CloseNow);
     // It goes with the rest of the home screen, as a challenge loads too, and not only at the cat's first move.
     UI::UIEvents::OnPreGameViewHideRequest.SubscribeWhileEnabled(this, &PetCareHomeScreenButton::CloseNow);
+    // The face is set again as the home screen settles, and for longer the first time.
     for (const float delay : {0.1f, 0.3f}) After(*this, delay, [this] { UpdateAvatar(); });
+    if (std::exchange(_isFirstEnable, false))
+        for (const float delay : {0.5f, 0.7f}) After(*this, delay, [this] { UpdateAvatar(); });
     UpdateUnlockTipText();
     if (std::exchange(_shouldShowOnboardingFingerOnShow, false)) SetActive(_go_OnboardingFinger, true);
     UpdateToolTipAndBadge();
@@ -135,6 +139,7 @@ void PetCareHomeScreenButton::ShowFirstTime() {
     _isFirstTimeButtonAnimActive = true;
     Show();
     if (_animator_BtnFeedRoot) _animator_BtnFeedRoot->SetTrigger("IncomeAndGlow");
+    if (_animator_TxtUnlockHint) _animator_TxtUnlockHint->SetTrigger("Income");
     UpdateUnlockTipText();
 }
 
@@ -223,7 +228,7 @@ void PetCareInGameButton::Describe(TypeBuilder<PetCareInGameButton>& type) {
         .Field("_avatar", &PetCareInGameButton::_avatar)
         .Field("_imgBarFrame", &PetCareInGameButton::_imgBarFrame)
         .Field("frames", &PetCareInGameButton::frames)
-        .Field("_txtCount", &PetCareInGameButton::_txtCount);
+        .Field("catFoodCollectParticle", &PetCareInGameButton::catFoodCollectParticle);
 }
 
 void PetCareInGameButton::SetFoodCollected(Transform&) {
@@ -233,8 +238,8 @@ void PetCareInGameButton::SetFoodCollected(Transform&) {
     if (_avatar) _avatar->SetState(mood);
     // A very sad kitten shows the sad frame here too.
     if (const auto colour = frames.Of(mood); colour && _imgBarFrame) _imgBarFrame->SetPaint(*colour);
-    if (_txtCount) _txtCount->SetText(fmt::format("+1  ({})", system.CurrentFoodBagCount()));
     if (_animator_FeedTheKittyBtnUI) _animator_FeedTheKittyBtnUI->SetTrigger("ComeAndGo");
+    if (catFoodCollectParticle) catFoodCollectParticle->Play();
     After(*this, 2.2f, [this] { CloseNow(); });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Localization/LocalizedString.h"
 #include "engine/Ui/Controls/Button.h"
 #include "engine/Ui/Graphics/Image.h"
+#include "engine/Ui/Graphics/UiParticles.h"
 #include "engine/Ui/Text/Label.h"
 #include "engine/Ui/UiRect.h"
 #include "framework/Audio/AudioDefinitions.h"
@@ -58,6 +59,7 @@ private:
 
     Engine::Ref<Engine::UiRect> _btnFeedTheCat_OnboardingRectTr;
     Engine::Ref<Engine::Animator> _animator_BtnFeedRoot;
+    Engine::Ref<Engine::Animator> _animator_TxtUnlockHint;
     Engine::Ref<Engine::Button> _btnFeedTheCat;
     Engine::Ref<PetAvatar> _avatar;
     Engine::Ref<Engine::Entity> _go_Locked;
@@ -72,10 +74,11 @@ private:
     Engine::Ref<Engine::Entity> notificationBadge;
     bool _isFirstTimeButtonAnimActive = false;
     bool _isShakeAnimActive = false;
+    bool _isFirstEnable = true;
     bool _shouldShowOnboardingFingerOnShow = false;
 };
 
-/// The badge that comes and goes in a level when the cat picks up a food bag.
+/// The badge that comes and goes in a level when the cat picks up a food bag, with a burst of kibble.
 class PetCareInGameButton final : public UI::UIGroup {
 public:
     static void Describe(Engine::TypeBuilder<PetCareInGameButton>& type);
@@ -87,7 +90,7 @@ private:
     Engine::Ref<PetAvatar> _avatar;
     Engine::Ref<Engine::Image> _imgBarFrame;
     MoodFrames frames;
-    Engine::Ref<Engine::Label> _txtCount;
+    Engine::Ref<Engine::UiParticles> catFoodCollectParticle;
 };
 
 /// After the rescue level: the freed kitten, glad, and a Next button.
