@@ -15,9 +15,13 @@
 #include "game/Systems/PetCareSystem/PetCareLevelPieces.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/UI/PetCare/CareActionButtons.h"
 #include "game/UI/PetCare/PetCareOffers.h"
 #include "game/UI/PetCare/PetFeedingEffects.h"
 #include "game/UI/PetCare/Wardrobe/WardrobeScreens.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace Ostrand::PetCare {
 
@@ -35,6 +39,13 @@ void SetShown(const Ref<Entity>& entity, bool isActive) {
     if (entity) entity->SetActive(isActive);
 }
 
+/// How far a punch has thrown its target at `t`, from 0 to 1: `swings` half-swings that die away, those back past the
+/// start by `elasticity` of those out.
+float PunchAt(float t, int swings, float elasticity) {
+    const float swing = std::sin(std::numbers::pi_v<float> * static_cast<float>(swings) * t);
+    return (swing < 0 ? swing * elasticity : swing) * (1 - t);
+}
+
 }
 
 void MainPetCarePanel::Describe(TypeBuilder<MainPetCarePanel>& type) {
@@ -46,15 +57,13 @@ void MainPetCarePanel::Describe(TypeBuilder<MainPetCarePanel>& type) {
         .Field("happinessBarFill", &MainPetCarePanel::happinessBarFill)
         .Field("happinessBarLock", &MainPetCarePanel::happinessBarLock)
         .Field("_btnFeed", &MainPetCarePanel::_btnFeed)
-        .Field("_btnFeedRv", &MainPetCarePanel::_btnFeedRv)
-        .Field("_btnBrush", &MainPetCarePanel::_btnBrush)
-        .Field("_txtBrushCount", &MainPetCarePanel::_txtBrushCount)
-        .Field("_btnPlay", &MainPetCarePanel::_btnPlay)
-        .Field("_txtLaserCount", &MainPetCarePanel::_txtLaserCount)
-        .Field("_goBrushOnboardingMark", &MainPetCarePanel::_goBrushOnboardingMark)
-        .Field("_goPlayOnboardingMark", &MainPetCarePanel::_goPlayOnboardingMark)
+        .Field("careActionButtonsController", &MainPetCarePanel::careActionButtonsController)
         .Field("petCareCustomizeButtonView", &MainPetCarePanel::petCareCustomizeButtonView)
         .Field("_kittyFoodBagUI", &MainPetCarePanel::_kittyFoodBagUI)
+        .Field("attractorHeartsParticle", &MainPetCarePanel::attractorHeartsParticle)
+        .Field("attractorHeartsBurstParticle", &MainPetCarePanel::attractorHeartsBurstParticle)
+        .Field("pettingCompleteHeartParticle", &MainPetCarePanel::pettingCompleteHeartParticle)
+        .Field("pettingCompleteBurstParticle", &MainPetCarePanel::pettingCompleteBurstParticle)
         .Field("kittyCareCleanCatFloatingText", &MainPetCarePanel::kittyCareCleanCatFloatingText)
         .Field("brushingTutorial", &MainPetCarePanel::brushingTutorial)
         .Field("playTimeTutorial", &MainPetCarePanel::playTimeTutorial)
@@ -83,10 +92,11 @@ void MainPetCarePanel::After(float seconds, std::function<void()> action) {
 void MainPetCarePanel::OnCreate() {
     UIGroup::OnCreate();
     _btnNext->OnClick.Subscribe(this, &MainPetCarePanel::HandleClose);
-    _btnFeedRv->OnClick.Subscribe(this, &MainPetCarePanel::HandleRewardedFeed);
-    _btnFeed->OnClick.Subscribe(this, &MainPetCarePanel::HandleFeed);
-    _btnPlay->OnClick.Subscribe(this, &MainPetCarePanel::HandlePlay);
-    _btnBrush->OnClick.Subscribe(this, &MainPetCarePanel::HandleBrush);
+    CareActionButtonsController& buttons = *careActionButtonsController;
+    buttons.FeedButtonRewarded().AssignButtonClickListener([this] { HandleRewardedFeed(); });
+    buttons.FeedButton().AssignButtonClickListener([this] { HandleFeed(); });
+    buttons.PlayButton().AssignButtonClickListener([this] { HandlePlay(); });
+    buttons.BrushButton().AssignButtonClickListener([this] { HandleBrush(); });
     if (petCareCustomizeButtonView)
         petCareCustomizeButtonView->AssignButtonClickListener([this] { HandleCustomize(); });
 }
@@ -94,25 +104,13 @@ void MainPetCarePanel::OnCreate() {
 void MainPetCarePanel::OnFirstFrame() {
     PetCareEvents::OnFoodBagCountChange.Subscribe(this, [this](int) {
         SetFeedButtons();
-        UpdateCounts();
+        UpdateFoodBagUIs();
     });
-    PetCareEvents::OnBrushCountChange.Subscribe(this, [this](int) { UpdateCounts(); });
-    PetCareEvents::OnLaserPointerCountChange.Subscribe(this, [this](int) { UpdateCounts(); });
     PetCareEvents::OnHappinessValueChange.Subscribe(this, [this](float, float) { SetBar(System().HappinessValue()); });
     PetCareEvents::OnFeedingStart.Subscribe(this, &MainPetCarePanel::StartFeedingUI);
     PetCareEvents::OnFeedingEnd.Subscribe(this, &MainPetCarePanel::HandleEatingFinished);
-    PetCareEvents::OnPetInputPress.Subscribe(this, [this] {
-        if (_isPettingCompletionInProgress) return;
-        _isPetting = true;
-        SetMeter(true, 0);
-        if (_isPettingTutorialInProgress) SetPettingHint(false);
-    });
-    PetCareEvents::OnPetInputRelease.Subscribe(this, [this] {
-        if (_isPettingCompletionInProgress) return;
-        _isPetting = false;
-        if (_isPettingTutorialInProgress) SetPettingHint(true);
-        SetMeter(false);
-    });
+    PetCareEvents::OnPetInputPress.Subscribe(this, &MainPetCarePanel::HandlePetInputPress);
+    PetCareEvents::OnPetInputRelease.Subscribe(this, &MainPetCarePanel::HandlePetInputRelease);
     PetCareEvents::OnPettingComplete.Subscribe(this, &MainPetCarePanel::HandlePettingComplete);
     PetCareEvents::OnUpdatePettingHeartFill.Subscribe(this, [this](float fill) {
         if (pettingHeartFillImage) pettingHeartFillImage->SetFillAmount(fill);
@@ -124,6 +122,7 @@ void MainPetCarePanel::OnFirstFrame() {
             const float to = Math::Clamp01(pettingHeartFillImage->FillAmount() + amount);
             _meterTween.Kill();
             _meterTween = Tween::To(*pettingHeartFillImage, &Image::FillAmount, &Image::SetFillAmount, to, 0.2f);
+            BumpPetHeartGo();
         });
     });
     PetCareEvents::OnKittyNameSet.Subscribe(this, [this](const std::string&) {
@@ -139,6 +138,8 @@ void MainPetCarePanel::OnFirstFrame() {
         SetPettingHint(true);
     });
     PetCareEvents::OnBrushComplete.Subscribe(this, [this](const PettingResult& result) {
+        StreamHearts(false);
+        PlayCompletionEffects();
         SetMeter(false);
         RunBar(System().HappinessValue(), result.FinalHappiness, result.DelayAfterComplete + 1.5f, 0);
     });
@@ -146,14 +147,8 @@ void MainPetCarePanel::OnFirstFrame() {
         _isBrushing = false;
         EnablePetCareActions();
     });
-    PetCareEvents::OnBrushStart.Subscribe(this, [this] {
-        SetShown(brushingTutorial, false);
-        SetMeter(true, 0);
-    });
-    PetCareEvents::OnBrushStop.Subscribe(this, [this] {
-        SetMeter(false);
-        After(1.5f, [this] { EnablePetCareActions(); });
-    });
+    PetCareEvents::OnBrushStart.Subscribe(this, &MainPetCarePanel::HandleOnBrushStart);
+    PetCareEvents::OnBrushStop.Subscribe(this, &MainPetCarePanel::HandleOnBrushStop);
     PetCareEvents::OnPlayStart.Subscribe(this, [this] {
         SetShown(playTimeTutorial, false);
         SetMeter(true, 0);
@@ -165,18 +160,19 @@ void MainPetCarePanel::OnFirstFrame() {
             EnablePetCareActions();
         });
     });
+    PetCareEvents::OnPlayAttack.Subscribe(this, &MainPetCarePanel::HandleOnPlayAttack);
     PetCareEvents::OnPlaytimeComplete.Subscribe(this, [this](const PlaytimeResult& result) {
         _isPlaying = false;
         SetMeter(false);
+        PlayCompletionEffects();
         RunBar(System().HappinessValue(), result.FinalHappiness, 1, result.DelayAfterComplete);
         SetFeedButtons();
         EnablePetCareActions();
     });
     PetCareEvents::OnCustomizationPanelOpen.Subscribe(this, &MainPetCarePanel::HandleOnPetCustomizePanelOpen);
     PetCareEvents::OnCustomizationPanelClose.Subscribe(this, &MainPetCarePanel::HandleOnPetCustomizePanelClose);
-    PetCareEvents::OnDirtinessValueChanged.Subscribe(this, [this](float, float) {
-        if (_btnBrush) _btnBrush->SetInteractable(true);
-    });
+    PetCareEvents::OnDirtinessValueChanged.Subscribe(
+        this, [this](float, float) { careActionButtonsController->BrushButton().SetButtonInteractable(true); });
     EnablePetCareActions();
 }
 
@@ -197,11 +193,10 @@ void MainPetCarePanel::OnEnable() {
     _isPettingCompletionInProgress = false;
     _isPetting = _isBrushing = _isPlaying = false;
     SetMeter(false);
-    SetShown(kittyCareCleanCatFloatingText, false);
     SetShown(brushingTutorial, false);
     SetShown(playTimeTutorial, false);
     EnablePetCareActions();
-    UpdateCounts();
+    UpdateFoodBagUIs();
     SetBar(system.HappinessValue());
     SetShown(happinessBarLock, false);
     SetFeedButtons();
@@ -211,6 +206,7 @@ void MainPetCarePanel::OnDisable() {
     _shouldShowTutorialAfterFeeding = false;
     SetPettingZone(false);
     _meterTween.Kill();
+    _heartBumpTween.Kill();
     _happinessBarUpdateRoutine.Stop();
     _emojiRoutine.Stop();
     // A care-item pop-up left open goes with the page.
@@ -232,7 +228,7 @@ void MainPetCarePanel::SetFeedButtons() {
     const int bags = system.CurrentFoodBagCount();
     const bool isRewarded = bags == 0 && (happiness < FullHappiness || _isPettingTutorialInProgress);
     _btnFeed->SetInteractable(happiness < FullHappiness && bags > 0);
-    _btnFeedRv->GetEntity().SetActive(isRewarded);
+    careActionButtonsController->FeedButtonRewarded().GetEntity().SetActive(isRewarded);
     _btnFeed->GetEntity().SetActive(!isRewarded);
     // The first meal is the one way on from its lesson, when there is a bag for it.
     _btnNext->GetEntity().SetActive(!system.IsShowingFeedingTutorial() || bags == 0);
@@ -244,7 +240,7 @@ void MainPetCarePanel::EnablePetCareActions() {
         petCareCustomizeButtonView->SetButtonInteractable(true);
     if (petCareOffersHelper) petCareOffersHelper->EnableOfferButton();
     SetPettingZone(true);
-    SetActionButtonsInteractable(true);
+    careActionButtonsController->SetActionButtonsInteractable(true);
     SetFeedButtons();
 }
 
@@ -252,28 +248,24 @@ void MainPetCarePanel::DisablePetCareActions() {
     if (petCareCustomizeButtonView) petCareCustomizeButtonView->SetButtonInteractable(false);
     if (petCareOffersHelper) petCareOffersHelper->DisableOfferButton();
     SetPettingZone(false);
-    SetActionButtonsInteractable(false);
+    careActionButtonsController->SetActionButtonsInteractable(false);
 }
 
-void MainPetCarePanel::SetActionButtonsInteractable(bool isInteractable) {
-    const bool isCaredFor = System().PetOnboardingFlowState() == EPetOnboardingFlowState::FeedingTutorialDone;
-    for (const Ref<Button>& button : {_btnBrush, _btnPlay})
-        if (button) button->SetInteractable(isInteractable && isCaredFor);
-    if (_btnFeedRv) _btnFeedRv->SetInteractable(isInteractable);
-}
-
-void MainPetCarePanel::UpdateCounts() {
-    const PetCareSystem& system = System();
+void MainPetCarePanel::UpdateFoodBagUIs() {
     if (_kittyFoodBagUI) _kittyFoodBagUI->UpdateNum();
-    const auto price = [&](int count, int coins) {
-        return count > 0 ? fmt::format("x{}", count) : fmt::format("<sprite name=\"Coin\"> {}", coins);
-    };
-    const auto& remote = system.RemoteConfigDataProvider();
-    if (_txtBrushCount) _txtBrushCount->SetText(price(system.CurrentBrushCount(), remote.BrushPrice()));
-    if (_txtLaserCount) _txtLaserCount->SetText(price(system.CurrentLaserCount(), remote.LaserPointerPrice()));
-    const Core::SaveFileData& data = SaveGameSystem::Data();
-    SetShown(_goBrushOnboardingMark, !data.isBrushingOnboardingComplete);
-    SetShown(_goPlayOnboardingMark, !data.isPlaytimeOnboardingComplete);
+}
+
+void MainPetCarePanel::BumpPetHeartGo() {
+    if (!pettingHeartGo) return;
+    if (_heartBumpTween.IsPlaying()) _heartBumpTween.Kill();
+    Transform& heart = pettingHeartGo->GetTransform();
+    heart.SetLocalScale(Vec3(1));
+    _heartBumpTween =
+        Tween::Custom(
+            heart, 0.15f,
+            [&heart] { return [&heart](float t) { heart.SetLocalScale(Vec3(1 + 0.2f * PunchAt(t, 10, 1))); }; })
+            .Ease(EEase::OutQuad)
+            .OnComplete(&heart, [&heart] { heart.SetLocalScale(Vec3(1)); });
 }
 
 void MainPetCarePanel::SetBar(float value) {
@@ -323,8 +315,7 @@ void MainPetCarePanel::HandleBrush() {
     PetCareSystem& system = System();
     if (system.CurrentBrushCount() == 0) return HandleConsumableEmpty(Consumable::Brush);
     if (!system.IsCatDirty()) {
-        SetShown(kittyCareCleanCatFloatingText, true);
-        After(1.5f, [this] { SetShown(kittyCareCleanCatFloatingText, false); });
+        if (kittyCareCleanCatFloatingText) kittyCareCleanCatFloatingText->PlayFloatingText();
         return;
     }
     DisablePetCareActions();
@@ -351,7 +342,6 @@ void MainPetCarePanel::HandlePlay() {
     SetPettingHint(false);
     data.isPlaytimeOnboardingComplete = true;
     SaveGameSystem::Save();
-    UpdateCounts();
 }
 
 void MainPetCarePanel::HandleCustomize() {
@@ -401,8 +391,7 @@ void MainPetCarePanel::StartFeedingUI(const FeedingData& data) {
     _emojiRoutine.Stop();
     _emojiRoutine = Run(SpawnFlyingEmojis());
     if (petCareOffersHelper) petCareOffersHelper->DisableOfferButton();
-    _btnFeed->SetInteractable(false);
-    SetActionButtonsInteractable(false);
+    careActionButtonsController->SetActionButtonsInteractable(false);
     RunBar(data.StartingHappiness, data.FinalHappiness, _kittyEatingDuration, 1.5f);
     SetFeedButtons();
     _btnFeed->SetInteractable(false);
@@ -451,13 +440,58 @@ void MainPetCarePanel::ShuffleEmojiSpawnPoints() {
     }
 }
 
+void MainPetCarePanel::HandlePetInputPress() {
+    if (_isPettingCompletionInProgress) return;
+    _isPetting = true;
+    StreamHearts(true);
+    SetMeter(true, 0);
+    if (_isPettingTutorialInProgress) SetPettingHint(false);
+}
+
+void MainPetCarePanel::HandlePetInputRelease() {
+    if (_isPettingCompletionInProgress) return;
+    _isPetting = false;
+    if (_isPettingTutorialInProgress) SetPettingHint(true);
+    StreamHearts(false);
+    if (attractorHeartsParticle) attractorHeartsParticle->Clear();
+    SetMeter(false);
+}
+
 void MainPetCarePanel::HandlePettingComplete(const PettingResult& result) {
     EndPettingHint();
     _isPetting = false;
+    StreamHearts(false);
     SetMeter(false);
+    PlayCompletionEffects();
     _isPettingCompletionInProgress = true;
     RunBar(result.StartingHappiness, result.FinalHappiness, result.DelayAfterComplete, 0);
     SetFeedButtons();
+}
+
+void MainPetCarePanel::HandleOnBrushStart() {
+    SetShown(brushingTutorial, false);
+    SetMeter(true, 0);
+    StreamHearts(true);
+}
+
+void MainPetCarePanel::HandleOnBrushStop() {
+    SetMeter(false);
+    StreamHearts(false);
+    After(1.5f, [this] { EnablePetCareActions(); });
+}
+
+void MainPetCarePanel::HandleOnPlayAttack() {
+    if (attractorHeartsBurstParticle) attractorHeartsBurstParticle->Play();
+}
+
+void MainPetCarePanel::StreamHearts(bool isStreaming) {
+    if (!attractorHeartsParticle) return;
+    isStreaming ? attractorHeartsParticle->Play() : attractorHeartsParticle->Stop();
+}
+
+void MainPetCarePanel::PlayCompletionEffects() {
+    for (const Ref<UiParticles>& effect : {pettingCompleteHeartParticle, pettingCompleteBurstParticle})
+        if (effect) effect->Play();
 }
 
 void MainPetCarePanel::RunBar(float initial, float final, float timeToFill, float initialDelay) {

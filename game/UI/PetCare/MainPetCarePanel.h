@@ -3,12 +3,14 @@
 #include "engine/Animation/Tween.h"
 #include "engine/Ui/Controls/Button.h"
 #include "engine/Ui/Graphics/Image.h"
-#include "engine/Ui/Text/Label.h"
+#include "engine/Ui/Graphics/UiParticles.h"
 #include "game/Systems/PetCareSystem/PetCareData.h"
 #include "game/UI/Base/UIGroup.h"
 
 namespace Ostrand::PetCare {
 
+class CareActionButtonsController;
+class KittyCareCleanCatFloatingText;
 class PetCareCustomizeButtonView;
 class PetCareIapPopupHelper;
 class PetCareOffersHelper;
@@ -18,8 +20,8 @@ class PetFoodBagUI;
 class PetHeart;
 
 /// The care page over the pet room: the happiness bar, the food count, the care buttons, the petting area and its
-/// heart, and the hints of the first times. It shows what the pet feature does and reports presses; the feature
-/// grants and saves.
+/// heart, the hearts that the kitten's joy sends up, and the hints of the first times. It shows what the pet feature
+/// does and reports presses; the feature grants and saves.
 class MainPetCarePanel final : public UI::UIGroup {
 public:
     static void Describe(Engine::TypeBuilder<MainPetCarePanel>& type);
@@ -31,6 +33,9 @@ public:
     Engine::Button& BtnFeed() const { return *_btnFeed; }
     /// The happiness that the bar shows.
     float BarValue() const { return _barValue; }
+    void UpdateFoodBagUIs();
+    /// Punches the heart meter.
+    void BumpPetHeartGo();
 
     /// Asks the pet feature to sell a brush or a laser pointer for coins, or offers care items when coins are short.
     void HandleConsumableEmpty(PetCareDataBase::EConsumable type);
@@ -44,8 +49,6 @@ private:
     void SetFeedButtons();
     void EnablePetCareActions();
     void DisablePetCareActions();
-    void SetActionButtonsInteractable(bool isInteractable);
-    void UpdateCounts();
     void SetBar(float value);
     void SetMeter(bool isShown, float fill = 0);
     void SetPettingZone(bool isOn);
@@ -67,7 +70,14 @@ private:
     Engine::Routine SpawnFlyingEmojis();
     void ShuffleEmojiSpawnPoints();
     void HandleEatingFinished();
+    void HandlePetInputPress();
+    void HandlePetInputRelease();
     void HandlePettingComplete(const PettingResult& result);
+    void HandleOnBrushStart();
+    void HandleOnBrushStop();
+    void HandleOnPlayAttack();
+    void StreamHearts(bool isStreaming);
+    void PlayCompletionEffects();
     Engine::Routine UpdateHappinessBarContinuous(float initial, float final, float timeToFill, float initialDelay);
 
     void RunBar(float initial, float final, float timeToFill, float initialDelay);
@@ -81,16 +91,16 @@ private:
     Engine::Ref<Engine::Image> happinessBarFill;
     Engine::Ref<Engine::Entity> happinessBarLock;
     Engine::Ref<Engine::Button> _btnFeed;
-    Engine::Ref<Engine::Button> _btnFeedRv;
-    Engine::Ref<Engine::Button> _btnBrush;
-    Engine::Ref<Engine::Label> _txtBrushCount;
-    Engine::Ref<Engine::Button> _btnPlay;
-    Engine::Ref<Engine::Label> _txtLaserCount;
-    Engine::Ref<Engine::Entity> _goBrushOnboardingMark;
-    Engine::Ref<Engine::Entity> _goPlayOnboardingMark;
+    Engine::Ref<CareActionButtonsController> careActionButtonsController;
     Engine::Ref<PetCareCustomizeButtonView> petCareCustomizeButtonView;
     Engine::Ref<PetFoodBagUI> _kittyFoodBagUI;
-    Engine::Ref<Engine::Entity> kittyCareCleanCatFloatingText;
+    /// Stream from the kitten into the heart meter while it is petted or brushed.
+    Engine::Ref<Engine::UiParticles> attractorHeartsParticle;
+    /// Bursts from the kitten into the heart meter at each pounce of the laser game.
+    Engine::Ref<Engine::UiParticles> attractorHeartsBurstParticle;
+    Engine::Ref<Engine::UiParticles> pettingCompleteHeartParticle;
+    Engine::Ref<Engine::UiParticles> pettingCompleteBurstParticle;
+    Engine::Ref<KittyCareCleanCatFloatingText> kittyCareCleanCatFloatingText;
     Engine::Ref<Engine::Entity> brushingTutorial;
     Engine::Ref<Engine::Entity> playTimeTutorial;
     Engine::Ref<Engine::Entity> pettingHandGo;
@@ -118,6 +128,7 @@ private:
     /// Consumed from the front; shuffled again when empty.
     std::vector<Engine::Ref<Engine::Entity>> _flyingEmojiSpawnPosShuffledList;
     Engine::Tween _meterTween;
+    Engine::Tween _heartBumpTween;
 };
 
 }
