@@ -35,7 +35,7 @@ ENGINE_TYPE(MainPetCarePanel, UI::UIGroup);
 
 namespace {
 
-void SetShown(const Ref<Entity>& entity, bool isActive) {
+void ShowPanelPart(const Ref<Entity>& entity, bool isActive) {
     if (entity) entity->SetActive(isActive);
 }
 
@@ -126,7 +126,7 @@ void MainPetCarePanel::OnFirstFrame() {
         });
     });
     PetCareEvents::OnKittyNameSet.Subscribe(this, [this](const std::string&) {
-        SetShown(happinessBarLock, false);
+        ShowPanelPart(happinessBarLock, false);
         SetFeedButtons();
     });
     PetCareEvents::OnFeedingOnboardingStart.Subscribe(this, [this] { SetPettingZone(false); });
@@ -150,7 +150,7 @@ void MainPetCarePanel::OnFirstFrame() {
     PetCareEvents::OnBrushStart.Subscribe(this, &MainPetCarePanel::HandleOnBrushStart);
     PetCareEvents::OnBrushStop.Subscribe(this, &MainPetCarePanel::HandleOnBrushStop);
     PetCareEvents::OnPlayStart.Subscribe(this, [this] {
-        SetShown(playTimeTutorial, false);
+        ShowPanelPart(playTimeTutorial, false);
         SetMeter(true, 0);
     });
     PetCareEvents::OnPlayEnd.Subscribe(this, [this] {
@@ -179,7 +179,7 @@ void MainPetCarePanel::OnFirstFrame() {
 void MainPetCarePanel::Show() {
     UIGroup::Show();
     SetBar(System().HappinessValue());
-    SetShown(happinessBarLock, !SaveGameSystem::Data().isKittyNamingOnboardingShown);
+    ShowPanelPart(happinessBarLock, !SaveGameSystem::Data().isKittyNamingOnboardingShown);
     SetPettingZone(true);
     SetFeedButtons();
     SetRaycastBlockerActivation(true);
@@ -193,12 +193,12 @@ void MainPetCarePanel::OnEnable() {
     _isPettingCompletionInProgress = false;
     _isPetting = _isBrushing = _isPlaying = false;
     SetMeter(false);
-    SetShown(brushingTutorial, false);
-    SetShown(playTimeTutorial, false);
+    ShowPanelPart(brushingTutorial, false);
+    ShowPanelPart(playTimeTutorial, false);
     EnablePetCareActions();
     UpdateFoodBagUIs();
     SetBar(system.HappinessValue());
-    SetShown(happinessBarLock, false);
+    ShowPanelPart(happinessBarLock, false);
     SetFeedButtons();
 }
 
@@ -275,17 +275,17 @@ void MainPetCarePanel::SetBar(float value) {
 }
 
 void MainPetCarePanel::SetMeter(bool isShown, float fill) {
-    SetShown(pettingHeartGo, isShown);
+    ShowPanelPart(pettingHeartGo, isShown);
     if (pettingHeartFillImage) pettingHeartFillImage->SetFillAmount(fill);
 }
 
 void MainPetCarePanel::SetPettingZone(bool isOn) {
-    SetShown(pettingInputZone, isOn && !System().IsShowingFeedingTutorial());
+    ShowPanelPart(pettingInputZone, isOn && !System().IsShowingFeedingTutorial());
 }
 
 void MainPetCarePanel::SetPettingHint(bool isShown) {
-    SetShown(pettingHandGo, isShown);
-    SetShown(petMeTextGo, isShown);
+    ShowPanelPart(pettingHandGo, isShown);
+    ShowPanelPart(petMeTextGo, isShown);
 }
 
 void MainPetCarePanel::EndPettingHint() {
@@ -326,7 +326,7 @@ void MainPetCarePanel::HandleBrush() {
                  if (!self || !self->GetEntity().IsActive()) return;
                  self->_isBrushing = true;
                  PetCareEvents::OnBrushButtonClicked();
-                 if (!SaveGameSystem::Data().isBrushingOnboardingComplete) SetShown(self->brushingTutorial, true);
+                 if (!SaveGameSystem::Data().isBrushingOnboardingComplete) ShowPanelPart(self->brushingTutorial, true);
              },
          .OpenCallback = {}});
 }
@@ -335,7 +335,7 @@ void MainPetCarePanel::HandlePlay() {
     PetCareSystem& system = System();
     if (system.CurrentLaserCount() == 0) return HandleConsumableEmpty(Consumable::Laser);
     Core::SaveFileData& data = SaveGameSystem::Data();
-    if (!data.isPlaytimeOnboardingComplete) SetShown(playTimeTutorial, true);
+    if (!data.isPlaytimeOnboardingComplete) ShowPanelPart(playTimeTutorial, true);
     _isPlaying = true;
     PetCareEvents::OnPlayTimeButtonPress();
     DisablePetCareActions();
@@ -353,8 +353,8 @@ void MainPetCarePanel::HandleOnPetCustomizePanelOpen() {
     if (_isPettingTutorialInProgress) SetPettingHint(false);
     DisablePetCareActions();
     SetPettingZone(false);
-    SetShown(happinessBarParent, false);
-    for (const Ref<Entity>& shown : hiddenInWardrobe) SetShown(shown, false);
+    ShowPanelPart(happinessBarParent, false);
+    for (const Ref<Entity>& shown : hiddenInWardrobe) ShowPanelPart(shown, false);
     _btnNext->GetEntity().SetActive(false);
 }
 
@@ -362,8 +362,8 @@ void MainPetCarePanel::HandleOnPetCustomizePanelClose() {
     if (_isPettingTutorialInProgress) SetPettingHint(true);
     EnablePetCareActions();
     SetPettingZone(true);
-    SetShown(happinessBarParent, true);
-    for (const Ref<Entity>& shown : hiddenInWardrobe) SetShown(shown, true);
+    ShowPanelPart(happinessBarParent, true);
+    for (const Ref<Entity>& shown : hiddenInWardrobe) ShowPanelPart(shown, true);
     _btnNext->GetEntity().SetActive(true);
 }
 
@@ -469,7 +469,7 @@ void MainPetCarePanel::HandlePettingComplete(const PettingResult& result) {
 }
 
 void MainPetCarePanel::HandleOnBrushStart() {
-    SetShown(brushingTutorial, false);
+    ShowPanelPart(brushingTutorial, false);
     SetMeter(true, 0);
     StreamHearts(true);
 }
