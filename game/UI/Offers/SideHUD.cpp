@@ -120,14 +120,14 @@ void SideHUDButtonAnimation::Initialize(float categorySpacing, UiRect& viewTrans
     _categorySpacing = categorySpacing;
     _viewTransform = viewTransform;
     _instantiatedButtons = std::move(instantiatedButtons);
-    _currentViewHeight = _targetViewHeight = ColumnHeight();
+    _currentViewHeight = ColumnHeight();
     ApplyHeight(_currentViewHeight);
 }
 
 // Without buttons the column gives back the spacing that would stand before it.
 float SideHUDButtonAnimation::ColumnHeight() const {
     const std::vector<Ref<SideHUDButton>> buttons =
-        _instantiatedButtons ? _instantiatedButtons() : ShownButtons::result_type();
+        _instantiatedButtons ? _instantiatedButtons() : std::vector<Ref<SideHUDButton>>();
     if (buttons.empty()) return -_categorySpacing;
     float height = 0;
     for (const Ref<SideHUDButton>& button : buttons) height += button->ButtonRect().height;
@@ -141,15 +141,15 @@ void SideHUDButtonAnimation::ApplyHeight(float height) {
 }
 
 void SideHUDButtonAnimation::PlayResizeViewAnimation(bool skipAnimation) {
-    _targetViewHeight = ColumnHeight();
+    const float targetViewHeight = ColumnHeight();
     _resizeViewTween.Kill();
-    if (skipAnimation || _currentViewHeight == _targetViewHeight) {
-        _currentViewHeight = _targetViewHeight;
+    if (skipAnimation || _currentViewHeight == targetViewHeight) {
+        _currentViewHeight = targetViewHeight;
         return ApplyHeight(_currentViewHeight);
     }
     const EEase ease =
-        _currentViewHeight <= _targetViewHeight ? animationConfig->ShowEase() : animationConfig->HideEase();
-    _resizeViewTween = Tween::Value(*this, _currentViewHeight, _targetViewHeight, animationConfig->ShowHideDuration(),
+        _currentViewHeight <= targetViewHeight ? animationConfig->ShowEase() : animationConfig->HideEase();
+    _resizeViewTween = Tween::Value(*this, _currentViewHeight, targetViewHeight, animationConfig->ShowHideDuration(),
                                     [this](float height) {
                                         _currentViewHeight = height;
                                         ApplyHeight(height);
@@ -269,7 +269,9 @@ void OfferSideHUDView::HideButton(Velmor::Core::DefinitionId offer) {
         }
         button->SetInteractable(false);
         UiRect::Of(button->GetEntity()).SetIgnoresLayout(true);
-        buttonAnimation->PlayHideButtonAnimation(*button, false, [this, offer] { _buttonHandles.erase(offer); });
+        buttonAnimation->PlayHideButtonAnimation(*button, false, [view = Ref(this), offer] {
+            if (view) view->_buttonHandles.erase(offer);
+        });
     } else if (_buttonHandles.contains(offer)) {
         _buttonHandles.erase(offer);
     }

@@ -143,7 +143,6 @@ private:
     ShownButtons _instantiatedButtons;
     float _categorySpacing = 0;
     float _currentViewHeight = 0;
-    float _targetViewHeight = 0;
     Engine::Tween _resizeViewTween;
 };
 
