@@ -102,7 +102,7 @@ MeshData FloorPlan::BuildSection(int firstRow) const {
     const FloorBuilder floor(grid, *theme);
     // Walls come first, so that the floor which they hide is not shaded.
     Shapes::Surface surface;
-    for (int z = firstRow; z < firstRow + RowsPerMesh; ++z) walls.AddRow(surface, z);
+    walls.AddRows(surface, firstRow, firstRow + RowsPerMesh);
     for (int z = firstRow; z < firstRow + RowsPerMesh; ++z) floor.AddRow(surface, z);
     return surface.ToMeshData();
 }

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <functional>
+
 namespace Ostrand::Game {
 
 using namespace Engine;
@@ -22,10 +24,6 @@ struct FacePoint {
     Vec2 normal;
 };
 using Face = std::vector<FacePoint>;
-
-Face StraightFace(float inset) {
-    return {{{-0.5f, inset}, {0, -1}}, {{0.5f, inset}, {0, -1}}};
-}
 
 Face OuterCornerFace(float inset) {
     const float centre = std::min(std::max(OuterCornerRadius, inset + 0.1f), 0.5f);
@@ -63,7 +61,7 @@ Vec2 BandNormalBeside(const FloorTheme& theme, size_t band, size_t neighbour) {
     return Math::Normalized(BandNormal(theme, band) + BandNormal(theme, isSmooth ? neighbour : band));
 }
 
-void AddWallSide(Surface& surface, const FloorTheme& theme, Face (*faceAt)(float inset)) {
+void AddWallSide(Surface& surface, const FloorTheme& theme, const std::function<Face(float inset)>& faceAt) {
     for (size_t band = 1; band < theme.wall.size(); ++band) {
         const std::array faces{faceAt(theme.wall[band - 1].inset), faceAt(theme.wall[band].inset)};
         surface.AddGrid(faces[0].size(), 2, [&](size_t column, size_t row) {
@@ -77,12 +75,14 @@ void AddWallSide(Surface& surface, const FloorTheme& theme, Face (*faceAt)(float
     }
 }
 
+Vertex TopPoint(const FloorTheme& theme, Vec2 point) {
+    return {{point.x, theme.wall.back().height, point.y}, Axis::Up, theme.wallTop};
+}
+
 /// A fan from the corner towards +x and +z.
 void AddWallTop(Surface& surface, const FloorTheme& theme, const std::vector<Vec2>& rim) {
-    const auto onTop = [&](Vec2 point) {
-        return Vertex{{point.x, theme.wall.back().height, point.y}, Axis::Up, theme.wallTop};
-    };
-    for (size_t i = 1; i < rim.size(); ++i) surface.Add(onTop(Vec2(0.5f)), onTop(rim[i - 1]), onTop(rim[i]));
+    for (size_t i = 1; i < rim.size(); ++i)
+        surface.Add(TopPoint(theme, Vec2(0.5f)), TopPoint(theme, rim[i - 1]), TopPoint(theme, rim[i]));
 }
 
 Surface WallPiece(const FloorTheme& theme, Face (*faceAt)(float inset)) {
@@ -97,35 +97,87 @@ Surface WallPiece(const FloorTheme& theme, Face (*faceAt)(float inset)) {
     return piece;
 }
 
+/// Wall towards +z along `length` joints, about the middle one: as long as that many unit squares side by side. Its
+/// top keeps a corner at the middle of each cell along the wall's midline, where the pieces on the wall's other side
+/// have theirs: a corner that met a side between its points would open a crack of a pixel now and then.
+Surface StraightPiece(const FloorTheme& theme, int length) {
+    const float half = static_cast<float>(length) / 2;
+    Surface piece;
+    AddWallSide(piece, theme, [&](float inset) { return Face{{{-half, inset}, {0, -1}}, {{half, inset}, {0, -1}}}; });
+    const Vertex left = TopPoint(theme, {-half, theme.wall.back().inset});
+    const Vertex right = TopPoint(theme, {half, theme.wall.back().inset});
+    const auto midline = [&](int i) { return TopPoint(theme, {half - static_cast<float>(i), 0.5f}); };
+    const int middle = length / 2;
+    for (int i = 0; i < middle; ++i) piece.Add(right, midline(i), midline(i + 1));
+    piece.Add(right, midline(middle), left);
+    for (int i = middle; i < length; ++i) piece.Add(left, midline(i), midline(i + 1));
+    return piece;
+}
+
+/// Written out, because a sine's rounding would open cracks between the pieces.
+const Mat4 QuarterTurn(glm::mat3(Axis::Forward, Axis::Up, -Axis::Right));
+
+Mat4 TurnedAbout(Vec3 point, size_t turns) {
+    Mat4 placement = glm::translate(Mat4(1), point);
+    for (size_t turn = 0; turn < turns; ++turn) placement *= QuarterTurn;
+    return placement;
+}
+
+Vec3 JointPoint(Cell joint) {
+    return Vec3(joint.x, 0, joint.y) - Vec3(0.5f, 0, 0.5f);
+}
+
 }
 
 WallBuilder::WallBuilder(const FloorGrid& grid, const FloorTheme& theme)
-    : _grid(grid), _outerCorner(WallPiece(theme, OuterCornerFace)), _straight(WallPiece(theme, StraightFace)),
+    : _grid(grid), _theme(theme), _outerCorner(WallPiece(theme, OuterCornerFace)),
       _innerCorner(WallPiece(theme, InnerCornerFace)) {
     AddWallTop(_solid, theme, {{-0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}});
 }
 
-void WallBuilder::AddRow(Surface& surface, int z) const {
-    for (int x = 0; x <= _grid.Width(); ++x) AddJoint(surface, {x, z});
+void WallBuilder::AddRows(Surface& surface, int firstRow, int endRow) const {
+    for (int z = firstRow; z < endRow; ++z) {
+        for (int x = 0; x <= _grid.Width(); ++x) {
+            const Cell joint(x, z);
+            AddCorners(surface, joint);
+            const std::optional<size_t> turn = StraightTurn(joint);
+            if (!turn) continue;
+            // A straight wall is one piece from where it starts to where it turns, or its mesh ends.
+            const Cell along = *turn % 2 == 0 ? Cell(1, 0) : Cell(0, 1);
+            const auto continues = [&](Cell next) {
+                return next.y >= firstRow && next.y < endRow && StraightTurn(next) == turn;
+            };
+            if (continues(joint - along)) continue;
+            int length = 1;
+            while (continues(joint + length * along)) ++length;
+            const Vec3 middle = (JointPoint(joint) + JointPoint(joint + (length - 1) * along)) / 2.0f;
+            surface.Append(StraightPiece(_theme, length), TurnedAbout(middle, *turn));
+        }
+    }
 }
 
-void WallBuilder::AddJoint(Surface& surface, Cell cell) const {
+std::array<bool, 4> WallBuilder::WallsAround(Cell joint) const {
     // The four cells that meet at this one's lowest corner, anticlockwise from above.
-    const std::array isWall{_grid.IsWall(cell), _grid.IsWall(cell - Cell(1, 0)), _grid.IsWall(cell - 1),
-                            _grid.IsWall(cell - Cell(0, 1))};
-    // Written out, because a sine's rounding would open cracks between the pieces.
-    const Mat4 quarterTurn(glm::mat3(Axis::Forward, Axis::Up, -Axis::Right));
-    Mat4 placement = glm::translate(Mat4(1), Vec3(cell.x, 0, cell.y) - Vec3(0.5f, 0, 0.5f));
-    if (std::ranges::count(isWall, true) == 4) return surface.Append(_solid, placement);
+    return {_grid.IsWall(joint), _grid.IsWall(joint - Cell(1, 0)), _grid.IsWall(joint - 1),
+            _grid.IsWall(joint - Cell(0, 1))};
+}
 
-    for (size_t turn = 0; turn < 4; ++turn, placement *= quarterTurn) {
+std::optional<size_t> WallBuilder::StraightTurn(Cell joint) const {
+    const std::array isWall = WallsAround(joint);
+    for (size_t turn = 0; turn < 4; ++turn)
+        if (isWall[turn] && isWall[(turn + 1) % 4] && !isWall[(turn + 2) % 4] && !isWall[(turn + 3) % 4]) return turn;
+    return std::nullopt;
+}
+
+void WallBuilder::AddCorners(Surface& surface, Cell joint) const {
+    const std::array isWall = WallsAround(joint);
+    if (std::ranges::count(isWall, true) == 4) return surface.Append(_solid, TurnedAbout(JointPoint(joint), 0));
+    for (size_t turn = 0; turn < 4; ++turn) {
         if (!isWall[turn]) continue;
         const bool next = isWall[(turn + 1) % 4];
-        const bool opposite = isWall[(turn + 2) % 4];
         const bool previous = isWall[(turn + 3) % 4];
-        if (!next && !previous) surface.Append(_outerCorner, placement);
-        if (next && !previous && !opposite) surface.Append(_straight, placement);
-        if (next && previous) surface.Append(_innerCorner, placement);
+        if (!next && !previous) surface.Append(_outerCorner, TurnedAbout(JointPoint(joint), turn));
+        if (next && previous) surface.Append(_innerCorner, TurnedAbout(JointPoint(joint), turn));
     }
 }
 

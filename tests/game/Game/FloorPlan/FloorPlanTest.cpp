@@ -5,6 +5,8 @@
 #include "engine/Render/Drawables/MeshRenderer.h"
 #include "tests/Support/EngineTest.h"
 
+#include <map>
+
 namespace Ostrand::Game {
 
 using namespace Engine;
@@ -67,6 +69,61 @@ TEST_F(FloorPlanTest, WallsStandAndCollideWhereTheyAreDrawn) {
         }
     }
     EXPECT_EQ(HeightAt(room, {3.48f, 3.53f}), 0) << "no hole shows beside a rounded corner";
+}
+
+/// Of the walls of every section: their triangles, which stand up from the floor or lie on top of them.
+std::vector<std::array<Vec3, 3>> WallTriangles(const Entity& room) {
+    std::vector<std::array<Vec3, 3>> triangles;
+    for (const Ref<MeshRenderer>& renderer : room.GetComponentsBelow<MeshRenderer>()) {
+        const MeshData& data = renderer->mesh->Data();
+        for (size_t first = 0; first < data.indices.size(); first += 3) {
+            const std::array<Vec3, 3> corners{data.vertices[data.indices[first]].position,
+                                              data.vertices[data.indices[first + 1]].position,
+                                              data.vertices[data.indices[first + 2]].position};
+            if (std::ranges::any_of(corners, [](Vec3 corner) { return corner.y > 0; })) triangles.push_back(corners);
+        }
+    }
+    return triangles;
+}
+
+TEST_F(FloorPlanTest, ItsWallsMeetWithoutCracks) {
+    // Straight walls that run on over both meshes, walls that meet and end, and a thick block.
+    const Entity& room = Build("  ###########|###.........#|#.....#.....#|#.....#..####|#..####.....#|#.........#.#|"
+                               "#####.....#.#|#.........#.#|#...###.....#|#...###.....#|#...........#|#############");
+    // A corner that lies on another triangle's side, between its corners, leaves a crack that shows now and then.
+    const std::vector<std::array<Vec3, 3>> triangles = WallTriangles(room);
+    std::map<std::pair<int, int>, std::vector<Vec3>> cornersNear;
+    const auto place = [](Vec3 point) { return std::pair(Math::FloorToInt(point.x), Math::FloorToInt(point.z)); };
+    for (const auto& triangle : triangles)
+        for (const Vec3& corner : triangle) cornersNear[place(corner)].push_back(corner);
+    for (const auto& triangle : triangles) {
+        for (size_t side = 0; side < 3; ++side) {
+            const Vec3 from = triangle[side], to = triangle[(side + 1) % 3];
+            const auto [least, most] = std::minmax({place(from), place(to)});
+            for (int x = least.first - 1; x <= most.first + 1; ++x) {
+                for (int z = std::min(least.second, most.second) - 1; z <= std::max(least.second, most.second) + 1;
+                     ++z) {
+                    for (const Vec3& corner : cornersNear[{x, z}]) {
+                        const float along = glm::dot(corner - from, to - from) / glm::dot(to - from, to - from);
+                        const float away = glm::distance(corner, glm::mix(from, to, along));
+                        EXPECT_FALSE(along > 1e-3f && along < 1 - 1e-3f && away < 1e-4f)
+                            << fmt::format("({}, {}, {}) on the side from ({}, {}, {}) to ({}, {}, {})", corner.x,
+                                           corner.y, corner.z, from.x, from.y, from.z, to.x, to.y, to.z);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FloorPlanTest, AStraightWallsSidesTakeAsManyTrianglesHoweverLongItIs) {
+    const auto sides = [&](std::string_view rows) {
+        return std::ranges::count_if(WallTriangles(Build(rows)), [](const std::array<Vec3, 3>& triangle) {
+            const Vec3 normal = glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0]);
+            return std::abs(normal.y) < 0.999f * glm::length(normal);
+        });
+    };
+    EXPECT_EQ(sides("#####|#...#|#...#|#####"), sides("############|#..........#|#..........#|############"));
 }
 
 TEST_F(FloorPlanTest, ItsMeshesLetTheirDataGoAndBuildItTheSameAgain) {
