@@ -52,7 +52,7 @@ TEST_F(SaveGameSystemTest, ProgressIsThereAgainAfterARestart) {
     EXPECT_THAT(bytes,
                 EndsWith(R"("followerData":{"unlockedFollowers":[],"currentFollower":{"id":0},"buddyName":"Buddy"},)"
                          R"("NoAdsUnlocked":false,"lastShownAppLaunchOfferIndex":0,"shownOffers":[],"Coins":0,)"
-                         R"("storePurchases":{"grantedProducts":[],"grantedReceipts":[]}})"
+                         R"("storePurchases":{"grantedProducts":[],"grantedReceipts":[],"subscriptionsPaidUntil":{}}})"
                          "\x0B"));
     Start();
     EXPECT_EQ(SaveUtility::GetCurrencyAmount(SaveGameSystem::Data(), 717462808), 250);
