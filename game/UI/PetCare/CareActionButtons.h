@@ -22,8 +22,6 @@ public:
     /// Shows the onboarding mark while its lesson is still to come.
     virtual void TryEnableNotifierIcon() {}
 
-    Engine::Button& GetButton() const { return *button; }
-
 protected:
     Engine::Ref<Engine::Button> button;
     Engine::Ref<Engine::Entity> notifierIcon;
@@ -41,8 +39,6 @@ public:
     virtual void SetButtonAmountAvailable(int amount);
     virtual void SetConsumablePrice(int amount);
     virtual void UpdateBuyableState(bool canAfford);
-
-    bool IsAffordable() const { return isAffordable; }
 
 protected:
     void OnCreate() override;
