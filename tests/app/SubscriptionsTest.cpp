@@ -4,7 +4,9 @@
 #include "engine/Core/Storage/StoredSettings.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Purchasing/IIAPSystem.h"
+#include "framework/Systems/SystemProvider.h"
 #include "game/Systems/EconomySystem/EconomySystem.h"
+#include "game/Systems/NoAdsSystem/NoAdsSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/Systems/SubscriptionSystem/SubscriptionSystem.h"
 #include "game/Systems/Subscriptions/SubscriptionService.h"
@@ -39,7 +41,10 @@ const Sold Club{"Products/CatClub",
                 [] { return SubscriptionService::Instance()->IsSubscribed(); },
                 [] { return SubscriptionService::Instance()->CanClaimDailyRewards(); },
                 [] { SubscriptionService::Instance()->ClaimDailyRewards(); },
-                [] { return SaveGameSystem::Data().SelectedSkinId == "King" && SaveGameSystem::Data().NoAdsUnlocked; }};
+                [] {
+                    return SaveGameSystem::Data().SelectedSkinId == "King" &&
+                           Velmor::Systems::SystemProvider::Get<NoAds::NoAdsSystem>()->IsNoAdsUnlocked();
+                }};
 
 Subscription::SubscriptionSystem& Pass() {
     return *Velmor::Systems::SystemProvider::Get<Subscription::SubscriptionSystem>();

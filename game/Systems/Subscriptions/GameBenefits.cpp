@@ -102,10 +102,16 @@ void GameBenefitInGameTrail::ApplyBenefit() const {
 
 void GameBenefitNoAds::ApplyBenefit() const {
     AGameBenefitDefinition::ApplyBenefit();
+    SystemProvider::Get<NoAds::NoAdsSystem>()->OnSubscriptionPurchased();
+}
+
+void GameBenefitNoAds::FollowClub(bool isRunning) const {
+    // Not kept in the save: the club's no-ads is its own, and ends with the last period that the store confirmed.
     NoAds::NoAdsSystem& noAds = *SystemProvider::Get<NoAds::NoAdsSystem>();
-    noAds.OnSubscriptionPurchased();
-    // Kept in the save, or the adverts would be back at the next start, although the benefit outlasts the club.
-    noAds.NoAdsPurchaseComplete();
+    if (isRunning)
+        noAds.ActivateNoAdsExtended(*this);
+    else
+        noAds.ClearNoAdsExtended(*this);
 }
 
 }

@@ -14,13 +14,15 @@ struct GameBenefitChangedSignal : Velmor::Core::ISignal {
 };
 
 /// What the club gives. Applying and removing one announces it; nothing removes one when the club lapses, so what was
-/// given stays.
+/// given stays. A benefit that is a state rather than a gift holds while the club runs, and follows it.
 class AGameBenefitDefinition : public Velmor::Core::ADefinition {
 public:
     virtual std::string_view BenefitID() const = 0;
     virtual bool IsActive() const = 0;
     virtual void ApplyBenefit() const;
     virtual void RemoveBenefit() const;
+    /// The club has started running or stopped, or runs as the game starts.
+    virtual void FollowClub(bool /*isRunning*/) const {}
 
 protected:
     /// Whether the club runs now; false without a club in the scene.
@@ -91,12 +93,13 @@ private:
     Velmor::Core::DefinitionRef<Core::CosmeticDefinition> trail;
 };
 
-/// No banners and no adverts between levels, for good.
+/// No banners and no adverts between levels while the club runs, which is what its members pay for each week.
 class GameBenefitNoAds final : public AGameBenefitDefinition {
 public:
     std::string_view BenefitID() const override { return "no_ads"; }
     bool IsActive() const override { return IsClubSubscribed(); }
     void ApplyBenefit() const override;
+    void FollowClub(bool isRunning) const override;
 };
 
 }

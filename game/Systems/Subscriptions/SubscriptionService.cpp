@@ -34,7 +34,9 @@ void SubscriptionService::OnCreate() {
     }
     // A club that has run out shows at the next level.
     Core::LevelEvents::OnNormalLevelSceneLoaded.Subscribe(this, [this](int) { ReportState(); });
-    if (IsSubscribed()) StartDailyRewards();
+    if (!IsSubscribed()) return;
+    FollowClub();
+    StartDailyRewards();
 }
 
 bool SubscriptionService::IsSubscribed() const {
@@ -44,6 +46,7 @@ bool SubscriptionService::IsSubscribed() const {
 void SubscriptionService::SetIsSubscribed(bool isSubscribed) {
     StoredSettings::SetInt(IsSubscribedKey, isSubscribed ? 1 : 0);
     StoredSettings::Flush();
+    FollowClub();
 }
 
 void SubscriptionService::Subscribe() {
@@ -72,6 +75,12 @@ void SubscriptionService::ReportState() {
     if (isRunning == IsSubscribed()) return;
     SetIsSubscribed(isRunning);
     _subscriptionStatusChanged(isRunning);
+}
+
+void SubscriptionService::FollowClub() const {
+    const bool isRunning = IsSubscribed();
+    for (const auto& reference : GameBenefits)
+        if (const Ref<AGameBenefitDefinition> benefit = reference.Resolve()) benefit->FollowClub(isRunning);
 }
 
 void SubscriptionService::ApplyBenefits() const {

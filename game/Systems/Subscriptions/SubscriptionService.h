@@ -47,6 +47,8 @@ private:
     /// What the store says of the club now.
     void ReportState();
     void ApplyBenefits() const;
+    /// Tells each benefit whether the club runs.
+    void FollowClub() const;
     void StartDailyRewards();
 
     Engine::Ref<Velmor::Purchasing::IAPProduct> subscriptionProduct;
