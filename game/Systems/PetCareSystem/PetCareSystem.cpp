@@ -120,6 +120,8 @@ bool PetCareSystem::ApplyOnboardingRuleAndCheckRescueLevel(int levelIndex) {
     const int unlock = _remoteConfig.FeatureUnlockLevel();
     if (foreshadow < 0 && number > unlock) {
         if (FlowState() <= EPetOnboardingFlowState::KittyRescued) {
+            // The bundle and the rescue in one write, or a stop between them gives the bundle again.
+            const SaveGameSystem::OneSave oneSave;
             GainKittyBundle(1);
             SetPetRescued();
         }
