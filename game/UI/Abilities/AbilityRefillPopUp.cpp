@@ -1,4 +1,4 @@
-#include "game/Systems/AbilitiesSystem/UI/AbilityRefillPopUp.h"
+#include "game/UI/Abilities/AbilityRefillPopUp.h"
 
 #include "engine/Core/Log.h"
 #include "engine/Scene/Entity.h"
@@ -12,9 +12,9 @@
 #include "game/Systems/AbilitiesSystem/API/AbilitySystem.h"
 #include "game/Systems/AbilitiesSystem/AbilityBehaviours/RocketAbilityBehaviour.h"
 #include "game/Systems/AbilitiesSystem/AbilityBehaviours/ShieldAbilityBehaviour.h"
-#include "game/Systems/AbilitiesSystem/UI/IAPRefillPanelItem.h"
 #include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 #include "game/Systems/Rewards/RewardDefinitions.h"
+#include "game/UI/Abilities/IAPRefillPanelItem.h"
 
 namespace Ostrand::Abilities {
 

@@ -1,4 +1,4 @@
-#include "game/Systems/AbilitiesSystem/UI/AbilityCollectedPanel.h"
+#include "game/UI/Abilities/AbilityCollectedPanel.h"
 
 #include "engine/Scene/Entity.h"
 

@@ -1,4 +1,4 @@
-#include "game/Systems/AbilitiesSystem/UI/IAPRefillPanelItem.h"
+#include "game/UI/Abilities/IAPRefillPanelItem.h"
 
 #include "engine/Core/Log.h"
 #include "framework/Purchasing/IAPCurrencyFormatter.h"

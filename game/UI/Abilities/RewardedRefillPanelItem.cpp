@@ -1,4 +1,4 @@
-#include "game/Systems/AbilitiesSystem/UI/RewardedRefillPanelItem.h"
+#include "game/UI/Abilities/RewardedRefillPanelItem.h"
 
 #include "game/Ads/AdsHelper.h"
 #include "game/Systems/AbilitiesSystem/API/AbilitySystemEvents.h"

@@ -3,8 +3,8 @@
 #include "engine/Core/Async/Routine.h"
 #include "engine/Ui/Graphics/UiParticles.h"
 #include "engine/Ui/Text/Label.h"
-#include "game/Systems/AbilitiesSystem/UI/AbilityButtonView.h"
-#include "game/Systems/AbilitiesSystem/UI/AbilityCollectedPanel.h"
+#include "game/UI/Abilities/AbilityButtonView.h"
+#include "game/UI/Abilities/AbilityCollectedPanel.h"
 
 namespace Ostrand::Abilities {
 

@@ -1,4 +1,4 @@
-#include "game/Systems/AbilitiesSystem/UI/AbilitiesViewController.h"
+#include "game/UI/Abilities/AbilitiesViewController.h"
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Async/Wait.h"

@@ -1,10 +1,10 @@
-#include "game/Systems/AbilitiesSystem/UI/AbilityButtonView.h"
+#include "game/UI/Abilities/AbilityButtonView.h"
 
 #include "engine/Core/Log.h"
 #include "engine/Scene/Entity.h"
 #include "game/Core/Events/LevelEvents.h"
-#include "game/Systems/AbilitiesSystem/UI/AbilitiesViewController.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
+#include "game/UI/Abilities/AbilitiesViewController.h"
 #include "sdk/AppServices/VelmorFirebaseManager.h"
 
 namespace Ostrand::Abilities {
