@@ -3,8 +3,8 @@
 #include "engine/Animation/Tween.h"
 #include "game/Core/Levels/ILevelController.h"
 #include "game/Core/Progress/ProgressProviders.h"
+#include "game/Game/Objects/ChallengeLevels/ReviveObjectState/CLObjState_Cat.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelRemoteConfigParameter.h"
-#include "game/Systems/ChallengeLevelsSystem/InGame/ReviveObjectState/CLObjState_Cat.h"
 
 namespace Ostrand::ChallengeLevels {
 

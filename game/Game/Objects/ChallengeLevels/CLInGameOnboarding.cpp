@@ -1,4 +1,4 @@
-#include "game/Systems/ChallengeLevelsSystem/InGame/CLInGameOnboarding.h"
+#include "game/Game/Objects/ChallengeLevels/CLInGameOnboarding.h"
 
 #include "engine/Scene/Entity.h"
 #include "game/Game/Onboarding/InWorldUI_Item.h"

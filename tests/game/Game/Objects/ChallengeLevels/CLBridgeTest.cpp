@@ -1,8 +1,8 @@
-#include "game/Systems/ChallengeLevelsSystem/InGame/CLBridge.h"
+#include "game/Game/Objects/ChallengeLevels/CLBridge.h"
 
 #include "engine/Physics/CapsuleCollider.h"
+#include "game/Game/Objects/ChallengeLevels/CLRoom.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
-#include "game/Systems/ChallengeLevelsSystem/InGame/CLRoom.h"
 #include "tests/game/Game/Objects/LevelTest.h"
 
 namespace Ostrand::ChallengeLevels {

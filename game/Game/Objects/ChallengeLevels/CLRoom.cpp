@@ -1,12 +1,12 @@
-#include "game/Systems/ChallengeLevelsSystem/InGame/CLRoom.h"
+#include "game/Game/Objects/ChallengeLevels/CLRoom.h"
 
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/RigidBody.h"
 #include "engine/Scene/Entity.h"
 #include "engine/Scene/Transform.h"
+#include "game/Game/Objects/ChallengeLevels/CLBridge.h"
 #include "game/Game/Objects/Player/VisionTarget.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
-#include "game/Systems/ChallengeLevelsSystem/InGame/CLBridge.h"
 
 namespace Ostrand::ChallengeLevels {
 

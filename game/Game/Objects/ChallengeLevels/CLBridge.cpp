@@ -1,12 +1,12 @@
-#include "game/Systems/ChallengeLevelsSystem/InGame/CLBridge.h"
+#include "game/Game/Objects/ChallengeLevels/CLBridge.h"
 
 #include "engine/Core/Async/Wait.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Scene/Entity.h"
 #include "engine/Scene/Transform.h"
 #include "framework/Audio/AudioManager.h"
+#include "game/Game/Objects/ChallengeLevels/CLRoom.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
-#include "game/Systems/ChallengeLevelsSystem/InGame/CLRoom.h"
 
 namespace Ostrand::ChallengeLevels {
 
