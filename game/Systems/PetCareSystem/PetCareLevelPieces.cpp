@@ -23,7 +23,6 @@ using Velmor::Systems::SystemProvider;
 ENGINE_TYPE(PetFoodBagPlaceHolder, Component);
 ENGINE_TYPE(PetFoodBag, Component);
 ENGINE_TYPE(PetBagPlusOne, Component);
-ENGINE_TYPE(PetFoodBagUI, Component);
 ENGINE_TYPE(PetRescueLevelLogic, Component);
 ENGINE_TYPE(PetTrappedLevelLogic, Component);
 ENGINE_TYPE(PetCage, Component);
@@ -77,18 +76,6 @@ void PetFoodBag::Disappear() {
 
 void PetBagPlusOne::OnFirstFrame() {
     Tween::Timer(*this, 1.5f).OnComplete(this, [this] { GetEntity().Destroy(); });
-}
-
-void PetFoodBagUI::Describe(TypeBuilder<PetFoodBagUI>& type) {
-    type.Field("_txtNum", &PetFoodBagUI::_txtNum);
-}
-
-void PetFoodBagUI::UpdateNum() {
-    if (const Ref<PetCareSystem> system = PetCareSystem::Find()) SetNum(system->CurrentFoodBagCount());
-}
-
-void PetFoodBagUI::SetNum(int count) {
-    if (_txtNum) _txtNum->SetText(std::to_string(count));
 }
 
 // --- The rescue level.

@@ -3,7 +3,6 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Render/Effects/ParticleSystem.h"
 #include "engine/Scene/Layer.h"
-#include "engine/Ui/Text/Label.h"
 #include "framework/Audio/AudioDefinitions.h"
 
 namespace Ostrand::PetCare {
@@ -46,20 +45,6 @@ public:
 
 private:
     void OnFirstFrame() override;
-};
-
-/// The number of food bags held.
-class PetFoodBagUI final : public Engine::Component {
-public:
-    static void Describe(Engine::TypeBuilder<PetFoodBagUI>& type);
-
-    void UpdateNum();
-    void SetNum(int count);
-
-private:
-    void OnEnable() override { UpdateNum(); }
-
-    Engine::Ref<Engine::Label> _txtNum;
 };
 
 /// Shows its part of the level only while the level is the kitten's rescue level.

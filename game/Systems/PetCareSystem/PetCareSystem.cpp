@@ -285,6 +285,16 @@ bool PetCareSystem::ShouldShowFeedButtonNotifier() const {
            GetCurrentAvatarState() < EPetState::VeryHappy;
 }
 
+std::vector<bool> PetCareSystem::DirtPilesShown(float dirtiness, size_t count) {
+    std::vector<bool> shown(count, false);
+    for (size_t i = 0; i < count; ++i) {
+        dirtiness -= 1.0f / static_cast<float>(count);
+        if (dirtiness <= 0) break;
+        shown[i] = true;
+    }
+    return shown;
+}
+
 std::string PetCareSystem::GetPetName() const {
     return SaveGameSystem::Data().kittyName;
 }

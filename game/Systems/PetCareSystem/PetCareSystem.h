@@ -86,6 +86,8 @@ public:
     bool ShouldShowFeedButtonNotifier() const;
     std::string GetPetName() const;
     float GetPetDirtinessValue() const { return _database.DirtynessValue; }
+    /// Which of `count` dirt piles show on the kitten at `dirtiness`, in the room and on the screens alike.
+    static std::vector<bool> DirtPilesShown(float dirtiness, size_t count);
 
     bool IsActive() const { return _isActive; }
     bool IsShowingFeedingTutorial() const { return _isShowingFeedingTutorial; }

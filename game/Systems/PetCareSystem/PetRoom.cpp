@@ -183,16 +183,6 @@ std::string_view RoomPetParent::GetKittyStateAnimTrigger(EPetState state) {
     throw std::out_of_range("kittyState");
 }
 
-std::vector<bool> RoomPetParent::DirtPilesShown(float dirtiness, size_t count) {
-    std::vector<bool> shown(count, false);
-    for (size_t i = 0; i < count; ++i) {
-        dirtiness -= 1.0f / static_cast<float>(count);
-        if (dirtiness <= 0) break;
-        shown[i] = true;
-    }
-    return shown;
-}
-
 void RoomPetParent::OnEnable() {
     PetCareEvents::OnPetStateChange.SubscribeWhileEnabled(this, &RoomPetParent::UpdatePetAnimation);
     PetCareEvents::OnPlayTimeButtonPress.SubscribeWhileEnabled(this, [this] {
@@ -275,7 +265,7 @@ void RoomPetParent::HandleOnPlayEnd() {
 
 void RoomPetParent::HandleDirtynessChanged(float value, float) {
     if (stankParticleSystem) stankParticleSystem->SetActive(value > 0.95f);
-    const std::vector<bool> shown = DirtPilesShown(value, dirtParents.size());
+    const std::vector<bool> shown = PetCareSystem::DirtPilesShown(value, dirtParents.size());
     for (size_t i = 0; i < shown.size(); ++i) {
         if (dirtParents[i]) dirtParents[i]->SetActive(shown[i]);
         if (i < dirtSpots.size() && dirtSpots[i]) dirtSpots[i]->SetActive(shown[i]);

@@ -74,8 +74,6 @@ public:
 
     /// The trigger of a state.
     static std::string_view GetKittyStateAnimTrigger(EPetState state);
-    /// Which of `count` dirt piles show at `dirtiness`.
-    static std::vector<bool> DirtPilesShown(float dirtiness, size_t count);
 
     /// Called by the animation when a meal has been eaten.
     void FeedingAnimEnd();

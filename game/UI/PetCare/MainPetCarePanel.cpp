@@ -12,12 +12,12 @@
 #include "game/Core/Signals/ScreenSignals.h"
 #include "game/Generated/Tracking/EventIds.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
-#include "game/Systems/PetCareSystem/PetCareLevelPieces.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/UI/PetCare/CareActionButtons.h"
 #include "game/UI/PetCare/PetCareOffers.h"
 #include "game/UI/PetCare/PetFeedingEffects.h"
+#include "game/UI/PetCare/PetFoodBagUI.h"
 #include "game/UI/PetCare/Wardrobe/WardrobeScreens.h"
 
 #include <cmath>

@@ -4,7 +4,6 @@
 #include "framework/Systems/SystemProvider.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
-#include "game/Systems/PetCareSystem/PetRoom.h"
 
 namespace Ostrand::PetCare {
 
@@ -72,7 +71,7 @@ void PetAvatar::SetBodyAndCage() {
 void PetAvatar::HandleDirtValueChanged(float value, float) {
     const Ref<PetAvatarHelper> helper = PetAvatarHelper::Instance();
     if (!helper) return;
-    const std::vector<bool> shown = RoomPetParent::DirtPilesShown(value, helper->dirtObjects.size());
+    const std::vector<bool> shown = PetCareSystem::DirtPilesShown(value, helper->dirtObjects.size());
     for (size_t i = 0; i < shown.size(); ++i)
         if (helper->dirtObjects[i]) helper->dirtObjects[i]->SetActive(shown[i]);
 }

@@ -32,7 +32,7 @@ TEST(PetDirtTest, PilesShowOneStepBehindTheDirt) {
     for (const Case& c : {Case{3, 0.5f, {true, false, false}}, Case{3, 1, {true, true, false}},
                           Case{4, 1, {true, true, true, false}}, Case{5, 1, {true, true, true, true, true}},
                           Case{5, 0.55f, {true, true, false, false, false}}, Case{3, 0, {false, false, false}}}) {
-        EXPECT_EQ(RoomPetParent::DirtPilesShown(c.dirtiness, c.piles), c.shown) << c.piles << " at " << c.dirtiness;
+        EXPECT_EQ(PetCareSystem::DirtPilesShown(c.dirtiness, c.piles), c.shown) << c.piles << " at " << c.dirtiness;
     }
 }
 
