@@ -15,7 +15,8 @@
 #include "game/Systems/CustomizationSystem/CustomizationSystem.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
-#include "game/UI/ChallengeLevels/ChallengeLevelScreens.h"
+#include "game/UI/ChallengeLevels/ChallengeLevelFailPanel.h"
+#include "game/UI/ChallengeLevels/ChallengeLevelsView.h"
 #include "tests/app/GameTest.h"
 
 #include <functional>

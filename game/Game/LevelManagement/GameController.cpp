@@ -38,7 +38,7 @@
 #include "game/Systems/PetCareSystem/PetCareLevelPieces.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
-#include "game/UI/ChallengeLevels/ChallengeLevelScreens.h"
+#include "game/UI/ChallengeLevels/ChallengeLevelsView.h"
 #include "game/UI/Hud/HUDView.h"
 #include "game/UI/Hud/PreGameView.h"
 #include "game/UI/LevelEnd/LevelFailPanel.h"

@@ -1,0 +1,31 @@
+#include "game/UI/ChallengeLevels/ChallengeLevelsView.h"
+
+#include "framework/Core/Database/DatabaseProvider.h"
+#include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
+
+namespace Ostrand::ChallengeLevels {
+
+using namespace Engine;
+
+ENGINE_TYPE(ChallengeLevelsView, Component);
+
+void ChallengeLevelsView::Describe(TypeBuilder<ChallengeLevelsView>& type) {
+    type.Field("uiGroup_Library", &ChallengeLevelsView::uiGroup_Library)
+        .Field("uiGroupLevelSuccessPanel", &ChallengeLevelsView::uiGroupLevelSuccessPanel)
+        .Field("uiGroupFailPanel", &ChallengeLevelsView::uiGroupFailPanel)
+        .Field("uiGroup_Foreshadow", &ChallengeLevelsView::uiGroup_Foreshadow)
+        .Field("uiGroup_PlayChallengeLevel", &ChallengeLevelsView::uiGroup_PlayChallengeLevel)
+        .Field("uiGroup_RewardUnlocked", &ChallengeLevelsView::uiGroup_RewardUnlocked)
+        .Field("quitPopUp", &ChallengeLevelsView::quitPopUp);
+}
+
+void ChallengeLevelsView::OnCreate() {
+    _db = Velmor::Core::DatabaseProvider::Get<ChallengeLevelsDB>();
+    ChallengeLevelEvents::OnZoneUnlockedWithRV.Subscribe(this, &ChallengeLevelsView::UnlockNewZoneWithIndex);
+}
+
+void ChallengeLevelsView::UnlockNewZoneWithIndex(int index) {
+    if (_db) _db->UnlockZone(index);
+}
+
+}
