@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Entity.h"
 #include "engine/Ui/Controls/Button.h"
 #include "engine/Ui/Controls/Toggle.h"
 #include "engine/Ui/Text/Label.h"
@@ -17,11 +18,17 @@ private:
     void HandleSound(bool isOn);
     void HandleHaptic(bool isOn);
     void HandleClose();
+    /// Each switch has a look for on and one for off, such as a speaker that is struck through.
+    void ShowSwitchLooks() const;
 
     Engine::Ref<Engine::Button> _btnClose;
     Engine::Ref<Engine::Label> _version;
     Engine::Ref<Engine::Toggle> _soundToggle;
     Engine::Ref<Engine::Toggle> _hapticToggle;
+    Engine::Ref<Engine::Entity> soundToggleOffButton;
+    Engine::Ref<Engine::Entity> soundToggleOnButton;
+    Engine::Ref<Engine::Entity> hapticToggleOffButton;
+    Engine::Ref<Engine::Entity> hapticToggleOnButton;
 };
 
 }
