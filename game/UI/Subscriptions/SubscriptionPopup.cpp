@@ -1,6 +1,5 @@
 #include "game/UI/Subscriptions/SubscriptionPopup.h"
 
-#include "framework/Purchasing/IAPCurrencyFormatter.h"
 #include "game/Systems/Subscriptions/SubscriptionService.h"
 
 namespace Ostrand::Subscriptions {
@@ -12,8 +11,6 @@ ENGINE_TYPE(SubscriptionPopup, Velmor::Core::SingletonBehaviour<SubscriptionPopu
 void SubscriptionPopup::Describe(TypeBuilder<SubscriptionPopup>& type) {
     type.Field("popupView", &SubscriptionPopup::popupView)
         .Field("successPurchase", &SubscriptionPopup::successPurchase)
-        .Field("priceText", &SubscriptionPopup::priceText)
-        .Field("priceKey", &SubscriptionPopup::priceKey)
         .Method("OpenPopup", &SubscriptionPopup::OpenPopup)
         .Method("OnSubscribeClicked", &SubscriptionPopup::OnSubscribeClicked);
 }
@@ -28,16 +25,7 @@ void SubscriptionPopup::OnCreate() {
 }
 
 void SubscriptionPopup::OpenPopup() {
-    ShowPrice();
     popupView->SetActive(true);
-}
-
-void SubscriptionPopup::ShowPrice() const {
-    const Ref<SubscriptionService> club = SubscriptionService::Instance();
-    if (!club) return;
-    const std::string price =
-        Velmor::Purchasing::IAPCurrencyFormatter::GetLocalizedProductPrice(club->SubscriptionProduct());
-    priceText->SetKey(priceKey, {{"price", price}});
 }
 
 void SubscriptionPopup::OnSubscribeClicked() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Ui/Text/Label.h"
+#include "engine/Scene/Entity.h"
 #include "framework/Core/Providers/SingletonBehaviour.h"
 
 namespace Ostrand::Subscriptions {
@@ -15,14 +15,10 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFirstFrame() override { ShowPrice(); }
-    void ShowPrice() const;
     void OnStatusChanged(bool isSubscribed);
 
     Engine::Ref<Engine::Entity> popupView;
     Engine::Ref<Engine::Entity> successPurchase;
-    Engine::Ref<Engine::Label> priceText;
-    Engine::LocalizedString priceKey;
 };
 
 }
