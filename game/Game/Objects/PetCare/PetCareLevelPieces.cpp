@@ -1,4 +1,4 @@
-#include "game/Systems/PetCareSystem/PetCareLevelPieces.h"
+#include "game/Game/Objects/PetCare/PetCareLevelPieces.h"
 
 #include "engine/Animation/Tween.h"
 #include "engine/Core/Math/Bounds.h"

@@ -1,4 +1,4 @@
-#include "game/Systems/PetCareSystem/PetRoom.h"
+#include "game/Game/Objects/PetCare/PetRoom.h"
 
 #include "engine/Core/Math/Random.h"
 #include "engine/Core/Time/Time.h"
