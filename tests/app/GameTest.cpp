@@ -6,7 +6,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Purchasing/IIAPSystem.h"
 #include "game/Game/LevelManagement/GameController.h"
-#include "game/UI/Subscriptions/SubscriptionSelectionController.h"
+#include "game/Systems/Subscriptions/SubscriptionService.h"
 
 namespace Mirrowen {
 
@@ -19,7 +19,7 @@ GameTest::GameTest() : options(Options()) {
     options.utcStart = DateTime(2026, 6, 15, 12, 0, 0, EDateTimeKind::Utc);
     DataFolder::Open(folder / "data");
     // The club's adoption would stand over every level from the second on: these players have met it.
-    StoredSettings::SetInt(Ostrand::Subscriptions::SubscriptionSelectionController::AdoptedKey, 1);
+    StoredSettings::SetInt(Ostrand::Subscriptions::SubscriptionService::AdoptedKey, 1);
 }
 
 void GameTest::Launch() {

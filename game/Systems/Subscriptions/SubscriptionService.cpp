@@ -5,6 +5,7 @@
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "game/Systems/Subscriptions/SubscriptionEvents.h"
 
 namespace Ostrand::Subscriptions {
 
@@ -37,6 +38,20 @@ void SubscriptionService::OnCreate() {
     if (!IsSubscribed()) return;
     FollowClub();
     StartDailyRewards();
+}
+
+bool SubscriptionService::IsCatAdopted() {
+    return StoredSettings::GetInt(AdoptedKey) == 1;
+}
+
+int SubscriptionService::AdoptedCatIndex() {
+    return StoredSettings::GetInt(AdoptedCatIndexKey, -1);
+}
+
+void SubscriptionService::AdoptCat(int catIndex) {
+    StoredSettings::SetInt(AdoptedCatIndexKey, catIndex);
+    SubscriptionEvents::OnCatAdopted({catIndex, {}});
+    StoredSettings::SetInt(AdoptedKey, 1);
 }
 
 bool SubscriptionService::IsSubscribed() const {

@@ -25,6 +25,8 @@ class SubscriptionService final : public Velmor::Core::SingletonBehaviour<Subscr
                                   public ISubscriptionService {
 public:
     static constexpr std::string_view IsSubscribedKey = "IsSubscribed";
+    static constexpr std::string_view AdoptedKey = "Adopted";
+    static constexpr std::string_view AdoptedCatIndexKey = "AdoptedCatIndex";
 
     static void Describe(Engine::TypeBuilder<SubscriptionService>& type);
 
@@ -33,6 +35,13 @@ public:
     const Velmor::Purchasing::IAPProduct& SubscriptionProduct() const { return *subscriptionProduct; }
     Engine::Event<bool>& SubscriptionStatusChanged() override { return _subscriptionStatusChanged; }
     void Subscribe() override;
+
+    /// Whether the club's companion cat has been adopted, in this run or an earlier one.
+    static bool IsCatAdopted();
+    /// -1 before any cat is adopted.
+    static int AdoptedCatIndex();
+    /// Keeps the chosen cat for good, and tells the companion.
+    static void AdoptCat(int catIndex);
 
     /// The day's rewards, while the club runs and they wait.
     bool CanClaimDailyRewards() const;

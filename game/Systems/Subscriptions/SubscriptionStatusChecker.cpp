@@ -6,7 +6,6 @@
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Systems/Subscriptions/SubscriptionEvents.h"
 #include "game/Systems/Subscriptions/SubscriptionService.h"
-#include "game/UI/Subscriptions/SubscriptionSelectionController.h"
 #include "sdk/UI/BannerWhiteSpaceHandler.h"
 #include "sdk/VelmorSDK.h"
 
@@ -33,7 +32,7 @@ void SubscriptionStatusChecker::OnFirstFrame() {
 void SubscriptionStatusChecker::TryOpenSubscriptionPopup(int levelIndex) {
     const int unlockLevel = subscriptionConfigParameter.UnlockLevel;
     if (unlockLevel == -1 || unlockLevel > levelIndex + 1 || wasShown) return;
-    if (SubscriptionSelectionController::IsPersistentAdopted()) return;
+    if (SubscriptionService::IsCatAdopted()) return;
     const Ref<SubscriptionService> club = SubscriptionService::Instance();
     if (club && club->IsSubscribed()) return SetInGameVisible(true);
 

@@ -1,7 +1,6 @@
 #include "game/UI/Subscriptions/SubscriptionSelectionController.h"
 
 #include "engine/Content/SceneLoader.h"
-#include "engine/Core/Storage/StoredSettings.h"
 #include "game/Ads/AdsHelper.h"
 
 namespace Ostrand::Subscriptions {
@@ -16,14 +15,6 @@ void SubscriptionSelectionController::Describe(TypeBuilder<SubscriptionSelection
         .Method("Decline", &SubscriptionSelectionController::Decline);
 }
 
-bool SubscriptionSelectionController::IsPersistentAdopted() {
-    return StoredSettings::GetInt(AdoptedKey) == 1;
-}
-
-int SubscriptionSelectionController::PersistentCatIndex() {
-    return StoredSettings::GetInt(AdoptedCatIndexKey, -1);
-}
-
 void SubscriptionSelectionController::OnFirstFrame() {
     SubscriptionEvents::OnCatSelected.Subscribe(this,
                                                 [this](CatSelectionData data) { _catIndex = data.CatSelectedIndex; });
@@ -31,9 +22,7 @@ void SubscriptionSelectionController::OnFirstFrame() {
 }
 
 void SubscriptionSelectionController::AdoptCat() {
-    StoredSettings::SetInt(AdoptedCatIndexKey, _catIndex);
-    SubscriptionEvents::OnCatAdopted({_catIndex, {}});
-    StoredSettings::SetInt(AdoptedKey, 1);
+    SubscriptionService::AdoptCat(_catIndex);
     Close();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Systems/Subscriptions/SubscriptionEvents.h"
+#include "game/Systems/Subscriptions/SubscriptionService.h"
 
 namespace Ostrand::Subscriptions {
 
@@ -8,14 +9,11 @@ namespace Ostrand::Subscriptions {
 /// Declining closes it the same way with no cat adopted, so it opens again in a later run of the game.
 class SubscriptionSelectionController final : public Engine::Component {
 public:
-    static constexpr std::string_view AdoptedKey = "Adopted";
-    static constexpr std::string_view AdoptedCatIndexKey = "AdoptedCatIndex";
-
     static void Describe(Engine::TypeBuilder<SubscriptionSelectionController>& type);
 
-    static bool IsPersistentAdopted();
+    static bool IsPersistentAdopted() { return SubscriptionService::IsCatAdopted(); }
     /// -1 before any cat is adopted.
-    static int PersistentCatIndex();
+    static int PersistentCatIndex() { return SubscriptionService::AdoptedCatIndex(); }
 
     void AdoptCat();
     void Decline();

@@ -13,7 +13,7 @@
 #include "game/Systems/SaveGameSystem/Persistent.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/Systems/Subscriptions/SubscriptionRemoteConfigParameter.h"
-#include "game/UI/Subscriptions/SubscriptionSelectionController.h"
+#include "game/Systems/Subscriptions/SubscriptionService.h"
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/Targets.h"
@@ -195,7 +195,7 @@ const StepWord LevelWord("level SCENE", [](Arguments& arguments) -> Step {
             StoredSettings::SetInt("MaxUnlockedLevelIndex", index);
             // Nor is the club's adoption offered again: it shows once, at its level.
             if (index + 1 >= Ostrand::Subscriptions::SubscriptionRemoteConfigParameter::DefaultUnlockLevel)
-                StoredSettings::SetInt(Ostrand::Subscriptions::SubscriptionSelectionController::AdoptedKey, 1);
+                StoredSettings::SetInt(Ostrand::Subscriptions::SubscriptionService::AdoptedKey, 1);
             // A player who has come this far was offered the first challenges on the way, and is not asked again.
             if (index + 1 < ChallengeLevelConfigData::DefaultFeatureEnableLevel) return;
             SaveFileData data = SaveGameSystem::GetReadOnlyData();

@@ -82,9 +82,9 @@ TEST_F(SubscriptionClubTest, TheAdoptionOpensOnceARunAtItsLevelAndNeverForAMembe
     Scenes::FindByName("Checker")->Destroy();
     Spawn("{name: Checker, SubscriptionStatusChecker: {}}");
     StepFrames();
-    StoredSettings::SetInt(SubscriptionSelectionController::AdoptedKey, 1);
+    StoredSettings::SetInt(SubscriptionService::AdoptedKey, 1);
     EXPECT_FALSE(opens(3)) << "a cat is adopted already";
-    StoredSettings::SetInt(SubscriptionSelectionController::AdoptedKey, 0);
+    StoredSettings::SetInt(SubscriptionService::AdoptedKey, 0);
     store->isRunning = true;
     StoredSettings::SetInt(SubscriptionService::IsSubscribedKey, 1);
     EXPECT_FALSE(opens(3)) << "a member";
@@ -150,7 +150,7 @@ TEST_F(SubscriptionClubTest, AdoptingWithoutATapAdoptsTheCatShownChosenAndTheSce
     auto& controller = *Scenes::Find<SubscriptionSelectionController>();
     controller.AdoptCat();
     controller.AdoptCat();
-    EXPECT_EQ(StoredSettings::GetInt(SubscriptionSelectionController::AdoptedCatIndexKey), 0);
+    EXPECT_EQ(StoredSettings::GetInt(SubscriptionService::AdoptedCatIndexKey), 0);
     EXPECT_EQ(companion.WornIndex(), 0);
     StepFrames(2);
     EXPECT_FALSE(Scenes::Named("Adoption"));
