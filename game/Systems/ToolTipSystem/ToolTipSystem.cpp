@@ -2,7 +2,7 @@
 
 #include "engine/Render/Screen.h"
 #include "framework/UI/UIUtility.h"
-#include "game/UI/Shell/BottomSafeAreas.h"
+#include "game/Ads/SafeAreaHelper.h"
 
 namespace Ostrand::ToolTipSystem {
 

@@ -17,18 +17,6 @@ ENGINE_TYPE(AlignViewWithBottomSafeArea, ABottomSafeArea);
 ENGINE_TYPE(NavBarSafeArea, ABottomSafeArea);
 ENGINE_TYPE(UnsafeAreaWithAdBanner, Velmor::UI::UnsafeArea);
 
-Rect SafeAreaHelper::SafeAreaAboveBanner(const Rect& safeArea, Ref<Canvas> canvas) {
-    const float banner = Core::AdBannerProvider::Instance().ProvidedValue()->GetBannerHeight(canvas);
-    const bool isNoAdsUnlocked = Core::NoAdsProvider::Instance().ProvidedValue()->IsNoAdsUnlocked();
-    return Velmor::UI::SafeAreaUtility::ModifySafeAreaWithAdBanner(safeArea, isNoAdsUnlocked,
-                                                                   banner * canvas->ScaleFactor());
-}
-
-float SafeAreaHelper::GetBottomSafeAreaOffset(bool isNavBarActive, Ref<Canvas> currentCanvas) {
-    return SafeAreaAboveBanner(Screen::SafeArea(), currentCanvas).y / currentCanvas->ScaleFactor() +
-           (isNavBarActive ? NavBarHeight : 0);
-}
-
 void ABottomSafeArea::Describe(TypeBuilder<ABottomSafeArea>& type) {
     type.Field("isNavBarVisible", &ABottomSafeArea::isNavBarVisible);
 }

@@ -1,19 +1,9 @@
 #pragma once
 
 #include "framework/UI/SafeArea/SafeArea.h"
+#include "game/Ads/SafeAreaHelper.h"
 
 namespace Ostrand::UI {
-
-namespace SafeAreaHelper {
-
-inline constexpr float NavBarHeight = 244;
-
-/// The screen's safe area above the banner, in pixels.
-Engine::Rect SafeAreaAboveBanner(const Engine::Rect& safeArea, Engine::Ref<Engine::Canvas> canvas);
-/// What the banner or the system, and the nav bar, take at the bottom, in units of the canvas.
-float GetBottomSafeAreaOffset(bool isNavBarActive, Engine::Ref<Engine::Canvas> currentCanvas);
-
-}
 
 /// Keeps its rectangle clear of the bottom of the screen, as the banner comes and goes.
 class ABottomSafeArea : public Engine::Component {
