@@ -9,7 +9,7 @@ class UiRect;
 
 }
 
-namespace Ostrand::UI {
+namespace Ostrand::Game {
 
 /// Shows the floating joystick while a finger holds it: a ring about its anchor and a knob under the finger, kept
 /// within the ring as the joystick keeps the finger's offset.

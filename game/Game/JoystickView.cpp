@@ -1,4 +1,4 @@
-#include "game/UI/Hud/JoystickView.h"
+#include "game/Game/JoystickView.h"
 
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/UiRect.h"
@@ -6,7 +6,7 @@
 #include "game/Game/Objects/Player/PlayerMovementController.h"
 #include "game/Game/TouchManager.h"
 
-namespace Ostrand::UI {
+namespace Ostrand::Game {
 
 using namespace Engine;
 
@@ -20,8 +20,8 @@ void JoystickView::Describe(TypeBuilder<JoystickView>& type) {
 }
 
 void JoystickView::OnLateFrame() {
-    const Ref<Game::Player> cat = Game::Player::Instance();
-    const Ref<Game::TouchManager> touches = Game::TouchManager::Instance();
+    const Ref<Player> cat = Player::Instance();
+    const Ref<TouchManager> touches = TouchManager::Instance();
     const bool isHeld =
         cat && touches && cat->PlayerMovement().IsMovementValidPointerDown() && cat->PlayerMovement().IsAnyTouchDown();
     canvasGroup->SetShown(isHeld);
