@@ -18,6 +18,10 @@ public:
     static Provider MainLevelsProgressProvider() { return slots->main; }
     static Provider ChallengeLevelsProgressProvider() { return slots->challenge; }
     static ELevelType CurrentLevelType() { return slots->levelType; }
+    /// Whether the challenge levels are the kind being played.
+    static bool IsPlayingChallengeLevels() {
+        return slots->challenge && slots->current.Get() == slots->challenge.Get();
+    }
 
     static void SetCurrentProgressProvider(Provider provider) { slots->current = provider; }
     static void SetMainLevelsProgressProvider(Provider provider) { slots->main = provider; }

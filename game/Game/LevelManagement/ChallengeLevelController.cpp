@@ -85,7 +85,7 @@ int ChallengeLevelController::GetZoneUnlockLevel(int defaultUnlockLevel) const {
 }
 
 void ChallengeLevelController::StartIt() {
-    if (std::exchange(*isActive, true)) return;
+    if (ChallengeLevelsDB::MarkStarted()) return;
     if (!_view) Log::Error("ChallengeLevelsUIManager not found in the scene.");
     _db = Velmor::Core::DatabaseProvider::Get<ChallengeLevelsDB>();
     AddEventHandlers();
@@ -113,6 +113,7 @@ void ChallengeLevelController::AddEventHandlers() {
     ChallengeLevelEvents::OnLevelLoadRequested.Subscribe(this, &ChallengeLevelController::HandleOnLevelLoadRequest);
     ChallengeLevelEvents::OnEarlyAccessRequested.Subscribe(this, &ChallengeLevelController::OnEarlyAccessRequested);
     ChallengeLevelEvents::OnShowLibrary.Subscribe(this, &ChallengeLevelController::ShowLibraryUI);
+    ChallengeLevelEvents::OnShowForeshadow.Subscribe(this, &ChallengeLevelController::ShowForeshadowUI);
     ChallengeLevelEvents::OnZoneUnlockedWithRV.Subscribe(this, &ChallengeLevelController::ZoneUnlockedWithRv);
     ChallengeLevelEvents::OnBackButtonClick.Subscribe(this, &ChallengeLevelController::HandleBackButtonClick);
     ChallengeLevelEvents::OnQuitButtonClicked.Subscribe(this, &ChallengeLevelController::HandleQuitButtonClick);

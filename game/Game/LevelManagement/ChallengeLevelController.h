@@ -37,8 +37,6 @@ public:
     ChallengeLevelController(GameController& gameController, ChallengeLevels::ChallengeLevelsView* view);
     ~ChallengeLevelController() override;
 
-    /// True once challenges have started, for the rest of the run.
-    static bool IsActive() { return *isActive; }
     /// Only the first call does anything.
     void StartIt();
 
@@ -96,9 +94,7 @@ public:
     void SetAndShowChallengeLevelsLibraryUI();
     void ShowLibraryUI() { SetAndShowChallengeLevelsLibraryUI(); }
     /// The home screen's challenge button, while challenges are open.
-    void LibraryHudButtonClicked() { SetAndShowChallengeLevelsLibraryUI(); }
     void ShowForeshadowUI();
-    void ShowLibraryUIForeshadow() { ShowForeshadowUI(); }
     void ShowReviveUI();
     void ShowPlayUIIfAvailable();
 
@@ -152,8 +148,6 @@ private:
     Engine::Ref<ChallengeLevels::CLRewardBaseDataSO> _unlockedReward;
     /// The one fail panel that a loss has scheduled.
     Engine::Tween _pendingFailPanel;
-
-    static inline Engine::Global<bool> isActive;
 };
 
 }

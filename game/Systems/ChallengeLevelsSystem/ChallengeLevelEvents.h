@@ -28,6 +28,8 @@ struct ChallengeLevelEvents {
     static inline Engine::GlobalEvent<> OnEarlyAccessRequested;
     static inline Engine::GlobalEvent<int /*zoneIndex*/> OnZoneUnlockedWithRV;
     static inline Engine::GlobalEvent<> OnShowLibrary;
+    /// The locked challenge button's teaser of the library.
+    static inline Engine::GlobalEvent<> OnShowForeshadow;
     static inline Engine::GlobalEvent<> OnNewZoneUnlockedPopupDismissed;
     static inline Engine::GlobalEvent<int /*zoneIndex*/> OnZoneRated;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/Core/Objects/Global.h"
 #include "framework/Core/Database/DatabaseProvider.h"
 #include "game/Systems/ChallengeLevelsSystem/CLZoneLiveData.h"
 #include "game/Systems/ChallengeLevelsSystem/RewardSystem/CLRewardData.h"
 
 #include <optional>
+#include <utility>
 
 namespace Ostrand::ChallengeLevels {
 
@@ -102,6 +104,11 @@ public:
     Engine::Ref<CLRewardBaseDataSO> GrantZoneRewardIfEarned(int zone);
     static bool IsZoneRewardGranted(int zone);
 
+    /// True once challenges have started, for the rest of the run.
+    static bool IsStarted() { return *isStarted; }
+    /// Whether they had already started.
+    static bool MarkStarted() { return std::exchange(*isStarted, true); }
+
     /// The smallest number ending in 5 above `n`, for `n` of 0 or more.
     static int NextHigherNumberEndingWith5(int n);
 
@@ -109,6 +116,8 @@ private:
     Engine::Ref<CLZoneBaseDataCollectionSO> _zoneBaseDataCollection;
     Engine::Ref<CLRewardBaseDataCollectionSO> _rewardsBaseDataCollection;
     std::vector<CLZoneData> _zones;
+
+    static inline Engine::Global<bool> isStarted;
 };
 
 /// Keeps the zones that the player rated. It never asks for a rating itself.

@@ -6,8 +6,6 @@
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
-#include "game/Game/LevelManagement/ChallengeLevelController.h"
-#include "game/Game/LevelManagement/GameController.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelRemoteConfigParameter.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelsDB.h"
@@ -21,21 +19,9 @@ namespace Ostrand::ChallengeLevels {
 using namespace Engine;
 using Core::LevelEvents;
 using Core::SaveGameSystem;
-using Game::ChallengeLevelController;
-using Game::GameController;
 
 ENGINE_TYPE(CLMenuButton, Component);
 ENGINE_TYPE(ChallengeHomeScreenButton, Component);
-
-namespace {
-
-/// The challenge controller, once challenges have started; null before, or when they are switched off.
-ChallengeLevelController* ActiveChallenges() {
-    const Ref<GameController> game = GameController::Instance();
-    return game && ChallengeLevelController::IsActive() ? game->GetChallengeLevelController() : nullptr;
-}
-
-}
 
 void CLMenuButton::Describe(TypeBuilder<CLMenuButton>& type) {
     type.Field("exclamationMark", &CLMenuButton::exclamationMark)
@@ -91,11 +77,10 @@ void ChallengeHomeScreenButton::OnCreate() {
 }
 
 void ChallengeHomeScreenButton::Refresh() {
-    const ChallengeLevelController* challenges = ActiveChallenges();
-    const Ref<GameController> game = GameController::Instance();
     const bool isNavBarShown = Velmor::Systems::SystemProvider::Get<NavBar::NavBarSystem>()->IsEnabled();
     menuButton->DisableUnExclamationMark();
-    if (!challenges || isNavBarShown || game->IsChallengeLevelController()) return menuButton->DisableButtons();
+    if (!ChallengeLevelsDB::IsStarted() || isNavBarShown || Core::ProgressProviderUtility::IsPlayingChallengeLevels())
+        return menuButton->DisableButtons();
 
     const Ref<ChallengeLevelsDB> db = Velmor::Core::DatabaseProvider::Get<ChallengeLevelsDB>();
     const auto& zones = db->GetZones();
@@ -118,11 +103,11 @@ void ChallengeHomeScreenButton::Refresh() {
 }
 
 void ChallengeHomeScreenButton::OpenLibrary() {
-    if (ChallengeLevelController* challenges = ActiveChallenges()) challenges->LibraryHudButtonClicked();
+    ChallengeLevelEvents::OnShowLibrary();
 }
 
 void ChallengeHomeScreenButton::ShowTeaser() {
-    if (ChallengeLevelController* challenges = ActiveChallenges()) challenges->ShowLibraryUIForeshadow();
+    ChallengeLevelEvents::OnShowForeshadow();
 }
 
 }

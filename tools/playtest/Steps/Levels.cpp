@@ -10,6 +10,7 @@
 #include "game/Game/Objects/Player/Player.h"
 #include "game/Game/Objects/Player/PlayerMovementController.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
+#include "game/Systems/ChallengeLevelsSystem/ChallengeLevelsDB.h"
 #include "game/Systems/SaveGameSystem/Persistent.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/Systems/Subscriptions/SubscriptionRemoteConfigParameter.h"
@@ -24,6 +25,7 @@ namespace Playtest {
 using namespace Engine;
 using Ostrand::ChallengeLevels::ChallengeLevelConfigData;
 using Ostrand::ChallengeLevels::ChallengeLevelEvents;
+using Ostrand::ChallengeLevels::ChallengeLevelsDB;
 using Ostrand::Core::SaveFileData;
 using Ostrand::Core::SaveGameSystem;
 using Ostrand::Game::ChallengeLevelController;
@@ -176,7 +178,7 @@ Step StartChallenge(std::pair<int, int> challenge) {
         game.Start();
         const auto isReady = [] {
             const Ref<GameController> controller = GameController::Instance();
-            return ChallengeLevelController::IsActive() && controller && controller->IsNormalLevelController() &&
+            return ChallengeLevelsDB::IsStarted() && controller && controller->IsNormalLevelController() &&
                    !controller->LevelManager().IsLevelLoadingOrUnloading() && IsLevelRunning();
         };
         if (!game.WaitUntil(LevelStartSeconds, isReady))
