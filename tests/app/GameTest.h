@@ -2,20 +2,10 @@
 
 #include "engine/App/Application.h"
 #include "framework/Systems/SystemProvider.h"
-#include "game/Core/Progress/ProgressProviders.h"
+#include "tests/Support/AtLevel.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Mirrowen {
-
-/// Stands in for the progress of a player.
-struct AtLevel final : Engine::Object, Ostrand::Core::ILevelProgressProvider {
-    int CurrentLevel() const override { return level; }
-    int CurrentLevelIndex() const override { return level - 1; }
-    int CurrentProgression() const override { return level; }
-    int CurrentProgressionIndex() const override { return level - 1; }
-
-    int level = 1;
-};
 
 /// The whole game as it ships, on a fixed clock and a new data folder, for what a script cannot reach. Stored settings
 /// and `LocalSettings` may be changed before it starts, and `WriteContent` hides files of the game's content.

@@ -210,6 +210,8 @@ void LevelController::SetCurrentLevelFinishedSuccessfully() {
     GameController& game = *_gameControllerInstance;
     if (const Ref<PetCare::PetCareSystem> pets = game.ActivePetCareSystem();
         pets && game.IsKittyRescuedInCurrentLevel()) {
+        // The rescue and its coins reach the file together.
+        const SaveGameSystem::OneSave oneSave;
         pets->SetPetRescued();
         game.SetIsCurrentLevelTheKittyRescueLevel(false);
         game.ShowKittyRescuedUI();

@@ -148,7 +148,7 @@ void PetBrushingManager::CompleteBrushing() {
     const float start = database.HappinessValue;
     const float delay = _petCareSystem.BrushingData().delayAfterCompletion;
     PetCareEvents::OnBrushComplete(PettingResult{start, start + gain, delay});
-    database.SetHappinessValueWithoutEvent(start + gain, true);
+    _petCareSystem.SetHappinessValueWithoutEvent(start + gain, true);
     RealTimer(*this, delay).OnComplete(this, &PetBrushingManager::ResetBrushingState);
 }
 

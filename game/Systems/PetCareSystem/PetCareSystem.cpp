@@ -4,6 +4,7 @@
 #include "engine/Core/Time/WallClock.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Notifiers/NotifierController.h"
+#include "framework/Rewards/RewardInstance.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Events/UIEvents.h"
@@ -227,6 +228,8 @@ void PetCareSystem::CloseHudPanel(Core::ELevelType, Core::ELevelFailReason, int)
 }
 
 void PetCareSystem::ShowPetRescuedPanel() {
+    if (const Ref<Economy::EconomySystem> economy = SystemProvider::Get<Economy::EconomySystem>())
+        Velmor::Rewards::RewardInstance(economy->GetLevelEndReward()).ProcessReward();
     if (_uiManager) _uiManager->ShowKittyRescuedUI();
 }
 
@@ -263,11 +266,28 @@ void PetCareSystem::ForceFinishOnboarding_Feeding() {
     _database.SetOnboardingFlowState(EPetOnboardingFlowState::FeedingTutorialDone, true);
 }
 
+void PetCareSystem::CompletePettingOnboarding() {
+    SaveGameSystem::Data().isKittyPettingOnboardingComplete = true;
+    SaveGameSystem::Save();
+}
+
+void PetCareSystem::CompleteCustomizationOnboarding() {
+    SaveGameSystem::Data().isCustomizationOnboardingComplete = true;
+    SaveGameSystem::Save();
+}
+
 // --- The kitten's state.
 
 void PetCareSystem::SetPetState(EPetState state) {
     _currentPetState = state;
     PetCareEvents::OnPetStateChange(state);
+}
+
+void PetCareSystem::SetHappinessValueWithoutEvent(float value, bool saveToDisk) {
+    Core::SaveFileData& data = SaveGameSystem::Data();
+    if (value >= FullHappiness && data.firstKittyHappinessMaxedLevel == -1)
+        data.firstKittyHappinessMaxedLevel = Core::ProgressProviderUtility::MainLevelIndex();
+    _database.SetHappinessValueWithoutEvent(value, saveToDisk);
 }
 
 void PetCareSystem::SetPetDirty(float value) {
@@ -297,6 +317,13 @@ std::vector<bool> PetCareSystem::DirtPilesShown(float dirtiness, size_t count) {
 
 std::string PetCareSystem::GetPetName() const {
     return SaveGameSystem::Data().kittyName;
+}
+
+void PetCareSystem::SetPetName(const std::string& name) {
+    Core::SaveFileData& data = SaveGameSystem::Data();
+    data.kittyName = name;
+    data.isKittyNamingOnboardingShown = true;
+    SaveGameSystem::Save();
 }
 
 // --- The clock.
@@ -364,6 +391,8 @@ void PetCareSystem::HandleFeedingPanelShow() {
 }
 
 void PetCareSystem::HandlePlayTimeButtonPress() {
+    SaveGameSystem::Data().isPlaytimeOnboardingComplete = true;
+    SaveGameSystem::Save();
     if (FlowState() == EPetOnboardingFlowState::FeedingTutorialDone && _currentPetState != EPetState::Playing)
         SetPetState(EPetState::Playing);
 }

@@ -29,6 +29,8 @@ public:
     static constexpr std::string_view PettingOnboardingNotifierId = "PettingNotifier";
     static constexpr std::string_view FeedingNotifierId = "FeedingNotifier";
     static constexpr float CheckInterval = 10;
+    /// The happiness from which the kitten counts as full.
+    static constexpr float FullHappiness = 0.995f;
 
     explicit PetCareSystem(const PetCareSystemConfig& config);
 
@@ -60,6 +62,7 @@ public:
 
     void OpenHudPanel();
     void CloseHudPanel(Core::ELevelType, Core::ELevelFailReason, int);
+    /// Pays the rescue's coins, a won level's reward, and shows the rescued kitten.
     void ShowPetRescuedPanel();
     void ShowTrappedPetPanel(bool firstTime);
     void OpenFeedingPanel();
@@ -67,14 +70,18 @@ public:
     void StartFeedingButtonOnboarding();
     void DisableFeedingOnboardingUI();
     void ForceFinishOnboarding_Feeding();
+    /// The first petting, which its hint led to, is done.
+    void CompletePettingOnboarding();
+    /// The wardrobe's button has been pressed, so its badge goes.
+    void CompleteCustomizationOnboarding();
 
     void SetPetState(EPetState state);
     void UpdatePetState() { SetPetState(MoodOf(HappinessValue())); }
     EPetState GetAvatarStateFromRatio(float ratio) const { return _database.GetAvatarStateFromRatio(ratio); }
     EPetState GetCurrentAvatarState() const { return MoodOf(HappinessValue()); }
-    void SetHappinessValueWithoutEvent(float value, bool saveToDisk) {
-        _database.SetHappinessValueWithoutEvent(value, saveToDisk);
-    }
+    /// What care gives. The first time it fills the kitten, the level is kept with it, from which food bags come at
+    /// their interval.
+    void SetHappinessValueWithoutEvent(float value, bool saveToDisk);
     void SetPetDirty(float value);
     void SetPetFullyDirty() { _database.SetDirtynessValue(1, true); }
     void SetPetSad() { _database.SetHappinessValue(0, true); }
@@ -85,6 +92,8 @@ public:
     }
     bool ShouldShowFeedButtonNotifier() const;
     std::string GetPetName() const;
+    /// Keeps the name, and that the kitten has been named.
+    void SetPetName(const std::string& name);
     float GetPetDirtinessValue() const { return _database.DirtynessValue; }
     /// Which of `count` dirt piles show on the kitten at `dirtiness`, in the room and on the screens alike.
     static std::vector<bool> DirtPilesShown(float dirtiness, size_t count);

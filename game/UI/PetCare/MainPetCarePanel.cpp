@@ -8,7 +8,6 @@
 #include "framework/Tracking/Track.h"
 #include "game/Ads/AdsHelper.h"
 #include "game/Core/Events/UIEvents.h"
-#include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Core/Signals/ScreenSignals.h"
 #include "game/Generated/Tracking/EventIds.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
@@ -226,8 +225,8 @@ void MainPetCarePanel::SetFeedButtons() {
     const PetCareSystem& system = System();
     const float happiness = system.HappinessValue();
     const int bags = system.CurrentFoodBagCount();
-    const bool isRewarded = bags == 0 && (happiness < FullHappiness || _isPettingTutorialInProgress);
-    _btnFeed->SetInteractable(happiness < FullHappiness && bags > 0);
+    const bool isRewarded = bags == 0 && (happiness < PetCareSystem::FullHappiness || _isPettingTutorialInProgress);
+    _btnFeed->SetInteractable(happiness < PetCareSystem::FullHappiness && bags > 0);
     careActionButtonsController->FeedButtonRewarded().GetEntity().SetActive(isRewarded);
     _btnFeed->GetEntity().SetActive(!isRewarded);
     // The first meal is the one way on from its lesson, when there is a bag for it.
@@ -291,8 +290,7 @@ void MainPetCarePanel::SetPettingHint(bool isShown) {
 void MainPetCarePanel::EndPettingHint() {
     if (!std::exchange(_isPettingTutorialInProgress, false)) return;
     SetPettingHint(false);
-    SaveGameSystem::Data().isKittyPettingOnboardingComplete = true;
-    SaveGameSystem::Save();
+    System().CompletePettingOnboarding();
     SetFeedButtons();
 }
 
@@ -334,14 +332,11 @@ void MainPetCarePanel::HandleBrush() {
 void MainPetCarePanel::HandlePlay() {
     PetCareSystem& system = System();
     if (system.CurrentLaserCount() == 0) return HandleConsumableEmpty(Consumable::Laser);
-    Core::SaveFileData& data = SaveGameSystem::Data();
-    if (!data.isPlaytimeOnboardingComplete) ShowPanelPart(playTimeTutorial, true);
+    if (!SaveGameSystem::Data().isPlaytimeOnboardingComplete) ShowPanelPart(playTimeTutorial, true);
     _isPlaying = true;
     PetCareEvents::OnPlayTimeButtonPress();
     DisablePetCareActions();
     SetPettingHint(false);
-    data.isPlaytimeOnboardingComplete = true;
-    SaveGameSystem::Save();
 }
 
 void MainPetCarePanel::HandleCustomize() {
@@ -508,14 +503,7 @@ Routine MainPetCarePanel::UpdateHappinessBarContinuous(float initial, float fina
         SetBar(initial + (finalClamped - initial) * Math::Clamp01(elapsed / timeToFill));
         co_await NextFrame();
     }
-    if (final >= FullHappiness) {
-        Core::SaveFileData& data = SaveGameSystem::Data();
-        if (data.firstKittyHappinessMaxedLevel == -1) {
-            data.firstKittyHappinessMaxedLevel = Core::ProgressProviderUtility::MainLevelIndex();
-            SaveGameSystem::Save();
-        }
-        PetCareEvents::OnKittyHappinessFull();
-    }
+    if (final >= PetCareSystem::FullHappiness) PetCareEvents::OnKittyHappinessFull();
     SetBar(finalClamped);
     _isPettingCompletionInProgress = false;
 }

@@ -26,7 +26,6 @@ class MainPetCarePanel final : public UI::UIGroup {
 public:
     static void Describe(Engine::TypeBuilder<MainPetCarePanel>& type);
 
-    static constexpr float FullHappiness = 0.995f;
     static constexpr int RewardedFoodBagCount = 5;
 
     void Show() override;

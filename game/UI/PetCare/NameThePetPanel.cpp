@@ -176,10 +176,7 @@ void NameThePetPanel::SetKittyNameAndClosePanel() {
     _savedKittyName = name;
     _isNamingOnboardingShown = true;
     ShowSavedName();
-    Core::SaveFileData& data = SaveGameSystem::Data();
-    data.kittyName = name;
-    data.isKittyNamingOnboardingShown = true;
-    SaveGameSystem::Save();
+    if (const Ref<PetCareSystem> pets = PetCareSystem::Find()) pets->SetPetName(name);
     if (announcementText) {
         announcementText->SetText(announcement.Get({{"name", name}}));
         announcementText->GetEntity().SetActive(true);

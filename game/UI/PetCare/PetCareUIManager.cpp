@@ -5,7 +5,6 @@
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Onboarding/IOnboardingView.h"
-#include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
 #include "game/UI/Onboarding/OnboardingWithHole.h"
@@ -29,8 +28,7 @@ void PetCareUIManager::Describe(TypeBuilder<PetCareUIManager>& type) {
         .Field("uiPageIntroductionPanel", &PetCareUIManager::uiPageIntroductionPanel)
         .Field("uiPage_Feeding", &PetCareUIManager::uiPage_Feeding)
         .Field("uiPage_Ingame", &PetCareUIManager::uiPage_Ingame)
-        .Field("uiPage_Customization", &PetCareUIManager::uiPage_Customization)
-        .Field("coinRewardDefinition", &PetCareUIManager::coinRewardDefinition);
+        .Field("uiPage_Customization", &PetCareUIManager::uiPage_Customization);
 }
 
 PetCareSystem& PetCareUIManager::System() const {
@@ -91,7 +89,6 @@ void PetCareUIManager::StartOnboarding_Feeding_MainMenuButton() {
 }
 
 void PetCareUIManager::ShowKittyRescuedUI() {
-    GainCoinRewards();
     uiPagePetRescuedPanel->Show();
 }
 
@@ -141,13 +138,6 @@ void PetCareUIManager::DisableFeeding() {
 
 void PetCareUIManager::UpdateNewKittyRescueLeveText() {
     uiPage_Main->UpdateUnlockTipText();
-}
-
-void PetCareUIManager::GainCoinRewards() {
-    const Ref<Economy::EconomySystem> economy = SystemProvider::Get<Economy::EconomySystem>();
-    if (!economy) return;
-    const int amount = economy->GetLevelEndReward().amount;
-    if (const auto reward = coinRewardDefinition.Resolve()) reward->ProcessReward(amount);
 }
 
 void PetCareUIManager::HandleCatMadeTheFirstMove(int) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "framework/Core/Definitions/DefinitionRef.h"
 #include "framework/Core/Providers/SingletonBehaviour.h"
-#include "framework/Rewards/ARewardDefinition.h"
 #include "game/Systems/PetCareSystem/PetCareTypes.h"
 
 namespace Ostrand::UI {
@@ -55,7 +53,6 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void GainCoinRewards();
     void HandleCatMadeTheFirstMove(int levelNumber);
     PetCareSystem& System() const;
 
@@ -67,7 +64,6 @@ private:
     Engine::Ref<MainPetCarePanel> uiPage_Feeding;
     Engine::Ref<PetCareInGameButton> uiPage_Ingame;
     Engine::Ref<PetCareCustomizationPanel> uiPage_Customization;
-    Velmor::Core::DefinitionRef<Velmor::Rewards::ARewardDefinition> coinRewardDefinition;
 };
 
 }

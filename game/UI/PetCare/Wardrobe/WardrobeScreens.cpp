@@ -401,8 +401,7 @@ void PetCareCustomizeButtonView::OnFirstFrame() {
     ApplyBadge();
     if (customizeButton)
         customizeButton->OnClick.Subscribe(this, [this] {
-            Core::SaveGameSystem::Data().isCustomizationOnboardingComplete = true;
-            Core::SaveGameSystem::Save();
+            SystemProvider::Get<PetCareSystem>()->CompleteCustomizationOnboarding();
             ApplyBadge();
         });
     PetCareEvents::OnCustomizationPanelOpen.Subscribe(this, [this] { GetEntity().SetActive(false); });

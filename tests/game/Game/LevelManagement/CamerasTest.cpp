@@ -8,6 +8,7 @@
 #include "game/Game/LevelManagement/Cameras/LevelCameras.h"
 #include "game/Game/Objects/Player/VisionTarget.h"
 #include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
+#include "tests/Support/AtLevel.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Ostrand::Game {
@@ -17,19 +18,11 @@ using Core::EQueueType;
 
 namespace {
 
-struct AtLevel final : Object, Core::ILevelProgressProvider {
-    int CurrentLevel() const override { return level; }
-    int CurrentLevelIndex() const override { return level - 1; }
-    int CurrentProgression() const override { return level; }
-    int CurrentProgressionIndex() const override { return level - 1; }
-
-    int level = 4;
-};
-
 /// A level's cameras, with a tour of 0.5 s there and 1 s each way, and the input switches written down.
 class ForeshadowTest : public EngineTest {
 protected:
     ForeshadowTest() {
+        progress.level = 4;
         Core::ProgressProviderUtility::SetMainLevelsProgressProvider(progress);
         queues = Velmor::Systems::SystemProvider::Bind(std::make_unique<Core::ActionQueueSystem>());
         queues->SubscribeToQueueFinished(EQueueType::LevelStart, this, [this] { journal += "done "; });
@@ -58,7 +51,7 @@ protected:
     bool ShowsTour() const { return tour->Find("Look/View")->IsActiveSelf(); }
     bool ShowsDefault() const { return level->Find("Default")->IsActiveSelf(); }
 
-    AtLevel progress;
+    Mirrowen::AtLevel progress;
     Ref<Core::ActionQueueSystem> queues;
     Ref<Entity> level;
     Ref<Entity> tour;

@@ -7,9 +7,12 @@
 #include "framework/Core/Signals/API/ISignalListener.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Systems/SystemProvider.h"
+#include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Systems/CustomizationSystem/CustomizationSystem.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
+#include "game/Systems/SaveGameSystem/Persistent.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+#include "tests/Support/AtLevel.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Ostrand::PetCare {
@@ -38,6 +41,7 @@ protected:
         WallClock::Set(DateTime(2026, 6, 15, 12, 0, 0, EDateTimeKind::Utc), TimeSpan::FromHours(2));
         DataFolder::Open(folder / std::to_string(++_opened));
         Core::SaveGameSystemModule().Activate();
+        Core::ProgressProviderUtility::SetMainLevelsProgressProvider(&at);
         Velmor::Systems::SystemProvider::Bind(std::make_unique<Customization::CustomizationSystem>(
             Content::Load<Customization::CustomizationSystemConfig>("Configs/PetCare/Customization")));
     }
@@ -52,6 +56,8 @@ protected:
         system->StartIt();
         return *system;
     }
+    /// What the file holds.
+    static SaveFileData Saved() { return Core::Persistent::LoadFile(DataFolder::Path() / "Persistent/data.bin"); }
     static void SetRemote(std::string_view json) { PetCareRemoteConfigParameter().SetValue(std::string(json)); }
     /// A kitten past its lesson, with this happiness and dirt, stamped now.
     PetCareSystem& StartCaredFor(float happiness, float dirtiness, int bags = 0) {
@@ -65,6 +71,7 @@ protected:
     }
 
     Ref<PetCareSystem> system;
+    Mirrowen::AtLevel at;
 
 private:
     int _opened = 0;
@@ -229,6 +236,38 @@ TEST_F(PetCareSystemTest, FoodBagsComeOnEveryIntervalFromTheLevelWhereHappinessF
     SaveGameSystem::Data().firstKittyHappinessMaxedLevel = 20;
     for (const auto [level, spawns] : {std::pair(21, false), {23, true}, {24, false}, {26, true}, {17, true}})
         EXPECT_EQ(system->ShouldSpawnCatFoodInCurrentLevel(level), spawns) << level;
+}
+
+TEST_F(PetCareSystemTest, TheFirstCareThatFillsTheKittenKeepsItsLevelWithNoPageToShowIt) {
+    at.level = 21;
+    StartCaredFor(0.3f, 0, 1);
+    PetCareEvents::OnFeedingButtonPress(false);
+    EXPECT_EQ(Saved().firstKittyHappinessMaxedLevel, -1) << "a meal that leaves it short";
+    Reopen();
+
+    at.level = 21;
+    StartCaredFor(0.9f, 0, 5);
+    PetCareEvents::OnFeedingButtonPress(false);
+    EXPECT_EQ(Saved().firstKittyHappinessMaxedLevel, 20) << "the index, as the meal starts";
+    StepSeconds(4);
+    at.level = 25;
+    system->SetHappinessValueWithoutEvent(1, true);
+    EXPECT_EQ(Saved().firstKittyHappinessMaxedLevel, 20) << "only the first";
+}
+
+TEST_F(PetCareSystemTest, TheLessonsAndTheNameAreKeptByTheFeature) {
+    StartCaredFor(0.5f, 0);
+    system->GainKittyLaserWithoutCollecting(1);
+    PetCareEvents::OnPlayTimeButtonPress();
+    system->CompletePettingOnboarding();
+    system->CompleteCustomizationOnboarding();
+    system->SetPetName("Mochi");
+    const SaveFileData data = Saved();
+    EXPECT_TRUE(data.isPlaytimeOnboardingComplete);
+    EXPECT_TRUE(data.isKittyPettingOnboardingComplete);
+    EXPECT_TRUE(data.isCustomizationOnboardingComplete);
+    EXPECT_EQ(data.kittyName, "Mochi");
+    EXPECT_TRUE(data.isKittyNamingOnboardingShown);
 }
 
 // --- The activities.
