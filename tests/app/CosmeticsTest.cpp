@@ -27,6 +27,14 @@ protected:
         SkinProgressEvents::OnProgressChange.Subscribe(this, [this](ProgressBarDelta step) { steps.push_back(step); });
     }
 
+    /// Five skins, of which B, D and E are eligible for the box: A comes only in a bundle and C with an event.
+    void WriteFiveSkins() {
+        WriteContent("Databases/CosmeticSystemData.yaml", R"(
+            type: CosmeticSystemData
+            skins: [{name: A, isBundleOnly: true}, {name: B}, {name: C, eventDefinition: 7}, {name: D}, {name: E}]
+            trails: [{name: T}]
+        )");
+    }
     static CosmeticsSystem& Closet() { return System<CosmeticsSystem>(); }
     static SkinProgressionSystem& Bar() { return *SkinProgressionSystem::Instance(); }
     static SaveFileData& Save() { return SaveGameSystem::Data(); }
@@ -65,11 +73,7 @@ TEST_F(CosmeticsTest, FourWinsLeadToTheNextLockedSkinWhichAnAdvertUnlocksUnselec
 }
 
 TEST_F(CosmeticsTest, TheBoxCountsOnlyEligibleSkinsAndNeverTestsTheOneItHolds) {
-    WriteContent("Databases/CosmeticSystemData.yaml", R"(
-        type: CosmeticSystemData
-        skins: [{name: A, isBundleOnly: true}, {name: B}, {name: C, eventDefinition: 7}, {name: D}, {name: E}]
-        trails: [{name: T}]
-    )");
+    WriteFiveSkins();
     Begin();
     const std::string selected = Save().SelectedSkinId;
     for (int win = 0; win < 4; ++win) Bar().AddProgress();
@@ -84,6 +88,21 @@ TEST_F(CosmeticsTest, TheBoxCountsOnlyEligibleSkinsAndNeverTestsTheOneItHolds) {
     Bar().AddProgress();
     EXPECT_TRUE(isOutOfContent);
     EXPECT_EQ(Save().UnlockProgress, 0);
+}
+
+TEST_F(CosmeticsTest, TheClosetsBoxMovesOnToTheNextLockedSkinAndKeepsItOrStaysWhenNoneIsLeft) {
+    WriteFiveSkins();
+    Begin();
+    const SkinRef next = Bar().SelectNextUnlock();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->Name(), "D");
+    Quit();
+    Start();
+    EXPECT_EQ(Save().NextUnlockIndex, 1);
+
+    Save().UnlockedSkins = {"B", "E"};
+    EXPECT_FALSE(Bar().SelectNextUnlock());
+    EXPECT_EQ(Save().NextUnlockIndex, 1);
 }
 
 TEST_F(CosmeticsTest, AnUnusableBoxSettingFallsBackToFourWins) {

@@ -52,6 +52,14 @@ SkinRef SkinProgressionSystem::TryGetNextSkinToUnlock() const {
     return skin;
 }
 
+SkinRef SkinProgressionSystem::SelectNextUnlock() {
+    const int index = GetNextUnlockIndex();
+    if (index < 0) return {};
+    SaveGameSystem::Data().NextUnlockIndex = index;
+    SaveGameSystem::Save();
+    return NextUnlock();
+}
+
 void SkinProgressionSystem::AddProgress() {
     const ExperienceReworkConfigData gates = ExperienceReworkRemoteConfigParameter::QuestReworkConfig();
     const int unlockIndex = GetNextUnlockIndex();

@@ -40,6 +40,8 @@ public:
     int GetNextUnlockIndex() const;
     /// Empty, with an error line, when there is none.
     SkinRef TryGetNextSkinToUnlock() const;
+    /// Moves the box on to the next locked skin, round the list, and saves; that skin, or empty when none is left.
+    SkinRef SelectNextUnlock();
 
     /// After a won level.
     void AddProgress();

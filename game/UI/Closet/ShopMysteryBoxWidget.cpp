@@ -2,7 +2,6 @@
 
 #include "game/Core/Events/SkinProgressEvents.h"
 #include "game/Systems/CosmeticsSystem/SkinProgressionSystem.h"
-#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/UI/RewardPanel/RewardPanel.h"
 
 namespace Ostrand::UI {
@@ -38,12 +37,9 @@ void ShopMysteryBoxWidget::HandleMysteryBoxDisable() {
 
 void ShopMysteryBoxWidget::HandleOpenButtonClick() {
     const Ref<SkinProgressionSystem> progression = SkinProgressionSystem::Instance();
-    const int index = progression ? progression->GetNextUnlockIndex() : -1;
-    if (index < 0) return;
-    Core::SaveGameSystem::Data().NextUnlockIndex = index;
-    Core::SaveGameSystem::Save();
-    _skinToUnlock = progression->NextUnlock();
-    progression->TryUnlockWithRv();
+    if (!progression) return;
+    _skinToUnlock = progression->SelectNextUnlock();
+    if (_skinToUnlock) progression->TryUnlockWithRv();
 }
 
 void ShopMysteryBoxWidget::HandleSkinUnlock() {
