@@ -75,6 +75,12 @@ bool ChristmasController::IsEarlyAccessActive() const {
     return _systemData && _systemData->IsTimeEarlyAccess() && !SaveGameSystem::Data().isChristmasEarlyAccessUnlocked;
 }
 
+void ChristmasController::UnlockEarlyAccess() {
+    SaveGameSystem::Data().isChristmasEarlyAccessUnlocked = true;
+    SaveGameSystem::Save();
+    ChristmasEvents::OnEarlyAccessUnlock();
+}
+
 ESystemState ChristmasController::GetCurrentState() const {
     return _systemData ? _systemData->CurrentSystemState() : ESystemState::Ended;
 }

@@ -27,6 +27,8 @@ public:
     bool IsChristmasEventActive() const;
     /// Before the start, while the early access has not been bought.
     bool IsEarlyAccessActive() const;
+    /// Keeps that the early access has been bought, and opens the event.
+    static void UnlockEarlyAccess();
     ESystemState GetCurrentState() const;
     Engine::TimeSpan GetRemainingTime() const;
     Engine::TimeSpan GetEarlyAccessRemainingTime() const;

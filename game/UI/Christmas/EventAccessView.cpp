@@ -2,7 +2,6 @@
 
 #include "engine/Core/Async/Wait.h"
 #include "game/Ads/AdsHelper.h"
-#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/UI/Christmas/EventCountdown.h"
 
 namespace Ostrand::UI {
@@ -45,11 +44,8 @@ void EarlyAccessView::Hide() {
 }
 
 void EarlyAccessView::OnUnlockButtonClicked() {
-    Ads::AdsHelper::ShowRewardedVideo(this, Ads::AdsHelper::AdPlacement_ChristmasEarlyAccessUnlock, [] {
-        Core::SaveGameSystem::Data().isChristmasEarlyAccessUnlocked = true;
-        Core::SaveGameSystem::Save();
-        ChristmasEvents::OnEarlyAccessUnlock();
-    });
+    Ads::AdsHelper::ShowRewardedVideo(this, Ads::AdsHelper::AdPlacement_ChristmasEarlyAccessUnlock,
+                                      &ChristmasController::UnlockEarlyAccess);
 }
 
 void EventIntroView::Describe(TypeBuilder<EventIntroView>& type) {

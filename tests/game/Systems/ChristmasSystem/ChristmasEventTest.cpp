@@ -12,6 +12,7 @@
 #include "framework/Core/Database/DatabaseModule.h"
 #include "framework/Core/Definitions/DefinitionModule.h"
 #include "game/Cheats/ChristmasCheatExtension.h"
+#include "game/Systems/SaveGameSystem/Persistent.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "tests/Support/EngineTest.h"
 
@@ -253,10 +254,10 @@ TEST_F(ChristmasEventTest, BeforeTheStartTheEventIsInEarlyAccessUntilItIsBought)
     EXPECT_EQ(controller.GetCurrentState(), ESystemState::EarlyAccess);
     EXPECT_NEAR(controller.GetEarlyAccessRemainingTime().TotalHours(), 60, 0.01);
 
-    SaveGameSystem::Data().isChristmasEarlyAccessUnlocked = true;
-    ChristmasEvents::OnEarlyAccessUnlock();
+    ChristmasController::UnlockEarlyAccess();
     EXPECT_FALSE(controller.IsEarlyAccessActive());
     EXPECT_EQ(controller.GetCurrentState(), ESystemState::Started);
+    EXPECT_TRUE(Core::Persistent::LoadFile(folder.Path() / "Persistent/data.bin").isChristmasEarlyAccessUnlocked);
 }
 
 TEST_F(ChristmasEventTest, TheConsoleCollectsOrnamentsOnceEachOrTwiceWhileTheBoosterRuns) {
