@@ -22,6 +22,7 @@
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelsDB.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
+#include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/UI/ChallengeLevels/CL_UIGroup_Library.h"
@@ -380,9 +381,11 @@ void ChallengeLevelController::SetCurrentLevelFinishedSuccessfully() {
 
 void ChallengeLevelController::DoLevelSuccessOperations() {
     {
-        // The win and the zone's reward that it completes reach the file together.
+        // The win, its coins and the zone's reward that it completes reach the file together.
         const SaveGameSystem::OneSave oneSave;
         _db->SetLevelSucceeded(_currentZoneIndex, _currentLevelIndex, 0);
+        if (const Ref<Economy::EconomySystem> economy = SystemProvider::Get<Economy::EconomySystem>())
+            economy->GrantChallengeLevelEndReward();
         _unlockedReward = _db->GrantZoneRewardIfEarned(_currentZoneIndex);
     }
     if (_currentLevelIndex < _db->GetNumOfLevelInZone(_currentZoneIndex) - 1) {

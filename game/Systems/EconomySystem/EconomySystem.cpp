@@ -1,5 +1,6 @@
 #include "game/Systems/EconomySystem/EconomySystem.h"
 
+#include "framework/Rewards/RewardInstance.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
@@ -40,6 +41,10 @@ EconomySystem::RewardAmount EconomySystem::GetLevelEndReward() const {
 
 EconomySystem::RewardAmount EconomySystem::GetChallengeLevelEndReward() const {
     return GetNewRewardAmount(_config->ConfigData().CoinRewardChallengeLevel);
+}
+
+void EconomySystem::GrantChallengeLevelEndReward() {
+    if (IsFeatureEnabled()) Velmor::Rewards::RewardInstance(GetChallengeLevelEndReward()).ProcessReward();
 }
 
 EconomySystem::CurrencyAmount EconomySystem::GetMysteryBoxCost() const {

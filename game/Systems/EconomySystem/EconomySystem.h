@@ -36,6 +36,8 @@ public:
     RewardAmount GetLevelEndRewardRv() const { return Multiplied(GetLevelEndReward()); }
     RewardAmount GetChallengeLevelEndReward() const;
     RewardAmount GetChallengeLevelEndRewardRv() const { return Multiplied(GetChallengeLevelEndReward()); }
+    /// Pays a won challenge's coins, while the feature is on; the doubling advert pays them once more.
+    void GrantChallengeLevelEndReward();
 
     /// Discounted until the player has bought one with coins.
     CurrencyAmount GetMysteryBoxCost() const;

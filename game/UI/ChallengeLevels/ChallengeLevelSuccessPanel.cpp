@@ -28,7 +28,6 @@ constexpr const char* CoinSprite = "<sprite index=0>";
 
 void ChallengeLevelSuccessPanel::Describe(TypeBuilder<ChallengeLevelSuccessPanel>& type) {
     type.Base<UIGroup>()
-        .Field("coinRewardDefinition", &ChallengeLevelSuccessPanel::coinRewardDefinition)
         .Field("localizedGetText", &ChallengeLevelSuccessPanel::localizedGetText)
         .Field("claimButton", &ChallengeLevelSuccessPanel::claimButton)
         .Field("doubleCoinButton", &ChallengeLevelSuccessPanel::doubleCoinButton)
@@ -58,11 +57,6 @@ void ChallengeLevelSuccessPanel::OnEnable() {
     doubleCoinText->SetText(fmt::format("{}{}{}", localizedGetText.Get(), CoinSprite,
                                         _economySystem->GetChallengeLevelEndRewardRv().amount));
     gainedCoinText->SetText(fmt::format("{}{}", CoinSprite, amount));
-    GrantCoins(amount);
-}
-
-void ChallengeLevelSuccessPanel::GrantCoins(int amount) {
-    if (const auto reward = coinRewardDefinition.Resolve()) reward->ProcessReward(amount);
 }
 
 void ChallengeLevelSuccessPanel::HandleContinue() {
@@ -72,7 +66,7 @@ void ChallengeLevelSuccessPanel::HandleContinue() {
 
 void ChallengeLevelSuccessPanel::HandleDoubleCoins() {
     AdsHelper::ShowRewardedVideo(this, "double_coin_reward", [this] {
-        GrantCoins(_economySystem->GetChallengeLevelEndReward().amount);
+        _economySystem->GrantChallengeLevelEndReward();
         CloseNow();
     });
 }

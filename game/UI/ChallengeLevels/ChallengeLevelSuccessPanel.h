@@ -2,8 +2,6 @@
 
 #include "engine/Ui/Controls/Button.h"
 #include "engine/Ui/Text/Label.h"
-#include "framework/Core/Definitions/DefinitionRef.h"
-#include "framework/Rewards/ARewardDefinition.h"
 #include "game/UI/Base/UIGroup.h"
 
 namespace Ostrand::Economy {
@@ -25,11 +23,9 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void GrantCoins(int amount);
     void HandleContinue();
     void HandleDoubleCoins();
 
-    Velmor::Core::DefinitionRef<Velmor::Rewards::ARewardDefinition> coinRewardDefinition;
     Engine::LocalizedString localizedGetText;
     Engine::Ref<Engine::Button> claimButton;
     Engine::Ref<Engine::Button> doubleCoinButton;
