@@ -3,6 +3,7 @@
 #include "game/Game/Objects/Pickups/CatFood.h"
 
 #include "engine/Core/Async/Wait.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Systems/SystemProvider.h"
@@ -37,6 +38,15 @@ constexpr float CabinetScaleSeconds = 0.15f;
 constexpr float ReviveHoldSeconds = 1.5f;
 constexpr float EffectSeconds = 1;
 constexpr std::string_view WallLayer = "Wall";
+/// A wall that meets the cat's push more squarely than this stops it: a round body pressed at a corner stalls on it,
+/// where anything more aslant slides along by itself.
+constexpr float SquarePushCosine = 0.9f;
+/// How near ahead a wall stops the push: a step's travel and the contact's reach.
+constexpr float BlockedWithin = 0.1f;
+/// How far aside the cat looks for a way past a corner, in its radius: with a quarter of its width beside the corner
+/// it still slips by.
+constexpr float CornerSlipRadii = 1.5f;
+constexpr int CornerSlipSteps = 6;
 
 /// An effect that removes itself after a while, or with its scene.
 Entity& SpawnEffect(const Entity& effect, Vec3 position, Quat rotation, Ref<Entity> parent = {}) {
@@ -222,10 +232,38 @@ void Player::PlayAnim(EPlayerAnimationName name) {
 void Player::HandlePlayerMove(Vec2 normalizedAxis) {
     if (_isBusy) return;
     _currentTankRotationCap = _maxTankRotationCap * (_isShootingCannonActive ? glm::length(normalizedAxis) : 1.0f);
-    _rigid->AddForce(Vec3(normalizedAxis.x, 0, normalizedAxis.y) * _maxMoveSpeed, EForceMode::Impulse);
     const Vec3 facing(normalizedAxis.x, 0, normalizedAxis.y);
+    _rigid->AddForce(AroundCorner(facing) * _maxMoveSpeed, EForceMode::Impulse);
     if (glm::dot(facing, facing) >= 1e-10f) _targetLookRotation = Math::LookRotation(facing, Axis::Up);
     _isCatMovedByPlayerInLastUpdate = true;
+}
+
+// A wall met squarely ahead leaves the push as it is, unless a way on opens a little to one side: then the push goes
+// that way until the cat is clear of the corner, as a player who steers at a doorway expects.
+Vec3 Player::AroundCorner(Vec3 push) const {
+    const float length = glm::length(push);
+    if (length < 1e-5f || !_collider) return push;
+    const Vec3 ahead = push / length;
+    const CollisionShape body = _collider->Shape();
+    const float radius = _collider->Radius();
+    const LayerMask walls = LayerMask::Of({Layer::Named(WallLayer)});
+    const auto wallWithin = [&](Vec3 from, Vec3 direction, float reach) -> std::optional<RaycastHit> {
+        for (const RaycastHit& hit : Physics::SphereCastAll({from, direction}, radius, reach, walls))
+            if (!hit.collider->IsTrigger()) return hit;
+        return std::nullopt;
+    };
+
+    const std::optional<RaycastHit> wall = wallWithin(body.center, ahead, BlockedWithin);
+    if (!wall || glm::dot(wall->normal, -ahead) < SquarePushCosine) return push;
+    const Vec3 left = glm::cross(Axis::Up, ahead);
+    for (int step = 1; step <= CornerSlipSteps; ++step) {
+        const float aside = radius * CornerSlipRadii * step / CornerSlipSteps;
+        for (const Vec3& side : {left, -left}) {
+            if (wallWithin(body.center, side, aside)) continue;
+            if (!wallWithin(body.center + side * aside, ahead, radius)) return side * length;
+        }
+    }
+    return push;
 }
 
 // With the cannon the cat keeps facing where it stopped, so that the cannon fires that way.

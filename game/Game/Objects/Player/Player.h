@@ -112,6 +112,7 @@ private:
     void PlayAnim(EPlayerAnimationName name);
     void HandlePlayerMove(Engine::Vec2 normalizedAxis);
     void HandlePlayerMoveFinish();
+    Engine::Vec3 AroundCorner(Engine::Vec3 push) const;
     void Turn();
     void UpdateMoveSpeed();
     void UpdateHidingBox();

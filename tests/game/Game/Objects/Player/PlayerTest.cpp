@@ -155,6 +155,53 @@ TEST_F(PlayerTest, BumpsMakeOnePuffForEachHalfSecondAndNoneAgainstWalls) {
     EXPECT_EQ(puffs(), 1u) << "the next bump after the cooldown";
 }
 
+// A doorway one unit wide in a wall along z = 2, as a plan draws a corridor; the cat is 0.6 wide.
+TEST_F(PlayerTest, ItSlidesAlongWallsAndSlipsRoundTheCornersOfADoorway) {
+    struct Approach {
+        const char* name;
+        Vec2 from;
+        Vec2 axis;
+        bool isThrough; ///< Or it stays where the wall stops it.
+    };
+    const Vec2 upRight = glm::normalize(Vec2(0.3f, 1));
+    const Vec2 upLeft = glm::normalize(Vec2(-0.3f, 1));
+    const Approach approaches[] = {
+        {"on the line", {0.1f, 0}, {0, 1}, true},
+        {"with its side on the corner", {-0.35f, 0}, {0, 1}, true},
+        {"with its middle on the corner", {0.5f, 0}, {0, 1}, true},
+        {"with a third of it before the way", {-0.6f, 0}, {0, 1}, true},
+        // Straight at the corner, where a round body pressed on an edge stalls.
+        {"aimed at the corner, from the left", Vec2(0.414f, 1.713f) - upRight * 1.6f, upRight, true},
+        {"aimed at the corner, from the right", Vec2(-0.414f, 1.713f) - upLeft * 1.6f, upLeft, true},
+        {"aslant along the wall into the way", {2.5f, 1.2f}, glm::normalize(Vec2(-1, 0.8f)), true},
+        {"square at the wall, far from the way", {2.5f, 1}, {0, 1}, false},
+        {"with only its edge before the way", {-0.85f, 1}, {0, 1}, false},
+    };
+    for (const Approach& approach : approaches) {
+        SCOPED_TRACE(approach.name);
+        Spawn("{layer: Wall, at: [-2.25, 1.5, 2.5], BoxCollider: {size: [3.5, 3, 1]}}");
+        Spawn("{layer: Wall, at: [2.25, 1.5, 2.5], BoxCollider: {size: [3.5, 3, 1]}}");
+        Spawn("{layer: Wall, at: [-1, 1.5, 4], BoxCollider: {size: [1, 3, 2]}}");
+        Spawn("{layer: Wall, at: [1, 1.5, 4], BoxCollider: {size: [1, 3, 2]}}");
+        Player& cat = SpawnCat(approach.from);
+        Steer(cat, approach.axis, 3);
+        const Vec3 at = cat.Position();
+        if (approach.isThrough) {
+            EXPECT_GT(at.z, 5);
+        } else {
+            EXPECT_NEAR(at.z, 1.7f, 0.01f);
+            EXPECT_NEAR(at.x, approach.from.x, 0.05f);
+        }
+        Reboot();
+    }
+    // Along a wall, aslant, the cat keeps most of its speed.
+    Spawn("{layer: Wall, at: [0, 1.5, 2.5], BoxCollider: {size: [20, 3, 1]}}");
+    Player& cat = SpawnCat({-6, 1});
+    Steer(cat, glm::normalize(Vec2(1, 1)), 2);
+    EXPECT_NEAR(cat.Position().z, 1.7f, 0.01f);
+    EXPECT_GT(cat.Position().x, -6 + 1.5f * 2);
+}
+
 }
 
 }
