@@ -55,6 +55,9 @@ AbilitySystem::AbilitySystem(std::vector<AbilityRef> abilityDefinitionRefs,
         _abilityEntries.push_back(std::make_unique<AbilityEntry>(reference, definition->FreeCharges()));
     }
     OverrideAbilityUnlockLevels();
+    // On a first start no group is stored yet: the start-up gate stores this run's, and completes the selection again.
+    Velmor::TestGroups::TestGroupSelectorUtility::OnTestGroupSelectionCompleted.Subscribe(
+        this, &AbilitySystem::OverrideAbilityUnlockLevels);
     InitializeSubscriptions();
     RegisterStorePacks(storePacks);
 
@@ -83,6 +86,7 @@ Economy::InGameCurrencySystem& AbilitySystem::CurrencySystem() {
 
 void AbilitySystem::OverrideAbilityUnlockLevels() {
     const int group = Velmor::TestGroups::TestGroupSelectorUtility::SelectedTestGroupIndex();
+    if (group < 0) return;
     const auto levels = PickupSpawnLevelsByTg.find(group);
     if (levels == PickupSpawnLevelsByTg.end()) {
         Log::Warning("No spawn level configuration found for test group {}.", group);

@@ -187,4 +187,22 @@ TEST_F(AbilitySystemTest, WithoutEntriesEverythingAndNothingIsUnlocked) {
     EXPECT_FALSE(system->IsAnyAbilityUnlocked());
 }
 
+// A first start has no group until the start-up gate stores one: that is no fault to warn of. A group that the table of
+// pickup levels lacks is.
+TEST_F(AbilitySystemTest, OnlyAStoredGroupWithoutPickupLevelsIsWarnedOf) {
+    using Velmor::TestGroups::TestGroupSelectorUtility;
+    const auto warnings = [this] {
+        return std::ranges::count_if(Logged(), [](const std::string& line) {
+            return line.find("No spawn level configuration found for test group") != std::string::npos;
+        });
+    };
+    TestGroupSelectorUtility::SetSelectedTestGroupIndex(-1);
+    Make();
+    TestGroupSelectorUtility::OverrideTestGroupIndex(2);
+    EXPECT_EQ(warnings(), 0);
+
+    TestGroupSelectorUtility::OverrideTestGroupIndex(7);
+    EXPECT_EQ(warnings(), 1);
+}
+
 }
