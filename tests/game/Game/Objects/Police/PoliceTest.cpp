@@ -13,6 +13,9 @@
 #include "game/Game/Objects/Police/PoliceStates.h"
 #include "game/Game/Objects/Police/VisionCone/ComputeVisionController.h"
 #include "game/Game/Objects/Police/VisionCone/PoliceVision.h"
+#include "game/Systems/AbilitiesSystem/AbilityBehaviours/RocketAbilityBehaviour.h"
+#include "platform/Local/LocalHaptics.h"
+#include "platform/Services.h"
 #include "tests/game/Game/Objects/LevelTest.h"
 
 namespace Ostrand::Game {
@@ -189,6 +192,37 @@ TEST_F(PoliceTest, AStunnedGuardFillsHisRingAndComesBackToHisPatrol) {
     EXPECT_TRUE(guard.Vision()->GetEntity().IsActive());
     StepFrames(3);
     EXPECT_EQ(Catches(), 1u);
+}
+
+// As in the level that brings the rocket: a guard who turns on the spot, hit by the game's own rocket while the cat
+// stands in front of him, over frames of uneven length with a stall and a pause among them.
+TEST_F(PoliceTest, TheRocketsStunLastsItsFullTimeAndTheStunnedGuardNeverCatches) {
+    Police& guard =
+        *Spawn("{template: Level/Guard, with: {action: InfinitRotation, turnSpeed: 40}}").GetComponent<Police>();
+    Player& cat = PlaceCat(6, 180);
+    Platform::Services::Install<Platform::LocalHaptics>();
+    StepFrames();
+    auto& rocket = *Spawn("{template: Abilities/Rocket}").GetComponent<Abilities::RocketAbilityBehaviour>();
+    rocket.GetTransform().SetPosition(cat.Position() + Vec3(0, 0.5f, 0));
+    ASSERT_TRUE(rocket.Cast());
+    const double frames[] = {1.0 / 60, 1.0 / 20, 1.0 / 144, 0.4, 1.0 / 30};
+    int frame = 0;
+    while (!guard.StunEffect()->IsActive() && frame < 600) Loop::Step(frames[frame++ % std::size(frames)]);
+    ASSERT_TRUE(guard.StunEffect()->IsActive());
+    const double hit = Time::Now();
+    double lightBack = 0;
+    for (int i = 0; lightBack == 0 && Time::Now() - hit < 12; ++i) {
+        // Round him, inside his reach, so that his cone would find the cat whichever way he looks.
+        PlaceCat(1.5f, 40.0f * i);
+        if (i == 100) Time::SetScale(0);
+        if (i == 120) Time::SetScale(1);
+        Loop::Step(frames[i % std::size(frames)]);
+        if (guard.Vision()->GetEntity().IsActive()) lightBack = Time::Now() - hit;
+        if (lightBack == 0) ASSERT_EQ(Catches(), 0u) << "caught " << Time::Now() - hit << " s after the hit";
+    }
+    EXPECT_NEAR(lightBack, 10, 0.41);
+    EXPECT_GE(lightBack, 10);
+    EXPECT_FALSE(guard.StunEffect()->IsActive());
 }
 
 TEST_F(PoliceTest, OnlyAGuardOnPatrolIsStunned) {
