@@ -2,6 +2,7 @@
 #include "engine/Content/Content.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Scene/Loop.h"
+#include "engine/Ui/Graphics/Atlas.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +42,30 @@ void PaintWinCardForTheFirstTime(benchmark::State& state) {
     Loop::Shutdown();
 }
 BENCHMARK(PaintWinCardForTheFirstTime)->Unit(benchmark::kMillisecond);
+
+/// A screen that opens over another: a page holds 500 parts of the sizes of glyphs and icons, of which the next frame
+/// asks for a fifth, and 400 new ones.
+void MakeRoomInTheAtlasForAScreen(benchmark::State& state) {
+    uint32_t seed = 1;
+    const auto next = [&](int below) { return static_cast<int>((seed = seed * 1664525 + 1013904223) >> 16) % below; };
+    std::vector<glm::ivec2> sizes(900);
+    for (glm::ivec2& size : sizes)
+        size = next(8) == 0 ? glm::ivec2(20 + next(60), 20 + next(60)) : glm::ivec2(6 + next(20), 10 + next(20));
+    const auto ask = [&](Atlas& atlas, int part) {
+        atlas.Get({&sizes, {part}}, [&] { return Stamp{Picture(sizes[part].x, sizes[part].y, {255, 255, 255, 255})}; });
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        Atlas atlas;
+        for (int part = 0; part < 500; ++part) ask(atlas, part);
+        atlas.NextFrame();
+        atlas.NextFrame();
+        state.ResumeTiming();
+        for (int part = 400; part < 900; ++part) ask(atlas, part);
+        if (atlas.IsCrowded()) state.SkipWithError("the atlas started afresh");
+    }
+}
+BENCHMARK(MakeRoomInTheAtlasForAScreen)->Unit(benchmark::kMillisecond);
 
 }
 

@@ -65,17 +65,17 @@ const AtlasPart& Atlas::Get(const Key& key, const std::function<Stamp()>& raster
 }
 
 void Atlas::NextFrame() {
-    ++_frame;
+    _lastFrame = _thisFrame;
+    _thisFrame = ++_frame;
     _askedArea = 0;
     _isCrowded = _mayAddPages = false;
     _emptied.clear();
 }
 
 void Atlas::MakeRoom() {
-    if (WouldFit(0))
-        StartAfresh();
-    else
-        _mayAddPages = true;
+    if (WouldFit(0)) StartAfresh();
+    // Packed afresh, what still finds no room needs another page.
+    _mayAddPages = true;
     _isCrowded = false;
     // The frame asks again.
     ++_frame;
@@ -102,7 +102,14 @@ Atlas::Held Atlas::Add(const Stamp& stamp) {
     const glm::ivec2 room = size + 2 * AtlasGutter;
     for (size_t i = 0;; ++i) {
         if (i == _pages.size()) {
-            if (!_mayAddPages && _heldArea > _askedArea && WouldFit(AreaOf(room))) {
+            // The room of parts that no frame shows any longer, and else of those that this one has not asked for yet,
+            // which are rasterised again if it does.
+            if (LetGoOfPartsAskedBefore(_lastFrame) || LetGoOfPartsAskedBefore(_frame)) {
+                i = static_cast<size_t>(-1);
+                continue;
+            }
+            const bool isEmptiedOne = std::ranges::any_of(_emptied, [&](const Page& page) { return page.Fits(room); });
+            if (!_mayAddPages && !isEmptiedOne && WouldFit(AreaOf(room))) {
                 _isCrowded = true;
                 return {};
             }
@@ -119,6 +126,34 @@ Atlas::Held Atlas::Add(const Stamp& stamp) {
     }
 }
 
+bool Atlas::LetGoOfPartsAskedBefore(uint32_t pass) {
+    const size_t gone = std::erase_if(_parts, [&](const auto& entry) {
+        const Held& held = entry.second;
+        return held.part.texture && held.askedInFrame < pass;
+    });
+    if (gone == 0) return false;
+
+    // The pages' spaces are found again from the parts that stay.
+    for (Page& page : _pages) page.Empty();
+    std::vector<bool> isHolding(_pages.size());
+    _heldArea = 0;
+    for (const auto& [key, held] : _parts) {
+        _heldArea += held.area;
+        if (!held.part.texture) continue;
+        const auto page = std::ranges::find(_pages, held.part.texture,
+                                            [](const Page& page) -> const Texture* { return page.texture.get(); });
+        isHolding[page - _pages.begin()] = true;
+        const Rect& shown = held.part.shown;
+        page->Take({glm::ivec2(shown.Min()) - AtlasGutter, glm::ivec2(shown.Max()) + AtlasGutter});
+    }
+    for (size_t i = _pages.size(); i-- > 0;) {
+        if (isHolding[i]) continue;
+        _emptied.push_back(std::move(_pages[i]));
+        _pages.erase(_pages.begin() + static_cast<ptrdiff_t>(i));
+    }
+    return true;
+}
+
 bool Atlas::WouldFit(int64_t moreArea) const {
     int64_t pagesArea = 0;
     for (const Page& page : _pages) pagesArea += AreaOf(page.texture->Size());
@@ -127,7 +162,7 @@ bool Atlas::WouldFit(int64_t moreArea) const {
 
 void Atlas::NewPage(glm::ivec2 room) {
     const glm::ivec2 size = glm::max(room, AtlasPageSize);
-    const auto fits = [&](const Page& page) { return glm::all(glm::greaterThanEqual(page.texture->Size(), size)); };
+    const auto fits = [&](const Page& page) { return page.Fits(size); };
     if (const auto emptied = std::ranges::find_if(_emptied, fits); emptied != _emptied.end()) {
         _pages.push_back(std::move(*emptied));
         _emptied.erase(emptied);
@@ -137,37 +172,43 @@ void Atlas::NewPage(glm::ivec2 room) {
 }
 
 std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size) {
-    const glm::ivec2 whole = texture->Size();
-    std::optional<glm::ivec2> best;
-    for (auto first = skyline.begin(); first != skyline.end() && first->x + size.x <= whole.x; ++first) {
-        int top = 0;
-        for (auto span = first; span != skyline.end() && span->x < first->x + size.x; ++span)
-            top = std::max(top, span->top);
-        if (top + size.y <= whole.y && (!best || top < best->y)) best = glm::ivec2(first->x, top);
+    const Space* best = nullptr;
+    for (const Space& space : free) {
+        if (space.max.x - space.min.x < size.x || space.max.y - space.min.y < size.y) continue;
+        if (!best || space.min.y < best->min.y || (space.min.y == best->min.y && space.min.x < best->min.x))
+            best = &space;
     }
     if (!best) return std::nullopt;
+    const glm::ivec2 corner = best->min;
+    Take({corner, corner + size});
+    return corner;
+}
 
-    // The part's own span replaces those it covers, and cuts into the last of them.
-    const Span placed{best->x, size.x, best->y + size.y};
-    const int end = placed.x + placed.width;
-    auto first = std::ranges::find(skyline, best->x, &Span::x);
-    auto after = first;
-    while (after != skyline.end() && after->x + after->width <= end) ++after;
-    if (after != skyline.end() && after->x < end) {
-        after->width -= end - after->x;
-        after->x = end;
+void Atlas::Page::Take(const Space& taken) {
+    std::vector<Space> cut;
+    std::erase_if(free, [&](const Space& space) {
+        if (!space.Overlaps(taken)) return false;
+        if (taken.min.x > space.min.x) cut.push_back({space.min, {taken.min.x, space.max.y}});
+        if (taken.max.x < space.max.x) cut.push_back({{taken.max.x, space.min.y}, space.max});
+        if (taken.min.y > space.min.y) cut.push_back({space.min, {space.max.x, taken.min.y}});
+        if (taken.max.y < space.max.y) cut.push_back({{space.min.x, taken.max.y}, space.max});
+        return true;
+    });
+    // Only the largest spaces are kept, and none too small for a part: of the pieces, one within another is left out,
+    // and of two alike the first; then one within a space that the part did not overlap. Those were largest before,
+    // and no piece holds them.
+    const auto isLeftOut = [&](const Space& piece) {
+        if (glm::any(glm::lessThan(piece.max - piece.min, glm::ivec2(1 + 2 * AtlasGutter)))) return true;
+        for (const Space& other : cut)
+            if (&other != &piece && other.Holds(piece) && (other != piece || &other < &piece)) return true;
+        return false;
+    };
+    const size_t before = free.size();
+    for (const Space& piece : cut) {
+        if (isLeftOut(piece)) continue;
+        const auto holds = [&](const Space& space) { return space.Holds(piece); };
+        if (std::none_of(free.begin(), free.begin() + static_cast<ptrdiff_t>(before), holds)) free.push_back(piece);
     }
-    first = skyline.insert(skyline.erase(first, after), placed);
-    // Neighbours at the same height are one span.
-    if (auto next = first + 1; next != skyline.end() && next->top == first->top) {
-        first->width += next->width;
-        skyline.erase(next);
-    }
-    if (first != skyline.begin() && (first - 1)->top == first->top) {
-        (first - 1)->width += first->width;
-        skyline.erase(first);
-    }
-    return best;
 }
 
 size_t Atlas::KeyHash::operator()(const Key& key) const {

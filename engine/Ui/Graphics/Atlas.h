@@ -23,8 +23,10 @@ struct AtlasPart {
 
 /// Keeps rasterised sprites and glyphs side by side on a few textures, so that a screen takes few draws. Their pixels
 /// are kept on the device alone, without their clear borders. It holds no more pages than a frame needs: where a part
-/// finds no room, and the parts that the frame asks for would fit on the pages held without those that it does not, it
-/// starts afresh and the frame is painted again.
+/// finds no room, it lets go of the parts that neither this frame nor the one before it asked for, and else of those
+/// that this frame has not asked for yet, and new parts take their room. Where that leaves no room either, and the
+/// parts that the frame asks for would fit on the pages held without those that it does not, it starts afresh and the
+/// frame is painted again.
 class Atlas {
 public:
     /// What was rasterised, and whatever else decides how it came out.
@@ -45,23 +47,34 @@ public:
     void MakeRoom();
 
 private:
-    /// Columns of a page whose parts reach down to the same row.
-    struct Span {
-        int x = 0;
-        int width = 0;
-        int top = 0; ///< The first free row under the parts.
+    /// Texels of a page, from the top left: the corner in them and the one past them.
+    struct Space {
+        glm::ivec2 min{0};
+        glm::ivec2 max{0};
+
+        bool operator==(const Space&) const = default;
+        // Each coordinate apart: the vectors' own comparisons take several times as long, and a crowded page asks
+        // these of each of its spaces for each part.
+        bool Overlaps(const Space& other) const {
+            return min.x < other.max.x && min.y < other.max.y && other.min.x < max.x && other.min.y < max.y;
+        }
+        bool Holds(const Space& other) const {
+            return min.x <= other.min.x && min.y <= other.min.y && other.max.x <= max.x && other.max.y <= max.y;
+        }
     };
 
-    /// Parts go as high as they fit, each under the lowest edge of those above it, left to right: the spans hold that
-    /// edge, across the whole width.
+    /// Each part goes as high as it fits, then as far left. The page keeps every largest space that no part takes, and
+    /// those may overlap: a part taken out of one cuts each that it overlaps into the largest spaces left beside it.
     struct Page {
         explicit Page(glm::ivec2 size) : texture(std::make_unique<PageTexture>(size)) { Empty(); }
 
         std::optional<glm::ivec2> Reserve(glm::ivec2 size);
-        void Empty() { skyline = {{0, texture->Size().x, 0}}; }
+        void Take(const Space& taken);
+        void Empty() { free = {{{0, 0}, texture->Size()}}; }
+        bool Fits(glm::ivec2 size) const { return glm::all(glm::greaterThanEqual(texture->Size(), size)); }
 
         std::unique_ptr<PageTexture> texture;
-        std::vector<Span> skyline;
+        std::vector<Space> free;
     };
 
     struct Held {
@@ -76,6 +89,9 @@ private:
     };
 
     Held Add(const Stamp& stamp);
+    /// Of the parts on pages, those last asked for before that pass, and answers whether any went. A page left with
+    /// none goes with the next frame unless a part takes it again.
+    bool LetGoOfPartsAskedBefore(uint32_t pass);
     void StartAfresh();
     /// Whether the parts that the frame has asked for, and this much more, would leave room enough on the pages held
     /// if they alone were there.
@@ -84,10 +100,14 @@ private:
     void NewPage(glm::ivec2 room);
 
     std::vector<Page> _pages;
-    /// Emptied by the last fresh start, for the pages to come: the device keeps their textures.
+    /// Emptied in this frame, for the pages to come: the device keeps their textures.
     std::vector<Page> _emptied;
     std::unordered_map<Key, Held, KeyHash> _parts;
+    /// Counts each pass over a frame's canvases: a frame that is painted again takes two.
     uint32_t _frame = 1;
+    /// The first pass of this frame, and of the one before it.
+    uint32_t _thisFrame = 1;
+    uint32_t _lastFrame = 1;
     /// Of the parts held, those that the frame has asked for.
     int64_t _heldArea = 0;
     int64_t _askedArea = 0;
