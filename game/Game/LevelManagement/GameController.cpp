@@ -431,7 +431,7 @@ void GameController::OnLevelSuccessButtonInterstitialSuccess() {
 }
 
 bool GameController::IsKittyRescuedInCurrentLevel() const {
-    return _petCareSystem && _isCurrentLevelTheKittyRescueLevel &&
+    return _petCareSystem && _petCareSystem->IsFeedTheKittyRescueLevelActive() &&
            _petCareSystem->PetOnboardingFlowState() < PetCare::EPetOnboardingFlowState::KittyRescued;
 }
 
@@ -465,8 +465,7 @@ void GameController::ShowTrailClaimUI() {
     if (_uiManager) _uiManager->TrailClaimPanel().Show();
 }
 
-void GameController::OnTrailClaimPanelFinish(bool isUnlocked) {
-    _didPlayerUnlockTheLastOfferedTrail = isUnlocked;
+void GameController::OnTrailClaimPanelFinish(bool) {
     if (_uiManager) _uiManager->TrailClaimPanel().CloseNow();
     ShowSkinProgressUIAndAddProgress();
 }

@@ -84,10 +84,6 @@ public:
     FeedbackHelper& Feedback() const { return *feedbackHelper; }
     EKittyFoodState KittyFoodState() const { return _kittyFoodState; }
     void SetKittyFoodState(EKittyFoodState state) { _kittyFoodState = state; }
-    bool IsCurrentLevelTheKittyRescueLevel() const { return _isCurrentLevelTheKittyRescueLevel; }
-    void SetIsCurrentLevelTheKittyRescueLevel(bool isRescueLevel) {
-        _isCurrentLevelTheKittyRescueLevel = isRescueLevel;
-    }
 
     Engine::LayerMask PoliceVisionLayerMask() const override { return _policeVisionLayerMask; }
     Engine::LayerMask PoliceDetectionLayerMask() const override { return _policeDetectionLayerMask; }
@@ -111,7 +107,6 @@ public:
 
     // What the pet feature asks of the running level.
     void SetKittyFoodBagCapturedInCurrentLevel() override { _kittyFoodState = EKittyFoodState::KittyFoodBagCaptured; }
-    bool IsFeedTheKittyRescueLevelActive() const override { return _isCurrentLevelTheKittyRescueLevel; }
 
     // The sounds and shakes that the level's things ask for.
     void PlayWinFeedback();
@@ -187,12 +182,10 @@ private:
     float _lastSuccessScreenNextButtonPressTime = 0;
     bool _hasAcceptedNextLevelRequest = false;
     bool _wasATrailOfferShownAfterWinningTheLastLevel = false;
-    bool _didPlayerUnlockTheLastOfferedTrail = false;
     bool _isTargetTestGroupFound = false;
     bool _isInitialized = false;
     bool _isLevelRunningNormally = false;
     bool _isPlayingLevelStartActions = false;
-    bool _isCurrentLevelTheKittyRescueLevel = false;
     Engine::RoutineHandle _co_ShowGameOverMenu;
     Core::RenderScaleAdjuster _renderScaleAdjuster;
 };

@@ -120,7 +120,6 @@ void LevelController::LoadLevel(int levelIndex) {
     GameController& game = *_gameControllerInstance;
     const Ref<PetCare::PetCareSystem> pets = game.ActivePetCareSystem();
     const bool isRescueLevel = pets && pets->ApplyOnboardingRuleAndCheckRescueLevel(levelIndex);
-    game.SetIsCurrentLevelTheKittyRescueLevel(isRescueLevel);
     int listIndex = levelIndex;
     if (isRescueLevel)
         if (const auto collection = game.LevelManager().GetSelectedLevelCollection<MainLevelCollection>())
@@ -213,7 +212,6 @@ void LevelController::SetCurrentLevelFinishedSuccessfully() {
         // The rescue and its coins reach the file together.
         const SaveGameSystem::OneSave oneSave;
         pets->SetPetRescued();
-        game.SetIsCurrentLevelTheKittyRescueLevel(false);
         game.ShowKittyRescuedUI();
     } else {
         game.NormalLevelSuccess_ContinueToTrailSkinPages();

@@ -130,7 +130,9 @@ bool PetCareSystem::ApplyOnboardingRuleAndCheckRescueLevel(int levelIndex) {
     } else if (FlowState() == EPetOnboardingFlowState::None && foreshadow > 0 && number >= foreshadow) {
         StartTrappedPetSystem(foreshadow);
     }
-    return FlowState() <= EPetOnboardingFlowState::TrappedKittyShown && number == KittyRescueLevelNum();
+    _isFeedTheKittyRescueLevelActive =
+        FlowState() <= EPetOnboardingFlowState::TrappedKittyShown && number == KittyRescueLevelNum();
+    return _isFeedTheKittyRescueLevelActive;
 }
 
 void PetCareSystem::StartTrappedPetSystem(int levelNum) {
@@ -146,6 +148,7 @@ void PetCareSystem::StartTrappedPetSystem(int levelNum) {
 }
 
 void PetCareSystem::SetPetRescued() {
+    _isFeedTheKittyRescueLevelActive = false;
     _database.SetOnboardingFlowState(EPetOnboardingFlowState::KittyRescued, true);
     _database.SetHappinessValue(_initialHappiness, true);
 }

@@ -46,6 +46,8 @@ public:
     /// What the level loop does as it loads main level `levelIndex`: shows the trapped kitten, grants it when the
     /// rescue level is switched off, and tells whether the rescue level plays in its place.
     bool ApplyOnboardingRuleAndCheckRescueLevel(int levelIndex);
+    /// Whether the level loaded last is the kitten's rescue level, and the kitten is not rescued yet.
+    bool IsFeedTheKittyRescueLevelActive() const { return _isFeedTheKittyRescueLevelActive; }
     void StartTrappedPetSystem(int levelNum);
     void SetPetRescued();
     void GainKittyBundle(int amountForEach);
@@ -158,6 +160,7 @@ private:
     Engine::Tween _happinessDecayTimer;
     Engine::Tween _dirtinessDecayTimer;
     bool _isCustomizationPanelOpen = false;
+    bool _isFeedTheKittyRescueLevelActive = false;
     float _cachedDirtiness = 0;
     float _cachedHappiness = 0;
     Engine::Ref<IPetCareStateProvider> _stateProvider;

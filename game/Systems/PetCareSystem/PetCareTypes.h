@@ -81,7 +81,6 @@ public:
     virtual ~IPetCareStateProvider() = default;
     /// So that the running level does not get another.
     virtual void SetKittyFoodBagCapturedInCurrentLevel() = 0;
-    virtual bool IsFeedTheKittyRescueLevelActive() const = 0;
 };
 
 /// The pet screens, as the pet feature drives them.

@@ -90,9 +90,7 @@ void PetRescueLevelLogic::OnCreate() {
 
 void PetRescueLevelLogic::OnFirstFrame() {
     const Ref<PetCareSystem> system = PetCareSystem::Find();
-    const bool isRescueLevel =
-        system && system->StateProvider() && system->StateProvider()->IsFeedTheKittyRescueLevelActive();
-    if (KittyRescuePart) KittyRescuePart->SetActive(isRescueLevel);
+    if (KittyRescuePart) KittyRescuePart->SetActive(system && system->IsFeedTheKittyRescueLevelActive());
 }
 
 void PetTrappedLevelLogic::Describe(TypeBuilder<PetTrappedLevelLogic>& type) {

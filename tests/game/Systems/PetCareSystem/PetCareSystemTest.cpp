@@ -93,7 +93,9 @@ TEST_F(PetCareSystemTest, TheKittenIsTrappedAtTheForeshadowLevelAndRescuedInItsO
     EXPECT_EQ(system->CurrentLaserCount(), 1);
 
     EXPECT_TRUE(system->ApplyOnboardingRuleAndCheckRescueLevel(10)) << "level 11 is the rescue level";
+    EXPECT_TRUE(system->IsFeedTheKittyRescueLevelActive());
     system->SetPetRescued();
+    EXPECT_FALSE(system->IsFeedTheKittyRescueLevelActive()) << "the level plays on as any other";
     PetCareEvents::OnKittyRescue(1);
     EXPECT_EQ(saved.FeedTheKitty_FlowState, 2);
     EXPECT_FLOAT_EQ(saved.FeedTheKitty_HappinessValue, 0.3f);
