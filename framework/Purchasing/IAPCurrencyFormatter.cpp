@@ -57,26 +57,34 @@ std::string Format(float amount) {
     return fmt::format(fmt::runtime(culture.pattern), number);
 }
 
-float PriceOf(const IAPProduct& product) {
-    return static_cast<float>(IAPProductExtensions::GetMetadata(product).localizedPrice);
+/// What stands for the price of a product that the store has not listed, as it has not while it never answered: a
+/// price of 0 would read as free.
+constexpr std::string_view UnknownPriceText = "…";
+
+const StoreProduct* ListedProduct(const IAPProduct& product) {
+    const Ref<IIAPSystem> store = SystemProvider::Get<IIAPSystem>();
+    return store ? store->TryGetProduct(product) : nullptr;
 }
 
 }
 
 Platform::StoreMetadata IAPProductExtensions::GetMetadata(const IAPProduct& product) {
-    const Ref<IIAPSystem> store = SystemProvider::Get<IIAPSystem>();
-    const StoreProduct* listed = store ? store->TryGetProduct(product) : nullptr;
+    const StoreProduct* listed = ListedProduct(product);
     return listed ? listed->metadata : Platform::StoreMetadata();
 }
 
 std::string IAPCurrencyFormatter::GetLocalizedProductPrice(const IAPProduct& product,
                                                            std::optional<float> customPrice) {
-    return Format(customPrice ? *customPrice : PriceOf(product));
+    if (customPrice) return Format(*customPrice);
+    const StoreProduct* listed = ListedProduct(product);
+    return listed ? Format(static_cast<float>(listed->metadata.localizedPrice)) : std::string(UnknownPriceText);
 }
 
 IAPCurrencyFormatter::AdjustedPrice IAPCurrencyFormatter::GetAdjustedPrice(const IAPProduct& product,
                                                                            float priceFactor) {
-    const float price = PriceOf(product);
+    const StoreProduct* listed = ListedProduct(product);
+    if (!listed) return {std::string(UnknownPriceText), std::string(UnknownPriceText), 0};
+    const float price = static_cast<float>(listed->metadata.localizedPrice);
     return {Format(price), Format(price / priceFactor), price / priceFactor};
 }
 

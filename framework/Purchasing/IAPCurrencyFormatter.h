@@ -20,8 +20,10 @@ struct AdjustedPrice {
     float adjusted = 0;
 };
 
+/// The custom price when one is given, else the store's; "…" while the store does not list the product.
 std::string GetLocalizedProductPrice(const IAPProduct& product, std::optional<float> customPrice = {});
-/// The price, and the price divided by the factor: what a sale shows crossed out.
+/// The price, and the price divided by the factor: what a sale shows crossed out; "…" for both, and 0, while the store
+/// does not list the product.
 AdjustedPrice GetAdjustedPrice(const IAPProduct& product, float priceFactor);
 
 }

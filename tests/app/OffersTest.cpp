@@ -160,6 +160,19 @@ TEST_F(OffersTest, PricesAreWrittenAsTheStoresCurrencyIs) {
     EXPECT_EQ(sale.priceText + "|" + sale.adjustedText, "2,00 €|4,00 €");
 }
 
+TEST_F(OffersTest, APriceThatTheStoreNeverGaveIsNotWrittenAsFree) {
+    LocalSettings::Current().answers["store"] = EAnswer::Fail;
+    Start();
+    EXPECT_EQ(IAPCurrencyFormatter::GetLocalizedProductPrice(Product("club")), "…");
+    const auto sale = IAPCurrencyFormatter::GetAdjustedPrice(Product("hat"), 0.5f);
+    EXPECT_EQ(sale.priceText + "|" + sale.adjustedText, "…|…");
+    EXPECT_EQ(IAPCurrencyFormatter::GetLocalizedProductPrice(Product("hat"), 1.5f), "$1.50");
+
+    LocalSettings::Current().answers["store"] = EAnswer::Ok;
+    ASSERT_TRUE(StepUntil([] { return Store().TryGetProduct(Product("club")) != nullptr; }, 31));
+    EXPECT_EQ(IAPCurrencyFormatter::GetLocalizedProductPrice(Product("club")), "$5.00");
+}
+
 TEST_F(OffersTest, ARemoteRecordIsCachedButAnAbsentOrGarbledOneChangesNothing) {
     Start();
     EXPECT_FALSE(StoredSettings::Has("ScarfOffer"));
