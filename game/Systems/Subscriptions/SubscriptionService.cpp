@@ -54,20 +54,6 @@ void SubscriptionService::AdoptCat(int catIndex) {
     StoredSettings::SetInt(AdoptedKey, 1);
 }
 
-bool SubscriptionService::IsCatAdopted() {
-    return StoredSettings::GetInt(AdoptedKey) == 1;
-}
-
-int SubscriptionService::AdoptedCatIndex() {
-    return StoredSettings::GetInt(AdoptedCatIndexKey, -1);
-}
-
-void SubscriptionService::AdoptCat(int catIndex) {
-    StoredSettings::SetInt(AdoptedCatIndexKey, catIndex);
-    SubscriptionEvents::OnCatAdopted({catIndex, {}});
-    StoredSettings::SetInt(AdoptedKey, 1);
-}
-
 bool SubscriptionService::IsSubscribed() const {
     return StoredSettings::GetInt(IsSubscribedKey) == 1;
 }
