@@ -93,7 +93,6 @@ public:
     // Screens.
     void SetAndShowChallengeLevelsLibraryUI();
     void ShowLibraryUI() { SetAndShowChallengeLevelsLibraryUI(); }
-    /// The home screen's challenge button, while challenges are open.
     void ShowForeshadowUI();
     void ShowReviveUI();
     void ShowPlayUIIfAvailable();
