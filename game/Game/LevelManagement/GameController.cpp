@@ -37,6 +37,7 @@
 #include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
+#include "game/Systems/PopupAvailabilitySystem/PopupAvailabilitySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/UI/ChallengeLevels/ChallengeLevelsView.h"
 #include "game/UI/Hud/HUDView.h"
@@ -299,6 +300,9 @@ void GameController::PlayLevelStartActions(int) {
     _isPlayingLevelStartActions = true;
     SetCatMovementAllowed(false);
     HideOnboardingMovingFinger();
+    // However many sell at this start, the player sees only as many in a row as offers that pop up by themselves.
+    if (const Ref<Popups::PopupAvailabilitySystem> popups = SystemProvider::Get<Popups::PopupAvailabilitySystem>())
+        queues.LimitSales(Core::EQueueType::LevelStart, popups->SubsequentPopupAmount());
     queues.NextAction(Core::EQueueType::LevelStart);
 }
 

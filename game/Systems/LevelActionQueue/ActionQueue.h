@@ -2,18 +2,27 @@
 
 #include "game/Systems/LevelActionQueue/IActionQueueable.h"
 
+#include <limits>
+
 namespace Ostrand::Core {
 
 /// Runs actions strictly one after another. Only the head ever runs, and an action that is destroyed drops out.
+/// Actions stand in the order of their kinds, each kind in the order in which they came.
 class ActionQueue final : public Engine::Object {
 public:
     /// What a listener adds to this queue is dropped again.
     Engine::Event<> OnQueueFinished;
 
-    /// Does nothing if the action is queued already.
+    /// Last among those of its kind. Does nothing if the action is queued already.
     void Add(IActionQueueable& action);
-    /// As near to `index` as there is a place, but never ahead of a running action. Does not look for duplicates.
+    /// As near to `index` as there is a place among those of its kind, but never ahead of a running action. Does not
+    /// look for duplicates.
     void Insert(IActionQueueable& action, int index);
+    /// From now until the queue has played out, sales that open beyond this many are passed over unstarted.
+    void LimitSales(int count) { _salesLeft = count; }
+    int SalesLeft() const { return _salesLeft; }
+    /// For an action that opens more than one sale: the ones after its first.
+    void SpendSales(int count) { _salesLeft -= count; }
     /// Starts the head unless it runs already. With nothing left, raises `OnQueueFinished`.
     void NextAction();
     /// Forgets every action, a running one too, without raising anything.
@@ -21,11 +30,14 @@ public:
 
 private:
     bool IsRunning() const;
+    /// Where the actions of that kind end.
+    int EndOfKind(EActionKind kind) const;
     void DropDestroyed();
     void Release(IActionQueueable& action);
     void OnHeadFinished();
 
     std::vector<Engine::Ref<IActionQueueable>> _actions;
+    int _salesLeft = std::numeric_limits<int>::max();
 };
 
 }

@@ -17,6 +17,10 @@ public:
     /// runs in it already, so that it waits for whatever stands open and then opens alone.
     void JoinAction(IActionQueueable& action);
     void NextAction(EQueueType queueType) { Queue(queueType).NextAction(); }
+    /// Until the queue has played out, at most this many of its sales open.
+    void LimitSales(EQueueType queueType, int count) { Queue(queueType).LimitSales(count); }
+    int SalesLeft(EQueueType queueType) { return Queue(queueType).SalesLeft(); }
+    void SpendSales(EQueueType queueType, int count) { Queue(queueType).SpendSales(count); }
     void EmptyQueue(EQueueType queueType) { Queue(queueType).Empty(); }
     void EmptyQueues();
 

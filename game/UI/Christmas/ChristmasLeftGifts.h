@@ -16,6 +16,7 @@ public:
     static void Describe(Engine::TypeBuilder<ChristmasLeftGifts>& type);
 
     Core::EQueueType ActionQueueType() const override { return Core::EQueueType::LevelStart; }
+    Core::EActionKind ActionKind() const override { return Core::EActionKind::Reward; }
     void StartAction() override { ShowNext(); }
 
 private:

@@ -19,6 +19,7 @@ public:
     static void Describe(Engine::TypeBuilder<SubscriptionReengagementPopup>& type);
 
     Core::EQueueType ActionQueueType() const override { return Core::EQueueType::LevelStart; }
+    Core::EActionKind ActionKind() const override { return Core::EActionKind::Sale; }
     void StartAction() override;
 
 private:

@@ -7,6 +7,8 @@
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 
+#include <algorithm>
+
 namespace Ostrand::UI {
 
 using namespace Engine;
@@ -97,9 +99,14 @@ void AutomaticDisplayOfferPopupSystem::HandleLevelLoaded() {
     if (!_levelStartOffers.empty()) SystemProvider::Get<Core::ActionQueueSystem>()->AddAction(*this);
 }
 
+// Only as many as the sales before them at this start have left.
 void AutomaticDisplayOfferPopupSystem::StartAction() {
     if (_levelStartOffers.empty() || IsPopupOpen()) return OnActionFinished();
-    OpenPopups(std::exchange(_levelStartOffers, {}), PopupLocation);
+    Core::ActionQueueSystem& queues = *SystemProvider::Get<Core::ActionQueueSystem>();
+    std::vector<Ref<AOfferDefinition>> offers = std::exchange(_levelStartOffers, {});
+    offers.resize(std::min(offers.size(), static_cast<size_t>(std::max(queues.SalesLeft(ActionQueueType()), 1))));
+    queues.SpendSales(ActionQueueType(), static_cast<int>(offers.size()) - 1);
+    OpenPopups(offers, PopupLocation);
 }
 
 bool AutomaticDisplayOfferPopupSystem::TryGetLevelLoadPopups(std::vector<Ref<AOfferDefinition>>& offers) {

@@ -22,6 +22,7 @@ public:
     AutomaticDisplayOfferPopupSystem();
 
     Core::EQueueType ActionQueueType() const override { return Core::EQueueType::LevelStart; }
+    Core::EActionKind ActionKind() const override { return Core::EActionKind::Sale; }
     void StartAction() override;
 
     /// Nothing for an offer without a pop-up.

@@ -24,6 +24,7 @@ public:
 
     void Setup() override;
     Core::EQueueType ActionQueueType() const override { return Core::EQueueType::LevelStart; }
+    Core::EActionKind ActionKind() const override { return Core::EActionKind::Sale; }
     void StartAction() override;
     void ShowOfferPopUp(Velmor::DynamicOffers::Offer offerRef);
 

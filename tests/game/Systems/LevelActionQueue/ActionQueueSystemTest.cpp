@@ -14,6 +14,7 @@ struct LetterAction final : Object, IActionQueueable {
         : order(journal), letter(name), queue(type) {}
 
     EQueueType ActionQueueType() const override { return queue; }
+    EActionKind ActionKind() const override { return kind; }
     void StartAction() override {
         order += letter;
         if (isInstant) OnActionFinished();
@@ -22,6 +23,7 @@ struct LetterAction final : Object, IActionQueueable {
     std::string& order;
     char letter;
     EQueueType queue;
+    EActionKind kind = EActionKind::Sequence;
     bool isInstant = false;
 };
 
@@ -96,6 +98,44 @@ TEST_F(ActionQueueSystemTest, AnActionThatWasEmptiedOutOrDestroyedHoldsNothingUp
     }
     queues.NextAction(LevelStart);
     EXPECT_EQ(order, "axb");
+}
+
+// As a level's start would queue them: sales first, then the camera's tour, then a gift; the first-time offer puts
+// itself at the front. The gift shows first and the tour last; of the sales, only as many as are allowed open, and one
+// that shows nothing leaves its place to the next.
+TEST_F(ActionQueueSystemTest, RewardsComeFirstAndSalesLastAndNoMoreOfThemThanAllowed) {
+    LetterAction sale{order, 's'};
+    LetterAction pass{order, 'p'};
+    LetterAction firstOffer{order, 'f'};
+    LetterAction tour{order, 't'};
+    LetterAction gift{order, 'g'};
+    for (LetterAction* each : {&sale, &pass, &firstOffer}) each->kind = EActionKind::Sale;
+    gift.kind = EActionKind::Reward;
+    const auto finish = [](LetterAction& action) { action.OnActionFinished(); };
+
+    for (const auto& [shown, sales] : {std::pair{"gft.", 1}, {"gfst.", 2}, {"gfspt.", 3}}) {
+        SCOPED_TRACE(sales);
+        order.clear();
+        queues.AddAction(sale);
+        queues.AddAction(pass);
+        queues.AddAction(tour);
+        queues.AddAction(gift);
+        queues.AddAction(firstOffer, 0);
+        queues.LimitSales(LevelStart, sales);
+        queues.NextAction(LevelStart);
+        for (LetterAction* each : {&gift, &firstOffer, &sale, &pass, &tour})
+            if (each->IsActionRunning()) finish(*each);
+        EXPECT_EQ(order, shown);
+    }
+
+    order.clear();
+    firstOffer.isInstant = true;
+    queues.AddAction(sale);
+    queues.AddAction(firstOffer, 0);
+    queues.LimitSales(LevelStart, 1);
+    queues.NextAction(LevelStart);
+    finish(sale);
+    EXPECT_EQ(order, "fs.");
 }
 
 TEST_F(ActionQueueSystemTest, TheEndOfALevelEmptiesBothQueuesBeforeItsListenersRun) {
