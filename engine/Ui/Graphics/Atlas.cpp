@@ -73,8 +73,9 @@ void Atlas::NextFrame() {
 }
 
 void Atlas::MakeRoom() {
-    if (WouldFit(0)) StartAfresh();
-    // Packed afresh, what still finds no room needs another page.
+    // The parts that the frame has asked for stay where they are, and the others go; where none is left to go, the
+    // pages are packed afresh. What still finds no room then needs another page.
+    if (WouldFit(0) && !LetGoOfPartsAskedBefore(_frame)) StartAfresh();
     _mayAddPages = true;
     _isCrowded = false;
     // The frame asks again.
@@ -102,9 +103,8 @@ Atlas::Held Atlas::Add(const Stamp& stamp) {
     const glm::ivec2 room = size + 2 * AtlasGutter;
     for (size_t i = 0;; ++i) {
         if (i == _pages.size()) {
-            // The room of parts that no frame shows any longer, and else of those that this one has not asked for yet,
-            // which are rasterised again if it does.
-            if (LetGoOfPartsAskedBefore(_lastFrame) || LetGoOfPartsAskedBefore(_frame)) {
+            // The room of parts that no frame shows any longer.
+            if (LetGoOfPartsAskedBefore(_lastFrame)) {
                 i = static_cast<size_t>(-1);
                 continue;
             }

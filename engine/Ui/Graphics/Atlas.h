@@ -23,10 +23,11 @@ struct AtlasPart {
 
 /// Keeps rasterised sprites and glyphs side by side on a few textures, so that a screen takes few draws. Their pixels
 /// are kept on the device alone, without their clear borders. It holds no more pages than a frame needs: where a part
-/// finds no room, it lets go of the parts that neither this frame nor the one before it asked for, and else of those
-/// that this frame has not asked for yet, and new parts take their room. Where that leaves no room either, and the
-/// parts that the frame asks for would fit on the pages held without those that it does not, it starts afresh and the
-/// frame is painted again.
+/// finds no room, it lets go of the parts that neither this frame nor the one before it asked for, and new parts take
+/// their room. Where that leaves no room either, and the parts that the frame asks for would fit on the pages held
+/// without those that it does not, those go once it has asked for all of its own, and the frame is painted again: the
+/// parts that it asked for stay, and only what found no room is rasterised then. Where nothing else was held, the
+/// pages are packed afresh.
 class Atlas {
 public:
     /// What was rasterised, and whatever else decides how it came out.
