@@ -132,7 +132,7 @@ void ChallengeLevelController::AddEventHandlers() {
     // The success panel's other ways out, continue and the doubled coins, close it too: the library follows, and
     // over it what the zone's last win brought.
     ChallengeLevelEvents::OnLevelSuccsess.Subscribe(this, [this] {
-        SetAndShowChallengeLevelsLibraryUI();
+        ShowLibraryAfterChallenge();
         ShowRewardUnlockedIfAny();
     });
 }
@@ -348,13 +348,13 @@ void ChallengeLevelController::HandleLevelFail() {
 void ChallengeLevelController::SetLevelFailed() {
     if (_view) _view->FailPanel().CloseNow();
     _db->SetLevelFailed(_currentZoneIndex, _currentLevelIndex);
-    SetAndShowChallengeLevelsLibraryUI();
+    ShowLibraryAfterChallenge();
     _gameControllerInstance->DoChallengeLevelEndOperations();
 }
 
 void ChallengeLevelController::OnChallengeLevelSuccessMenuBtnFailClick() {
     if (_view) _view->FailPanel().CloseWithDefaultDelay();
-    SetAndShowChallengeLevelsLibraryUI();
+    ShowLibraryAfterChallenge();
 }
 
 void ChallengeLevelController::HandleBackButtonClick() {
@@ -363,7 +363,7 @@ void ChallengeLevelController::HandleBackButtonClick() {
 
 void ChallengeLevelController::HandleQuitButtonClick() {
     _db->SetLevelFailed(_currentZoneIndex, _currentLevelIndex);
-    SetAndShowChallengeLevelsLibraryUI();
+    ShowLibraryAfterChallenge();
     _gameControllerInstance->DoChallengeLevelEndOperations();
 }
 
@@ -415,10 +415,15 @@ void ChallengeLevelController::ShowRewardUnlockedIfAny() {
 }
 
 void ChallengeLevelController::OnChallengeLevelSuccessMenuBtnNextClick() {
-    SetAndShowChallengeLevelsLibraryUI();
+    ShowLibraryAfterChallenge();
 }
 
 // --- The library.
+
+void ChallengeLevelController::ShowLibraryAfterChallenge() {
+    SetAndShowChallengeLevelsLibraryUI();
+    if (_view) _view->Library().BringZoneIntoView(_currentZoneIndex);
+}
 
 void ChallengeLevelController::SetAndShowChallengeLevelsLibraryUI() {
     if (_view) _view->Library().HandleOpenChallengeLevelMenu();

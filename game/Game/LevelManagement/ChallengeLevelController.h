@@ -101,6 +101,8 @@ public:
 
 private:
     void AddEventHandlers();
+    /// Back from a challenge: the library, scrolled to the zone where the challenges go on.
+    void ShowLibraryAfterChallenge();
     void LoadLiveChallengeLevels();
     void LoadLevel(int collectionIndex);
     bool IsLevelManagerBusy() const;

@@ -1,6 +1,9 @@
 #include "game/UI/ChallengeLevels/CL_UIGroup_Library.h"
 
 #include "engine/Scene/Entity.h"
+#include "engine/Ui/Controls/ScrollView.h"
+#include "engine/Ui/Layout/Layout.h"
+#include "engine/Ui/UiRect.h"
 #include "framework/Core/Database/DatabaseProvider.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Systems/NavBarSystem/NavBarSystem.h"
@@ -32,7 +35,9 @@ void CL_UIGroup_Library::OnFirstFrame() {
         tabView->IsVisible().SubscribeToValueChange(this, [this](bool isVisible) {
             // The blocks cost a little each frame even unseen, and the tab is seldom open.
             if (list) list->SetActive(isVisible);
-            if (isVisible) HandleOpenChallengeLevelMenu();
+            if (!isVisible) return;
+            HandleOpenChallengeLevelMenu();
+            BringRequestedZoneIntoView();
         });
 }
 
@@ -67,6 +72,29 @@ Ref<LibraryZoneUI> CL_UIGroup_Library::GetZone(int zoneIndex) const {
 Ref<LibraryLevelUI> CL_UIGroup_Library::GetLevel(int zoneIndex, int levelIndex) const {
     const Ref<LibraryZoneUI> zone = GetZone(zoneIndex);
     return zone ? zone->GetLevel(levelIndex) : nullptr;
+}
+
+void CL_UIGroup_Library::BringZoneIntoView(int zoneIndex) {
+    _zoneToBringIntoView = zoneIndex;
+    if (list && list->IsActive()) BringRequestedZoneIntoView();
+}
+
+void CL_UIGroup_Library::BringRequestedZoneIntoView() {
+    const Ref<LibraryZoneUI> zone = GetZone(std::exchange(_zoneToBringIntoView, -1));
+    const Ref<ScrollView> scroll = list ? list->GetComponent<ScrollView>() : nullptr;
+    const Ref<UiRect> block = zone ? zone->GetComponent<UiRect>() : nullptr;
+    if (!scroll || !block) return;
+    Layout::Update();
+    const UiRect& content = scroll->GetContent();
+    const float viewHeight = scroll->Viewport().Size().y;
+    const float range = content.Size().y - viewHeight;
+    if (range <= 0) return;
+    // From the top of the content down to the top of the block, and how far the list now stands from its top.
+    const float top =
+        content.LocalRect().Max().y - (block->GetTransform().LocalPosition().y + block->LocalRect().Max().y);
+    const float offset = (1 - scroll->NormalizedPosition().y) * range;
+    const float wanted = std::min(std::max(offset, top + block->Size().y - viewHeight), top);
+    scroll->SetNormalizedPosition({0, 1 - std::clamp(wanted, 0.0f, range) / range});
 }
 
 }

@@ -22,10 +22,14 @@ public:
     Engine::Ref<LibraryZoneUI> GetZone(int zoneIndex) const;
     const std::vector<Engine::Ref<LibraryZoneUI>>& GetZones() const { return zones; }
     Engine::Ref<LibraryLevelUI> GetLevel(int zoneIndex, int levelIndex) const;
+    /// Scrolls the list as little as it takes for the zone's block to stand whole under the title, now or as soon as
+    /// the tab shows.
+    void BringZoneIntoView(int zoneIndex);
 
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void BringRequestedZoneIntoView();
 
     std::vector<Engine::Ref<LibraryZoneUI>> zones;
     /// What holds the blocks, which is active only while the tab shows.
@@ -34,6 +38,7 @@ private:
     Engine::Ref<Velmor::UI::TabView> tabView;
     Velmor::Core::DefinitionRef<Velmor::UI::TabBarDefinition> navBar;
     bool _isInitialized = false;
+    int _zoneToBringIntoView = -1;
 };
 
 }
