@@ -113,8 +113,8 @@ void ChallengeLevelController::AddEventHandlers() {
     ChallengeLevelEvents::OnLevelSuccsess.Subscribe(this, &ChallengeLevelController::HandleLevelSuccess);
     ChallengeLevelEvents::OnLevelLoadRequested.Subscribe(this, &ChallengeLevelController::HandleOnLevelLoadRequest);
     ChallengeLevelEvents::OnEarlyAccessRequested.Subscribe(this, &ChallengeLevelController::OnEarlyAccessRequested);
-    ChallengeLevelEvents::OnShowLibrary.Subscribe(this, &ChallengeLevelController::ShowLibraryUI);
-    ChallengeLevelEvents::OnShowForeshadow.Subscribe(this, &ChallengeLevelController::ShowForeshadowUI);
+    ChallengeLevelEvents::OnShowLibrary.Subscribe(this, &ChallengeLevelController::LibraryHudButtonClicked);
+    ChallengeLevelEvents::OnShowForeshadow.Subscribe(this, &ChallengeLevelController::ShowLibraryUIForeshadow);
     ChallengeLevelEvents::OnZoneUnlockedWithRV.Subscribe(this, &ChallengeLevelController::ZoneUnlockedWithRv);
     ChallengeLevelEvents::OnBackButtonClick.Subscribe(this, &ChallengeLevelController::HandleBackButtonClick);
     ChallengeLevelEvents::OnQuitButtonClicked.Subscribe(this, &ChallengeLevelController::HandleQuitButtonClick);

@@ -93,7 +93,11 @@ public:
     // Screens.
     void SetAndShowChallengeLevelsLibraryUI();
     void ShowLibraryUI() { SetAndShowChallengeLevelsLibraryUI(); }
+    /// The home screen's challenge button, while challenges are open.
+    void LibraryHudButtonClicked() { SetAndShowChallengeLevelsLibraryUI(); }
     void ShowForeshadowUI();
+    /// The same button before they open.
+    void ShowLibraryUIForeshadow() { ShowForeshadowUI(); }
     void ShowReviveUI();
     void ShowPlayUIIfAvailable();
 
