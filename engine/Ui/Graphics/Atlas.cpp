@@ -68,15 +68,17 @@ void Atlas::NextFrame() {
     _lastFrame = _thisFrame;
     _thisFrame = ++_frame;
     _askedArea = 0;
-    _isCrowded = _mayAddPages = false;
+    _isCrowded = _mayAddPages = _hasLetGo = false;
     _emptied.clear();
 }
 
 void Atlas::MakeRoom() {
-    // The parts that the frame has asked for stay where they are, and the others go; where none is left to go, the
-    // pages are packed afresh. What still finds no room then needs another page.
-    if (WouldFit(0) && !LetGoOfPartsAskedBefore(_frame)) StartAfresh();
-    _mayAddPages = true;
+    // The parts that the frame has asked for stay where they are, and the others go, once. Where that was done, or
+    // none is left to go, the pages are packed afresh; what still finds no room then needs another page.
+    const bool fits = WouldFit(0);
+    _hasLetGo = fits && !_hasLetGo && LetGoOfPartsAskedBefore(_frame);
+    if (fits && !_hasLetGo) StartAfresh();
+    _mayAddPages = !_hasLetGo;
     _isCrowded = false;
     // The frame asks again.
     ++_frame;

@@ -26,8 +26,8 @@ struct AtlasPart {
 /// finds no room, it lets go of the parts that neither this frame nor the one before it asked for, and new parts take
 /// their room. Where that leaves no room either, and the parts that the frame asks for would fit on the pages held
 /// without those that it does not, those go once it has asked for all of its own, and the frame is painted again: the
-/// parts that it asked for stay, and only what found no room is rasterised then. Where nothing else was held, the
-/// pages are packed afresh.
+/// parts that it asked for stay, and only what found no room is rasterised then. Where nothing else was held, or what
+/// stays leaves too little room in one piece, the pages are packed afresh and the frame is painted once more.
 class Atlas {
 public:
     /// What was rasterised, and whatever else decides how it came out.
@@ -44,7 +44,9 @@ public:
     void NextFrame();
     /// Whether a part found no room, and was left clear: the frame is to be painted again after `MakeRoom`.
     bool IsCrowded() const { return _isCrowded; }
-    /// Starts afresh if the frame's parts alone would fit into the pages held, and else lets it add pages.
+    /// Lets go of the parts that the frame has not asked for, or starts afresh, if the frame's parts alone would fit
+    /// into the pages held; else, or once started afresh, lets it add pages. A frame may be crowded again after the
+    /// first.
     void MakeRoom();
 
 private:
@@ -114,6 +116,8 @@ private:
     int64_t _askedArea = 0;
     bool _isCrowded = false;
     bool _mayAddPages = false;
+    /// Whether this frame's crowded pass let go of the parts that it did not ask for.
+    bool _hasLetGo = false;
 };
 
 }

@@ -26,11 +26,12 @@ void CanvasRenderer::Paint(Overlay& overlay) {
     _atlas.NextFrame();
     const Overlay beneath = overlay;
     PaintCanvases(overlay);
-    if (!_atlas.IsCrowded()) return;
-    // Some found no room, and were left clear: the frame is painted again once there is.
-    _atlas.MakeRoom();
-    overlay = beneath;
-    PaintCanvases(overlay);
+    // Some found no room, and were left clear: the frame is painted again once there is, at most twice.
+    while (_atlas.IsCrowded()) {
+        _atlas.MakeRoom();
+        overlay = beneath;
+        PaintCanvases(overlay);
+    }
 }
 
 void CanvasRenderer::PaintCanvases(Overlay& overlay) {

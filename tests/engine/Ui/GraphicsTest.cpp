@@ -204,44 +204,55 @@ TEST(Atlas, PartsOfMixedSizesShareAPageWithAClearPixelBetweenThem) {
 
 TEST(Atlas, AScreenThatOpensOverAnotherTakesTheRoomOfThePartsThatItHides) {
     // The screen before: 300 squares, over half of a page; the one that opens keeps the first 100 of them (its bar) and
-    // adds 250 parts of mixed sizes, which the page could not hold beside all of the first.
-    Atlas atlas;
-    int rasterised = 0;
-    const auto get = [&](int key, glm::ivec2 size) {
-        return atlas.Get({&atlas, {key}}, [&] {
-            ++rasterised;
-            return Stamp{Picture(size.x, size.y, {255, 255, 255, 255})};
-        });
-    };
-    std::vector<AtlasPart> kept;
-    for (int i = 0; i < 300; ++i) {
-        const AtlasPart part = get(i, {30, 30});
-        if (i < 100) kept.push_back(part);
-    }
-    const Texture* page = kept[0].texture;
-    atlas.NextFrame();
-    atlas.NextFrame();
+    // adds 250 parts of mixed sizes, which the page could not hold beside all of the first. Those that it hides go at
+    // once where the frame before did not show them either, and else once the frame has asked for all of its own.
+    for (const bool isShownInTheFrameBefore : {false, true}) {
+        SCOPED_TRACE(isShownInTheFrameBefore ? "shown in the frame before" : "hidden since the frame before");
+        Atlas atlas;
+        int rasterised = 0;
+        const auto get = [&](int key, glm::ivec2 size) {
+            return atlas.Get({&atlas, {key}}, [&] {
+                ++rasterised;
+                return Stamp{Picture(size.x, size.y, {255, 255, 255, 255})};
+            });
+        };
+        std::vector<AtlasPart> kept;
+        for (int i = 0; i < 300; ++i) {
+            const AtlasPart part = get(i, {30, 30});
+            if (i < 100) kept.push_back(part);
+        }
+        const Texture* page = kept[0].texture;
+        atlas.NextFrame();
+        if (!isShownInTheFrameBefore) atlas.NextFrame();
 
-    rasterised = 0;
-    for (size_t i = 0; i < kept.size(); ++i) {
-        const AtlasPart part = get(static_cast<int>(i), {30, 30});
-        EXPECT_EQ(part.shown, kept[i].shown) << "part " << i;
-    }
-    EXPECT_EQ(rasterised, 0);
-    std::vector<AtlasPart> added;
-    uint32_t seed = 1;
-    const auto next = [&](int below) { return static_cast<int>((seed = seed * 1664525 + 1013904223) >> 16) % below; };
-    for (int i = 0; i < 250; ++i) added.push_back(get(1000 + i, {20 + next(21), 20 + next(21)}));
-    EXPECT_EQ(rasterised, 250);
-    EXPECT_FALSE(atlas.IsCrowded());
+        rasterised = 0;
+        std::vector<AtlasPart> shown;
+        const auto paint = [&] {
+            shown.clear();
+            for (int i = 0; i < 100; ++i) shown.push_back(get(i, {30, 30}));
+            uint32_t seed = 1;
+            const auto next = [&](int below) {
+                return static_cast<int>((seed = seed * 1664525 + 1013904223) >> 16) % below;
+            };
+            for (int i = 0; i < 250; ++i) shown.push_back(get(1000 + i, {20 + next(21), 20 + next(21)}));
+        };
+        paint();
+        EXPECT_EQ(atlas.IsCrowded(), isShownInTheFrameBefore);
+        if (atlas.IsCrowded()) {
+            atlas.MakeRoom();
+            paint();
+            EXPECT_FALSE(atlas.IsCrowded());
+        }
+        // Each once, but the one that first found no room, which is rasterised again when the frame is painted again.
+        EXPECT_EQ(rasterised, isShownInTheFrameBefore ? 251 : 250);
 
-    std::vector<AtlasPart> shown = kept;
-    shown.insert(shown.end(), added.begin(), added.end());
-    for (size_t i = 0; i < shown.size(); ++i) {
-        ASSERT_EQ(shown[i].texture, page) << "part " << i;
-        const Rect withEdge = Rect::FromMinMax(shown[i].shown.Min() - 1.0f, shown[i].shown.Max() + 1.0f);
-        EXPECT_TRUE(Rect::FromMinMax({}, Vec2(page->Size())).Intersection(withEdge) == withEdge);
-        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(withEdge.Overlaps(shown[j].shown)) << i << " on " << j;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (i < kept.size()) EXPECT_EQ(shown[i].shown, kept[i].shown) << "part " << i;
+            ASSERT_EQ(shown[i].texture, page) << "part " << i;
+            const Rect withEdge = Rect::FromMinMax(shown[i].shown.Min() - 1.0f, shown[i].shown.Max() + 1.0f);
+            EXPECT_TRUE(Rect::FromMinMax({}, Vec2(page->Size())).Intersection(withEdge) == withEdge);
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(withEdge.Overlaps(shown[j].shown)) << i << " on " << j;
+        }
     }
 }
 
