@@ -17,10 +17,12 @@ add_compile_options(-Wall -Wextra -Wshadow -Wno-missing-field-initializers -ffp-
                     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 # A fuzzing build compiles as a checked one, so that the two share what ccache holds; CMakeLists.txt adds coverage for
-# the fuzzers to the code that reads outside input.
+# the fuzzers to the code that reads outside input. Both are optimised a little, as the sanitizers are meant to run:
+# unoptimised, each of a vector's operators and a string's accessors stayed a call of its own, with a checked frame, and
+# a run of the game took four to six times the processor time.
 if(CMAKE_BUILD_TYPE MATCHES "^(Checked|Fuzz)$")
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
-    add_compile_options(${sanitizers} -Werror -gline-tables-only -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    add_compile_options(${sanitizers} -O1 -Werror -gline-tables-only -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
 
