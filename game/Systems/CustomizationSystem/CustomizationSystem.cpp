@@ -436,6 +436,8 @@ void CustomizationSystem::SetItemPrices() {
     for (const std::unique_ptr<ACustomizationItemData>& item : _items) {
         const auto row = std::ranges::find(config.Items, item->GetId(), &CustomizationItemConfigData::ItemId);
         if (row == config.Items.end()) {
+            // Only an item sold for coins has a price to tune: a free gift, an outfit and its pieces need no row.
+            if (item->GetCoinPrice() <= 0) continue;
             Log::Warning("[CustomizationSystem] No remote config found for item ID {}. Skipping price update.",
                          item->GetId());
             continue;

@@ -254,6 +254,11 @@ TEST_F(PricesTest, ComeFromTheRemoteRowsOnTheFirstLevelLoadOnly) {
     EXPECT_EQ(Item(13).GetCoinPrice(), 0);
     EXPECT_EQ(Item(12).GetCoinPrice(), 80);
     EXPECT_EQ(Item(14).GetCoinPrice(), 5);
+    // Of the items without a row, only those sold for coins are worth a word: not the free gift nor the outfit.
+    std::vector<std::string> unpriced;
+    for (const std::string& line : Logged())
+        if (line.find("No remote config found") != std::string::npos) unpriced.push_back(line);
+    EXPECT_THAT(unpriced, ElementsAre(HasSubstr("item ID 14.")));
 
     SetRemote(R"({"Items":[{"ItemId":11,"PriceCategory":"A"}],"PriceCategories":[{"PriceCategory":"A","Price":1}]})");
     Core::LevelEvents::OnNormalLevelSceneLoaded(4);
