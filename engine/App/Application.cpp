@@ -22,6 +22,10 @@
 
 #include <random>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Engine {
 
 namespace {
@@ -94,6 +98,12 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 }
 
 Application::Application(const AppOptions& options) {
+#if defined(__GLIBC__)
+    // Every thread allocates from the one heap. With arenas of their own, the driver's drawing threads and the workers
+    // that build a screen's parts kept what they had allocated once it was handed on: opening the pet room held 2 MiB
+    // more at its peak.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     SetInfo(options.info);
     OpenDataFolder(options);
     SetClockAndChance(options);

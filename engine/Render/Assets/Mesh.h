@@ -10,6 +10,8 @@ class Mesh : public Asset {
 public:
     /// Built anew when a built mesh has let it go.
     const MeshData& Data() const;
+    /// Whether it holds its data, or would build it when asked.
+    bool HoldsData() const { return _data.has_value(); }
     /// These two are kept when the data goes.
     const Bounds& GetBounds() const;
     size_t IndexCount() const;

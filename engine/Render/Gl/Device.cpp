@@ -63,6 +63,7 @@ void Device::Clear(std::optional<Color> color) {
 void Device::Draw(const DrawList& list, const Mat4& worldToClip) {
     if (list.Items().empty()) return;
     if (!list.Loose().indices.empty()) _loose.Upload(list.Loose(), GL_STREAM_DRAW);
+    _copies.MakeGeometryFor(list);
     _blocks.Clear();
     const UniformBlocks::Range view = _blocks.Add(ViewOf(worldToClip, list.EyePosition()));
     _itemBlocks.clear();

@@ -1,5 +1,9 @@
 #include "engine/Render/Gl/DeviceCopies.h"
 
+#include "engine/Core/Async/Jobs.h"
+
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -40,6 +44,22 @@ const Geometry& DeviceCopies::GeometryOf(const Mesh& mesh) {
     }
     copy.version = mesh.Version();
     return copy.geometry;
+}
+
+void DeviceCopies::MakeGeometryFor(const DrawList& list) {
+    std::vector<const Mesh*> missing;
+    for (const DrawList::Item& item : list.Items()) {
+        if (!item.mesh || item.mesh->HoldsData() || HasCopyOf(*item.mesh)) continue;
+        if (std::ranges::find(missing, item.mesh) == missing.end()) missing.push_back(item.mesh);
+    }
+    Jobs::ForEach(missing.size(), [&](size_t i) { missing[i]->Data(); });
+    for (const Mesh* mesh : missing) GeometryOf(*mesh);
+}
+
+bool DeviceCopies::HasCopyOf(const Mesh& mesh) const {
+    const auto found = _meshes.find(&mesh);
+    return found != _meshes.end() && found->second.original == mesh.GetHandle() &&
+           found->second.version == mesh.Version();
 }
 
 void DeviceCopies::Bind(const Texture& texture) {

@@ -2,6 +2,7 @@
 
 #include "engine/Render/Assets/Mesh.h"
 #include "engine/Render/Assets/Texture.h"
+#include "engine/Render/Drawables/DrawList.h"
 #include "engine/Render/Gl/Framebuffer.h"
 #include "engine/Render/Gl/Geometry.h"
 
@@ -14,6 +15,9 @@ namespace Engine {
 class DeviceCopies {
 public:
     const Geometry& GeometryOf(const Mesh& mesh);
+    /// Makes the copies of the meshes that the list draws which have none yet and must build their data, on several
+    /// threads: a screen that opens brings many.
+    void MakeGeometryFor(const DrawList& list);
     /// Makes it the texture that is drawn with.
     void Bind(const Texture& texture);
     /// What a camera draws the texture into, at that size.
@@ -42,6 +46,7 @@ private:
     template <class Copy> using Copies = std::unordered_map<const Object*, Copy>;
 
     template <class Copy> static Copy& CopyOf(const Object& original, Copies<Copy>& copies);
+    bool HasCopyOf(const Mesh& mesh) const;
     static void Update(TextureCopy& copy, const Texture& texture);
     static void Update(TextureCopy& copy, const PageTexture& page);
 

@@ -1,5 +1,7 @@
 #include "engine/Ui/Graphics/Atlas.h"
 
+#include "engine/Core/Async/Jobs.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -47,21 +49,36 @@ constexpr int AtlasGutter = 1;
 
 }
 
-const AtlasPart& Atlas::Get(const Key& key, const std::function<Stamp()>& rasterize) {
+const AtlasPart& Atlas::Get(const Key& key, std::function<Stamp()> rasterize) {
     static const AtlasPart Clear;
     const auto known = _parts.find(key);
     if (known == _parts.end()) {
-        if (_isCrowded) return Clear;
-        Held added = Add(rasterize());
-        if (_isCrowded) return Clear;
-        added.askedInFrame = _frame;
-        _heldArea += added.area;
-        _askedArea += added.area;
-        return _parts.emplace(key, added).first->second.part;
+        if (_waitingAt.emplace(key, _waiting.size()).second)
+            _waiting.push_back({key, std::move(rasterize), std::nullopt});
+        return Clear;
     }
     Held& held = known->second;
     if (std::exchange(held.askedInFrame, _frame) != _frame) _askedArea += held.area;
     return held.part;
+}
+
+void Atlas::Rasterize() {
+    Jobs::ForEach(_waiting.size(), [&](size_t i) {
+        Waiting& waiting = _waiting[i];
+        if (!waiting.trimmed) waiting.trimmed = Trim(waiting.rasterize());
+    });
+    size_t added = 0;
+    for (; added < _waiting.size(); ++added) {
+        Held held = Add(*_waiting[added].trimmed);
+        if (_isCrowded) break;
+        held.askedInFrame = _frame;
+        _heldArea += held.area;
+        _askedArea += held.area;
+        _parts.emplace(_waiting[added].key, std::move(held));
+    }
+    _waiting.erase(_waiting.begin(), _waiting.begin() + static_cast<ptrdiff_t>(added));
+    _waitingAt.clear();
+    for (size_t i = 0; i < _waiting.size(); ++i) _waitingAt.emplace(_waiting[i].key, i);
 }
 
 void Atlas::NextFrame() {
@@ -70,6 +87,8 @@ void Atlas::NextFrame() {
     _askedArea = 0;
     _isCrowded = _mayAddPages = _hasLetGo = false;
     _emptied.clear();
+    _waiting.clear();
+    _waitingAt.clear();
 }
 
 void Atlas::MakeRoom() {
@@ -93,13 +112,21 @@ void Atlas::StartAfresh() {
     _pages.clear();
 }
 
-Atlas::Held Atlas::Add(const Stamp& stamp) {
+Atlas::Trimmed Atlas::Trim(const Stamp& stamp) {
     if (stamp.picture.pixels.empty()) return {};
-    const Pixel middle = stamp.picture.At(stamp.picture.width / 2, stamp.picture.height / 2);
-    const Vec2 whole(stamp.picture.width, stamp.picture.height);
     const Rect shown = ShownTexels(stamp.picture);
-    if (shown.IsEmpty()) return {{nullptr, Rect::FromMinMax({}, whole), {}, stamp.offset, middle}};
-    const Picture kept = Cropped(stamp.picture, shown);
+    const Pixel middle = stamp.picture.At(stamp.picture.width / 2, stamp.picture.height / 2);
+    const glm::ivec2 whole(stamp.picture.width, stamp.picture.height);
+    if (shown.IsEmpty()) return {{}, {}, whole, stamp.offset, middle};
+    return {Cropped(stamp.picture, shown), shown, whole, stamp.offset, middle};
+}
+
+Atlas::Held Atlas::Add(const Trimmed& stamp) {
+    if (stamp.size == glm::ivec2(0)) return {};
+    const Vec2 whole(stamp.size);
+    const Rect& shown = stamp.shown;
+    if (shown.IsEmpty()) return {{nullptr, Rect::FromMinMax({}, whole), {}, stamp.offset, stamp.middle}};
+    const Picture& kept = stamp.kept;
     const glm::ivec2 size(kept.width, kept.height);
 
     const glm::ivec2 room = size + 2 * AtlasGutter;
@@ -122,7 +149,7 @@ Atlas::Held Atlas::Add(const Stamp& stamp) {
             _pages[i].texture->Write(corner, kept);
             const Vec2 origin = Vec2(corner) - shown.Min();
             const AtlasPart part{_pages[i].texture.get(), Rect::FromMinMax(origin, origin + whole),
-                                 Rect::FromMinMax(corner, corner + size), stamp.offset, middle};
+                                 Rect::FromMinMax(corner, corner + size), stamp.offset, stamp.middle};
             return {part, AreaOf(room)};
         }
     }

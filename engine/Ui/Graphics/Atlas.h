@@ -3,6 +3,13 @@
 #include "engine/Core/Math/Rect.h"
 #include "engine/Render/Assets/Texture.h"
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
 namespace Engine {
 
 /// A picture with the place of its top left corner, in pixels right of and above the point that it is drawn at.
@@ -22,7 +29,9 @@ struct AtlasPart {
 };
 
 /// Keeps rasterised sprites and glyphs side by side on a few textures, so that a screen takes few draws. Their pixels
-/// are kept on the device alone, without their clear borders. It holds no more pages than a frame needs: where a part
+/// are kept on the device alone, without their clear borders. A part that a pass over the frame asks for first waits,
+/// and is clear in that pass: those that a pass left waiting are rasterised together, on several threads, and the frame
+/// is painted again. It holds no more pages than a frame needs: where a part
 /// finds no room, it lets go of the parts that neither this frame nor the one before it asked for, and new parts take
 /// their room. Where that leaves no room either, and the parts that the frame asks for would fit on the pages held
 /// without those that it does not, those go once it has asked for all of its own, and the frame is painted again: the
@@ -38,8 +47,14 @@ public:
         bool operator==(const Key&) const = default;
     };
 
-    /// Calls `rasterize` only the first time. The part is good until `MakeRoom`; once crowded, a new one is clear.
-    const AtlasPart& Get(const Key& key, const std::function<Stamp()>& rasterize);
+    /// The part, good until `Rasterize` or `MakeRoom`; or, the first time, a clear one, and the part waits to be
+    /// rasterised. `rasterize` is called once, later and on any thread: it holds what it reads.
+    const AtlasPart& Get(const Key& key, std::function<Stamp()> rasterize);
+    /// Whether a part is waiting: the frame is to be painted again after `Rasterize`.
+    bool IsWaiting() const { return !_waiting.empty(); }
+    /// Rasterises the parts that wait, and adds them in the order that they were asked for. One may find no room, and
+    /// then it and those after it wait on.
+    void Rasterize();
     /// Between frames.
     void NextFrame();
     /// Whether a part found no room, and was left clear: the frame is to be painted again after `MakeRoom`.
@@ -91,7 +106,23 @@ private:
         size_t operator()(const Key& key) const;
     };
 
-    Held Add(const Stamp& stamp);
+    /// A stamp without its clear border.
+    struct Trimmed {
+        Picture kept;
+        Rect shown; ///< Of the stamp, what is kept.
+        glm::ivec2 size{0};
+        glm::ivec2 offset{0};
+        Pixel middle;
+    };
+
+    struct Waiting {
+        Key key;
+        std::function<Stamp()> rasterize;
+        std::optional<Trimmed> trimmed;
+    };
+
+    static Trimmed Trim(const Stamp& stamp);
+    Held Add(const Trimmed& stamp);
     /// Of the parts on pages, those last asked for before that pass, and answers whether any went. A page left with
     /// none goes with the next frame unless a part takes it again.
     bool LetGoOfPartsAskedBefore(uint32_t pass);
@@ -106,6 +137,9 @@ private:
     /// Emptied in this frame, for the pages to come: the device keeps their textures.
     std::vector<Page> _emptied;
     std::unordered_map<Key, Held, KeyHash> _parts;
+    /// In the order that they were asked for, and where each is in that list.
+    std::vector<Waiting> _waiting;
+    std::unordered_map<Key, size_t, KeyHash> _waitingAt;
     /// Counts each pass over a frame's canvases: a frame that is painted again takes two.
     uint32_t _frame = 1;
     /// The first pass of this frame, and of the one before it.

@@ -26,9 +26,10 @@ void CanvasRenderer::Paint(Overlay& overlay) {
     _atlas.NextFrame();
     const Overlay beneath = overlay;
     PaintCanvases(overlay);
-    // Some found no room, and were left clear: the frame is painted again once there is, at most twice.
-    while (_atlas.IsCrowded()) {
-        _atlas.MakeRoom();
+    // Parts that were new, or found no room, were left clear: the frame is painted again once they are in.
+    while (_atlas.IsWaiting()) {
+        _atlas.Rasterize();
+        if (_atlas.IsCrowded()) _atlas.MakeRoom();
         overlay = beneath;
         PaintCanvases(overlay);
     }

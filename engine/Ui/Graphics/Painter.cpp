@@ -99,9 +99,9 @@ void Painter::DrawPart(const Rect& rect, const AtlasPart& part, Color color, flo
 const AtlasPart& Painter::PartFor(const Sprite& sprite, Vec2 size, Color paint) {
     const glm::ivec2 pixels = glm::clamp(glm::round(size * _scale), Vec2(1), Vec2(MaxSpritePixels));
     const Atlas::Key key{&sprite, {pixels.x, pixels.y, std::bit_cast<int>(Pixel::From(paint)), _element.isGreyed}};
-    return _atlas.Get(key, [&] {
+    return _atlas.Get(key, [&sprite, pixels, paint, isGreyed = _element.isGreyed] {
         Stamp stamp{sprite.Rasterize(pixels, paint)};
-        if (_element.isGreyed) TurnGrey(stamp.picture);
+        if (isGreyed) TurnGrey(stamp.picture);
         return stamp;
     });
 }

@@ -20,7 +20,7 @@ public:
     Vec4 Border() const { return _border; }
     bool IsSliced() const { return _border != Vec4(0); }
 
-    /// `paint` stands in for the file's "currentColor", and a darker shade of it for "var(--shade)".
+    /// `paint` stands in for the file's "currentColor", and a darker shade of it for "var(--shade)". On any thread.
     Picture Rasterize(glm::ivec2 pixels, Color paint) const;
 
 private:

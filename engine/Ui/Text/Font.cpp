@@ -7,6 +7,8 @@
 #include <freetype/ftoutln.h>
 #include <hb.h>
 
+#include <mutex>
+
 namespace Engine {
 
 namespace {
@@ -37,6 +39,8 @@ struct Font::Faces {
     FT_Library library = nullptr;
     FT_Face outlines = nullptr; ///< The library's.
     hb_font_t* shaper = nullptr;
+    /// The face keeps its size and its glyph in itself, and glyphs may be rasterised on several threads at once.
+    std::mutex rasterizing;
 };
 
 Font::Font(const std::filesystem::path& file, float weight) : _faces(std::make_unique<Faces>()), _weight(weight) {
@@ -81,6 +85,7 @@ std::vector<Font::Glyph> Font::Shape(std::u32string_view text) const {
 }
 
 Stamp Font::Rasterize(uint32_t glyph, float emPixels, float shiftPixels) const {
+    const std::lock_guard lock(_faces->rasterizing);
     const FT_Face face = _faces->outlines;
     if (FT_Set_Char_Size(face, 0, ToSixtyFourths(emPixels), 72, 72) != 0) return {};
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};

@@ -22,7 +22,7 @@ public:
     static const Font& For(char32_t character);
 
     std::vector<Glyph> Shape(std::u32string_view text) const;
-    /// White, with the glyph's origin `shiftPixels` right of a pixel's corner.
+    /// White, with the glyph's origin `shiftPixels` right of a pixel's corner. On any thread.
     Stamp Rasterize(uint32_t glyph, float emPixels, float shiftPixels) const;
 
 private:

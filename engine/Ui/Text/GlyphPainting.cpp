@@ -72,7 +72,7 @@ void PaintGlyph(Painter& painter, const Font& font, uint32_t glyph, Vec2 origin,
     }
 
     const Atlas::Key key{&font, {static_cast<int>(glyph), place, quarterPixels.x, quarterPixels.y, quarterPixels.z}};
-    const AtlasPart& part = painter.GetAtlas().Get(key, [&] {
+    const AtlasPart& part = painter.GetAtlas().Get(key, [&font, glyph, quarterPixels, place, places] {
         const Vec3 pixels = Vec3(quarterPixels) / 4.0f;
         return Grown(font.Rasterize(glyph, pixels.x, static_cast<float>(place) / places), pixels.y, pixels.z);
     });

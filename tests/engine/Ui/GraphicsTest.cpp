@@ -5,6 +5,7 @@
 #include "engine/Ui/Graphics/UiParticles.h"
 #include "tests/engine/Ui/CanvasTest.h"
 
+#include <atomic>
 #include <ranges>
 #include <set>
 
@@ -186,8 +187,10 @@ TEST(Atlas, PartsOfMixedSizesShareAPageWithAClearPixelBetweenThem) {
     uint32_t seed = 1;
     const auto next = [&](int below) { return static_cast<int>((seed = seed * 1664525 + 1013904223) >> 16) % below; };
     const auto add = [&](int width, int height) {
-        parts.push_back(atlas.Get({&parts, {static_cast<int>(parts.size())}},
-                                  [&] { return Stamp{Picture(width, height, {255, 255, 255, 255})}; }));
+        const Atlas::Key key{&parts, {static_cast<int>(parts.size())}};
+        EXPECT_FALSE(atlas.Get(key, [=] { return Stamp{Picture(width, height, {255, 255, 255, 255})}; }).texture);
+        atlas.Rasterize();
+        parts.push_back(atlas.Get(key, {}));
         return width * height;
     };
     int area = add(6, 6);
@@ -209,18 +212,17 @@ TEST(Atlas, AScreenThatOpensOverAnotherTakesTheRoomOfThePartsThatItHides) {
     for (const bool isShownInTheFrameBefore : {false, true}) {
         SCOPED_TRACE(isShownInTheFrameBefore ? "shown in the frame before" : "hidden since the frame before");
         Atlas atlas;
-        int rasterised = 0;
+        std::atomic<int> rasterised = 0;
         const auto get = [&](int key, glm::ivec2 size) {
-            return atlas.Get({&atlas, {key}}, [&] {
+            return atlas.Get({&atlas, {key}}, [&rasterised, size] {
                 ++rasterised;
                 return Stamp{Picture(size.x, size.y, {255, 255, 255, 255})};
             });
         };
+        for (int i = 0; i < 300; ++i) get(i, {30, 30});
+        atlas.Rasterize();
         std::vector<AtlasPart> kept;
-        for (int i = 0; i < 300; ++i) {
-            const AtlasPart part = get(i, {30, 30});
-            if (i < 100) kept.push_back(part);
-        }
+        for (int i = 0; i < 100; ++i) kept.push_back(get(i, {30, 30}));
         const Texture* page = kept[0].texture;
         atlas.NextFrame();
         if (!isShownInTheFrameBefore) atlas.NextFrame();
@@ -236,15 +238,20 @@ TEST(Atlas, AScreenThatOpensOverAnotherTakesTheRoomOfThePartsThatItHides) {
             };
             for (int i = 0; i < 250; ++i) shown.push_back(get(1000 + i, {20 + next(21), 20 + next(21)}));
         };
+        // As the canvases are painted: again once the new parts are in, and once more where some found no room.
         paint();
-        EXPECT_EQ(atlas.IsCrowded(), isShownInTheFrameBefore);
-        if (atlas.IsCrowded()) {
-            atlas.MakeRoom();
+        int crowded = 0;
+        while (atlas.IsWaiting()) {
+            atlas.Rasterize();
+            if (atlas.IsCrowded()) {
+                ++crowded;
+                atlas.MakeRoom();
+            }
             paint();
-            EXPECT_FALSE(atlas.IsCrowded());
         }
-        // Each once, but the one that first found no room, which is rasterised again when the frame is painted again.
-        EXPECT_EQ(rasterised, isShownInTheFrameBefore ? 251 : 250);
+        EXPECT_EQ(crowded, isShownInTheFrameBefore ? 1 : 0);
+        // Each once: one that found no room keeps its picture until there is.
+        EXPECT_EQ(rasterised, 250);
 
         for (size_t i = 0; i < shown.size(); ++i) {
             if (i < kept.size()) EXPECT_EQ(shown[i].shown, kept[i].shown) << "part " << i;
