@@ -3,6 +3,7 @@
 #include "engine/App/Window.h"
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Render/Drawables/MergedScenery.h"
+#include "engine/Render/Drawables/MeshRenderer.h"
 #include "engine/Render/Gl/Device.h"
 #include "engine/Render/Screen.h"
 
@@ -15,6 +16,10 @@ namespace {
 constexpr int PictureSamples = 4;
 constexpr float LeastRenderScale = 0.1f;
 constexpr Color EmptyScreen{0, 0, 0};
+
+/// Meshes built ahead in one frame, at most: a screen that opens brings a few dozen, but a level hundreds, whose data
+/// would all be held at once until the frame draws.
+constexpr int MostBuiltAhead = 32;
 
 /// Drawing a texture in sixteenths of its size: one that grows or shrinks on the screen is made anew only now and then.
 constexpr float SizeSteps = 16;
@@ -35,6 +40,9 @@ public:
     void WarmUp();
 
 private:
+    /// Has the meshes of what was enabled since the frame before, which the device holds no copy of, built on the
+    /// workers while the overlay is painted: a screen that opens brings many.
+    void BuildAheadWhatCameIn();
     /// What the cameras onto the screen see, from the last with a background on, which hides all before it.
     void ListScreen(std::span<const Ref<Camera>> cameras);
     /// Whether the cameras onto the screen see something that shows the film.
@@ -60,6 +68,7 @@ private:
     };
 
     Device _device;
+    uint64_t _enablings = 0; ///< Of drawables, up to the frame before.
     MergedScenery _scenery;
     DrawList _list;
     std::vector<View> _screen; ///< Kept with their memory, for the next frame.
@@ -77,6 +86,7 @@ Global<RenderSettings> renderSettings;
 
 void FramePainter::Paint(const Framebuffer* screen, float scale) {
     const int samples = screen ? screen->Samples() : Device::WindowSamples();
+    BuildAheadWhatCameIn();
     _scenery.Update();
     _device.Copies().Sweep();
 
@@ -122,6 +132,21 @@ void FramePainter::Paint(const Framebuffer* screen, float scale) {
         _device.Draw(_list, onScreen->WorldToClip());
     }
     _device.Draw(_overlay, onScreen ? *cover + static_cast<uint32_t>(Overlay::QuadIndices.size()) : cover.value_or(0));
+    Mesh::SettleBuiltAhead();
+}
+
+void FramePainter::BuildAheadWhatCameIn() {
+    const uint64_t before = std::exchange(_enablings, Drawable::Enablings());
+    if (before == _enablings) return;
+    int started = 0;
+    for (const Ref<Drawable>& drawable : Drawable::All()) {
+        if (!drawable || drawable->EnabledAt() <= before) continue;
+        const auto* renderer = dynamic_cast<const MeshRenderer*>(drawable.Get());
+        if (!renderer || !renderer->mesh || renderer->mesh->HoldsData() || _device.Copies().HasCopyOf(*renderer->mesh))
+            continue;
+        renderer->mesh->BuildAhead();
+        if (++started == MostBuiltAhead) break;
+    }
 }
 
 void FramePainter::WarmUp() {

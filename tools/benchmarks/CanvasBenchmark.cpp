@@ -51,17 +51,21 @@ void MakeRoomInTheAtlasForAScreen(benchmark::State& state) {
     std::vector<glm::ivec2> sizes(900);
     for (glm::ivec2& size : sizes)
         size = next(8) == 0 ? glm::ivec2(20 + next(60), 20 + next(60)) : glm::ivec2(6 + next(20), 10 + next(20));
-    const auto ask = [&](Atlas& atlas, int part) {
-        atlas.Get({&sizes, {part}}, [&] { return Stamp{Picture(sizes[part].x, sizes[part].y, {255, 255, 255, 255})}; });
+    const auto ask = [&](Atlas& atlas, int first, int end) {
+        for (int part = first; part < end; ++part) {
+            const glm::ivec2 size = sizes[part];
+            atlas.Get({&sizes, {part}}, [size] { return Stamp{Picture(size.x, size.y, {255, 255, 255, 255})}; });
+        }
+        atlas.Rasterize();
     };
     for (auto _ : state) {
         state.PauseTiming();
         Atlas atlas;
-        for (int part = 0; part < 500; ++part) ask(atlas, part);
+        ask(atlas, 0, 500);
         atlas.NextFrame();
         atlas.NextFrame();
         state.ResumeTiming();
-        for (int part = 400; part < 900; ++part) ask(atlas, part);
+        ask(atlas, 400, 900);
         if (atlas.IsCrowded()) state.SkipWithError("the atlas started afresh");
     }
 }

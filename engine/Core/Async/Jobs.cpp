@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace Engine::Jobs {
@@ -18,33 +18,49 @@ int WorkerCount() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency() / 2), 0, 3);
 }
 
-/// A piece that runs `ForEach` runs it on its own thread.
-thread_local bool isInPiece = false;
+/// Pieces of work, which any thread takes one at a time until none is left.
+class Batch final : public Job {
+public:
+    Batch(size_t count, std::function<void(size_t)> work) : _count(count), _work(std::move(work)) {}
 
-/// One `ForEach`: each thread takes the next index until none is left.
-struct Batch {
-    size_t count = 0;
-    const std::function<void(size_t)>* work = nullptr;
-    std::atomic<size_t> next{0};
-    std::mutex errorLock;
-    size_t errorIndex = 0;
-    std::exception_ptr error;
+    bool HasPiecesLeft() const { return _next < _count; }
+    bool IsDone() const override { return _done == _count; }
 
+    /// Runs pieces until none is left to take.
     void RunPieces() {
-        const bool wasInPiece = std::exchange(isInPiece, true);
-        for (size_t index; (index = next.fetch_add(1)) < count;) {
+        size_t ran = 0;
+        for (size_t index; (index = _next.fetch_add(1)) < _count; ++ran) {
             try {
-                (*work)(index);
+                _work(index);
             } catch (...) {
-                const std::lock_guard lock(errorLock);
-                if (!error || index < errorIndex) {
-                    error = std::current_exception();
-                    errorIndex = index;
+                const std::lock_guard lock(_lock);
+                if (!_error || index < _errorIndex) {
+                    _error = std::current_exception();
+                    _errorIndex = index;
                 }
             }
         }
-        isInPiece = wasInPiece;
+        if (ran == 0 || _done.fetch_add(ran) + ran != _count) return;
+        const std::lock_guard lock(_lock);
+        _finished.notify_all();
     }
+
+    void Wait() override {
+        RunPieces();
+        std::unique_lock lock(_lock);
+        _finished.wait(lock, [&] { return IsDone(); });
+        if (_error) std::rethrow_exception(std::exchange(_error, {}));
+    }
+
+private:
+    const size_t _count;
+    const std::function<void(size_t)> _work;
+    std::atomic<size_t> _next{0};
+    std::atomic<size_t> _done{0};
+    std::mutex _lock;
+    std::condition_variable _finished;
+    size_t _errorIndex = 0;
+    std::exception_ptr _error;
 };
 
 class Pool {
@@ -64,48 +80,34 @@ public:
 
     int Threads() const { return static_cast<int>(_workers.size()) + 1; }
 
-    void Run(Batch& batch) {
-        const std::lock_guard one(_oneBatch);
+    void Add(std::shared_ptr<Batch> batch) {
+        if (_workers.empty()) return;
         {
             const std::lock_guard lock(_lock);
-            _batch = &batch;
-            ++_generation;
+            _queue.push_back(std::move(batch));
         }
         _wake.notify_all();
-        batch.RunPieces();
-        std::unique_lock lock(_lock);
-        // Every piece has been taken: once no worker is busy, all have run, and none holds the batch any longer.
-        _finished.wait(lock, [&] { return _busy == 0; });
-        _batch = nullptr;
     }
 
 private:
     void Serve() {
-        uint64_t seen = 0;
         std::unique_lock lock(_lock);
         while (true) {
-            _wake.wait(lock, [&] { return _isClosing || (_batch && _generation != seen); });
+            _wake.wait(lock, [&] { return _isClosing || !_queue.empty(); });
             if (_isClosing) return;
-            seen = _generation;
-            Batch& batch = *_batch;
-            ++_busy;
+            const std::shared_ptr<Batch> batch = _queue.front();
             lock.unlock();
-            batch.RunPieces();
+            batch->RunPieces();
             lock.lock();
-            --_busy;
-            _finished.notify_all();
+            // Whoever took its last piece, it has none left.
+            if (!_queue.empty() && _queue.front() == batch) _queue.pop_front();
         }
     }
 
     std::vector<std::thread> _workers;
-    /// Batches from different threads take turns.
-    std::mutex _oneBatch;
     std::mutex _lock;
     std::condition_variable _wake;
-    std::condition_variable _finished;
-    Batch* _batch = nullptr;
-    uint64_t _generation = 0;
-    int _busy = 0;
+    std::deque<std::shared_ptr<Batch>> _queue;
     bool _isClosing = false;
 };
 
@@ -118,14 +120,15 @@ Pool& SharedPool() {
 
 void ForEach(size_t count, const std::function<void(size_t)>& work) {
     if (count == 0) return;
-    Batch batch;
-    batch.count = count;
-    batch.work = &work;
-    if (count == 1 || isInPiece || SharedPool().Threads() == 1)
-        batch.RunPieces();
-    else
-        SharedPool().Run(batch);
-    if (batch.error) std::rethrow_exception(batch.error);
+    const auto batch = std::make_shared<Batch>(count, work);
+    if (count > 1) SharedPool().Add(batch);
+    batch->Wait();
+}
+
+std::shared_ptr<Job> Start(std::function<void()> work) {
+    auto batch = std::make_shared<Batch>(1, [work = std::move(work)](size_t) { work(); });
+    SharedPool().Add(batch);
+    return batch;
 }
 
 int Threads() {

@@ -2,16 +2,29 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 namespace Engine::Jobs {
 
 /// Runs `work` once for each index below `count`, on this thread and a few workers beside it, and returns when all
 /// have run. For work that a frame waits for and that splits into pieces which share nothing that they change: each
-/// piece may run on any thread, and in any order. What a piece throws comes out here, once all have run; where several
-/// threw, the lowest index's.
+/// piece may run on any thread, and in any order, and may itself split its work so. What a piece throws comes out
+/// here, once all have run; where several threw, the lowest index's.
 void ForEach(size_t count, const std::function<void(size_t)>& work);
 
-/// How many threads `ForEach` shares its work between, this one included.
+/// Work that a worker takes up when it is free, while this thread goes on.
+class Job {
+public:
+    virtual ~Job() = default;
+    virtual bool IsDone() const = 0;
+    /// Runs it on this thread if no worker has taken it up yet. What it threw comes out here.
+    virtual void Wait() = 0;
+};
+
+/// What `work` reads must stay as it is until the job is done.
+std::shared_ptr<Job> Start(std::function<void()> work);
+
+/// How many threads share the work, this one included.
 int Threads();
 
 }

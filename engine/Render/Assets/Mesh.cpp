@@ -1,12 +1,64 @@
 #include "engine/Render/Assets/Mesh.h"
 
+#include "engine/Core/Objects/Global.h"
+
+#include <vector>
+
 namespace Engine {
 
 ENGINE_TYPE(Mesh, Asset);
 
+namespace {
+
+/// Those whose data was built ahead, until what they built is taken or let go.
+Global<std::vector<Ref<const Mesh>>> builtAhead;
+
+}
+
+Mesh::~Mesh() {
+    // The worker reads the mesh.
+    if (_ahead) _ahead->job->Wait();
+}
+
 const MeshData& Mesh::Data() const {
-    if (!_data) Accept(Build());
+    if (!_data) AcceptBuilt();
     return *_data;
+}
+
+void Mesh::BuildAhead() const {
+    if (_data || _ahead || _version != 0) return;
+    _ahead = std::make_shared<Ahead>();
+    _ahead->job = Jobs::Start([this, ahead = _ahead.get()] {
+        try {
+            ahead->data = Build();
+        } catch (...) {
+            ahead->error = std::current_exception();
+        }
+    });
+    builtAhead->push_back(this);
+}
+
+bool Mesh::SettleBuiltAhead() {
+    std::erase_if(*builtAhead, [](const Ref<const Mesh>& mesh) {
+        if (!mesh || !mesh->_ahead) return true;
+        if (!mesh->_ahead->job->IsDone()) return false;
+        // What it threw comes out when something asks for the data.
+        if (!mesh->_ahead->error) {
+            mesh->AcceptBuilt();
+            mesh->ReleaseData();
+        }
+        mesh->_ahead.reset();
+        return true;
+    });
+    return !builtAhead->empty();
+}
+
+void Mesh::AcceptBuilt() const {
+    if (!_ahead) return Accept(Build());
+    const std::shared_ptr<Ahead> ahead = std::exchange(_ahead, {});
+    ahead->job->Wait();
+    if (ahead->error) std::rethrow_exception(ahead->error);
+    Accept(std::move(ahead->data));
 }
 
 const Bounds& Mesh::GetBounds() const {
@@ -18,6 +70,11 @@ size_t Mesh::IndexCount() const {
 }
 
 void Mesh::SetData(MeshData data) {
+    if (_ahead) {
+        // What it builds would stand in for what code gives it.
+        _ahead->job->Wait();
+        _ahead.reset();
+    }
     ++_version;
     Accept(std::move(data));
 }
@@ -27,7 +84,7 @@ void Mesh::ReleaseData() const {
 }
 
 void Mesh::Edit(const std::function<void(MeshData&)>& edit) {
-    if (!_data) Accept(Build());
+    if (!_data) AcceptBuilt();
     MeshData data = std::exchange(*_data, {});
     edit(data);
     SetData(std::move(data));
@@ -41,7 +98,7 @@ void Mesh::Accept(MeshData data) const {
 }
 
 const Mesh::Summary& Mesh::Summarised() const {
-    if (!_summary) Accept(Build());
+    if (!_summary) AcceptBuilt();
     return *_summary;
 }
 

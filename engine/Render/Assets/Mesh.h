@@ -1,17 +1,30 @@
 #pragma once
 
 #include "engine/Content/Asset.h"
+#include "engine/Core/Async/Jobs.h"
 #include "engine/Render/Assets/MeshData.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
 
 namespace Engine {
 
 /// Triangles to draw. Code may own one and give it its data; a subclass builds it from its fields when first asked.
 class Mesh : public Asset {
 public:
+    ~Mesh() override;
+
     /// Built anew when a built mesh has let it go.
     const MeshData& Data() const;
     /// Whether it holds its data, or would build it when asked.
     bool HoldsData() const { return _data.has_value(); }
+    /// Starts building its data on a worker, where it would build it when asked: whatever asks then takes it from
+    /// there, or waits for it. Content must not change a mesh while it is built so.
+    void BuildAhead() const;
+    /// Lets go of the data built ahead that nothing took once it is done, keeping its bounds, and answers whether some
+    /// is still being built. Between frames.
+    static bool SettleBuiltAhead();
     /// These two are kept when the data goes.
     const Bounds& GetBounds() const;
     size_t IndexCount() const;
@@ -37,11 +50,21 @@ private:
         size_t indexCount = 0;
     };
 
+    /// What a worker builds, and what building it threw.
+    struct Ahead {
+        std::shared_ptr<Jobs::Job> job;
+        MeshData data;
+        std::exception_ptr error;
+    };
+
     void Accept(MeshData data) const;
+    /// Builds its data unless a worker has.
+    void AcceptBuilt() const;
     const Summary& Summarised() const;
 
     mutable std::optional<MeshData> _data;
     mutable std::optional<Summary> _summary;
+    mutable std::shared_ptr<Ahead> _ahead;
     uint32_t _version = 0;
 };
 

@@ -7,6 +7,12 @@
 
 namespace Engine {
 
+Pixel Pixel::Premultiplied() const {
+    if (a == 255) return *this;
+    const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * a + 127) / 255); };
+    return {scaled(r), scaled(g), scaled(b), a};
+}
+
 Pixel Pixel::From(Color color) {
     const auto byte = [](float channel) {
         return static_cast<uint8_t>(Math::RoundToInt(Math::Clamp01(channel) * 255));

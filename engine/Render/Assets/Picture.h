@@ -16,6 +16,9 @@ struct Pixel {
     uint8_t a = 0;
 
     static Pixel From(Color color);
+    /// Its colour multiplied by its alpha, as filtering takes it: it then bleeds no colour of a clear pixel into an
+    /// edge.
+    Pixel Premultiplied() const;
     bool operator==(const Pixel&) const = default;
 };
 

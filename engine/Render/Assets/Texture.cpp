@@ -31,15 +31,21 @@ void Texture::SetPart(int x, int y, const Picture& part) {
     _changedRows.end = std::max(_changedRows.end, y + part.height);
 }
 
-void PageTexture::Write(glm::ivec2 corner, const Picture& part) {
-    const glm::ivec2 size(part.width, part.height);
+Picture PageTexture::Edged(const Picture& part) {
+    if (part.pixels.empty()) return {0, 0};
+    Picture edged(part.width + 2, part.height + 2);
+    for (int row = 0; row < part.height; ++row) std::copy_n(&part.At(0, row), part.width, &edged.At(1, row + 1));
+    for (Pixel& pixel : edged.pixels) pixel = pixel.Premultiplied();
+    return edged;
+}
+
+void PageTexture::WriteEdged(glm::ivec2 corner, Picture picture) {
+    const glm::ivec2 size = glm::max(glm::ivec2(picture.width, picture.height) - 2, 0);
     if (glm::any(glm::lessThan(corner, glm::ivec2(1))) || glm::any(glm::greaterThan(corner + size + 1, _size)))
         throw std::out_of_range(fmt::format("The part does not fit into the texture '{}'", DebugName()));
-    if (part.pixels.empty()) return;
+    if (picture.pixels.empty()) return;
 
-    Part edged(corner - 1, Picture(part.width + 2, part.height + 2));
-    for (int row = 0; row < part.height; ++row)
-        std::copy_n(&part.At(0, row), part.width, &edged.picture.At(1, row + 1));
+    Part edged(corner - 1, std::move(picture));
     if (const std::shared_ptr<const Taker> take = _taker.lock())
         (*take)(edged);
     else

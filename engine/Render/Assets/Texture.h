@@ -66,8 +66,13 @@ public:
     explicit PageTexture(glm::ivec2 size) : _size(size) {}
 
     glm::ivec2 Size() const override { return _size; }
+    /// The part with a clear pixel round it, and its colours multiplied by their alpha, so that filtering bleeds the
+    /// colour of no clear pixel into its edge: what the device is given. On any thread.
+    static Picture Edged(const Picture& part);
     /// Throws `std::out_of_range` unless the part and the clear pixel round it fit.
-    void Write(glm::ivec2 corner, const Picture& part);
+    void Write(glm::ivec2 corner, const Picture& part) { WriteEdged(corner, Edged(part)); }
+    /// A part that `Edged` made, with `corner` that of the part within it.
+    void WriteEdged(glm::ivec2 corner, Picture edged);
     /// For the device: the parts written since it last asked, each with its clear edge.
     std::vector<Part> TakeParts() const { return std::exchange(_parts, {}); }
     /// For the device: each part written from now on goes to the taker at once, for as long as the device keeps it.

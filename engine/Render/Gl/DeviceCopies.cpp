@@ -8,22 +8,17 @@ namespace Engine {
 
 namespace {
 
-/// Filtering such pixels does not bleed the colour of clear ones into an edge.
 std::vector<Pixel> Premultiplied(const Picture& picture, Texture::Rows rows) {
     std::vector<Pixel> pixels(picture.pixels.begin() + rows.first * picture.width,
                               picture.pixels.begin() + rows.end * picture.width);
-    for (Pixel& pixel : pixels) {
-        if (pixel.a == 255) continue;
-        const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
+    for (Pixel& pixel : pixels) pixel = pixel.Premultiplied();
     return pixels;
 }
 
-/// Into the texture bound.
+/// Into the texture bound. The page has multiplied its colours by their alpha.
 void Upload(const PageTexture::Part& part) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, part.corner.x, part.corner.y, part.picture.width, part.picture.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, Premultiplied(part.picture, {0, part.picture.height}).data());
+                    GL_UNSIGNED_BYTE, part.picture.pixels.data());
 }
 
 }

@@ -18,6 +18,8 @@ public:
     /// Makes the copies of the meshes that the list draws which have none yet and must build their data, on several
     /// threads: a screen that opens brings many.
     void MakeGeometryFor(const DrawList& list);
+    /// Whether it holds a copy of the mesh as it is now.
+    bool HasCopyOf(const Mesh& mesh) const;
     /// Makes it the texture that is drawn with.
     void Bind(const Texture& texture);
     /// What a camera draws the texture into, at that size.
@@ -46,7 +48,6 @@ private:
     template <class Copy> using Copies = std::unordered_map<const Object*, Copy>;
 
     template <class Copy> static Copy& CopyOf(const Object& original, Copies<Copy>& copies);
-    bool HasCopyOf(const Mesh& mesh) const;
     static void Update(TextureCopy& copy, const Texture& texture);
     static void Update(TextureCopy& copy, const PageTexture& page);
 

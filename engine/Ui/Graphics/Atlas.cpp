@@ -118,16 +118,15 @@ Atlas::Trimmed Atlas::Trim(const Stamp& stamp) {
     const Pixel middle = stamp.picture.At(stamp.picture.width / 2, stamp.picture.height / 2);
     const glm::ivec2 whole(stamp.picture.width, stamp.picture.height);
     if (shown.IsEmpty()) return {{}, {}, whole, stamp.offset, middle};
-    return {Cropped(stamp.picture, shown), shown, whole, stamp.offset, middle};
+    return {PageTexture::Edged(Cropped(stamp.picture, shown)), shown, whole, stamp.offset, middle};
 }
 
-Atlas::Held Atlas::Add(const Trimmed& stamp) {
+Atlas::Held Atlas::Add(Trimmed& stamp) {
     if (stamp.size == glm::ivec2(0)) return {};
     const Vec2 whole(stamp.size);
     const Rect& shown = stamp.shown;
     if (shown.IsEmpty()) return {{nullptr, Rect::FromMinMax({}, whole), {}, stamp.offset, stamp.middle}};
-    const Picture& kept = stamp.kept;
-    const glm::ivec2 size(kept.width, kept.height);
+    const glm::ivec2 size = glm::ivec2(shown.Size());
 
     const glm::ivec2 room = size + 2 * AtlasGutter;
     for (size_t i = 0;; ++i) {
@@ -146,7 +145,7 @@ Atlas::Held Atlas::Add(const Trimmed& stamp) {
         }
         if (const std::optional<glm::ivec2> place = _pages[i].Reserve(room)) {
             const glm::ivec2 corner = *place + AtlasGutter;
-            _pages[i].texture->Write(corner, kept);
+            _pages[i].texture->WriteEdged(corner, std::move(stamp.edged));
             const Vec2 origin = Vec2(corner) - shown.Min();
             const AtlasPart part{_pages[i].texture.get(), Rect::FromMinMax(origin, origin + whole),
                                  Rect::FromMinMax(corner, corner + size), stamp.offset, stamp.middle};

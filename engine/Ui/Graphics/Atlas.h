@@ -106,9 +106,9 @@ private:
         size_t operator()(const Key& key) const;
     };
 
-    /// A stamp without its clear border.
+    /// A stamp without its clear border, as the page takes it.
     struct Trimmed {
-        Picture kept;
+        Picture edged;
         Rect shown; ///< Of the stamp, what is kept.
         glm::ivec2 size{0};
         glm::ivec2 offset{0};
@@ -122,7 +122,8 @@ private:
     };
 
     static Trimmed Trim(const Stamp& stamp);
-    Held Add(const Trimmed& stamp);
+    /// Takes the stamp's picture where it finds room.
+    Held Add(Trimmed& stamp);
     /// Of the parts on pages, those last asked for before that pass, and answers whether any went. A page left with
     /// none goes with the next frame unless a part takes it again.
     bool LetGoOfPartsAskedBefore(uint32_t pass);

@@ -12,7 +12,10 @@
 
 #include <GLES3/gl31.h>
 
+#include <atomic>
 #include <functional>
+#include <stdexcept>
+#include <thread>
 
 namespace Engine {
 
@@ -63,16 +66,18 @@ struct MeshProbe final : Drawable {
 
 ENGINE_TYPE(MeshProbe, Drawable);
 
-/// A square that counts how often it is built.
+/// A square that counts how often it is built, on whichever thread; or, failing, one that cannot be.
 struct BuiltSquare final : Mesh {
     static void Describe(TypeBuilder<BuiltSquare>&) {}
 
     MeshData Build() const override {
         ++builds;
+        if (isFailing) throw std::runtime_error("no square");
         return SoftShapes::Square();
     }
 
-    mutable int builds = 0;
+    mutable std::atomic<int> builds = 0;
+    bool isFailing = false;
 };
 
 ENGINE_TYPE(BuiltSquare, Mesh);
@@ -557,10 +562,10 @@ TEST_F(RendererTest, ABuiltMeshLetsItsDataGoOnceOnTheDeviceWhileOneThatCodeFille
         EXPECT_THAT(Seen(-0.2f, -0.2f), Shows(Red));
         EXPECT_THAT(Seen(0.5f, 0.5f), Shows(Green));
     }
-    EXPECT_EQ(built.builds, 1) << "drawn from the device's copy";
+    EXPECT_EQ(built.builds.load(), 1) << "drawn from the device's copy";
     EXPECT_EQ(built.IndexCount(), 6U);
     EXPECT_EQ(built.Data().indices.size(), 6U);
-    EXPECT_EQ(built.builds, 2) << "built again when asked";
+    EXPECT_EQ(built.builds.load(), 2) << "built again when asked";
     EXPECT_EQ(square.Data().vertices.data(), given);
 }
 
@@ -569,11 +574,42 @@ TEST_F(RendererTest, ABuiltMeshOutOfSightKeepsItsBoundsAndIsBuiltAgainOnceInSigh
     MeshRenderer& renderer = AddSquare({40, 0, 0}, Red);
     renderer.mesh = built;
     for (int picture = 0; picture < 2; ++picture) EXPECT_THAT(Seen(0, 0), testing::Not(Shows(Red)));
-    EXPECT_EQ(built.builds, 1) << "built once, for its bounds";
+    EXPECT_EQ(built.builds.load(), 1) << "built once, for its bounds";
 
     renderer.GetTransform().SetPosition({0, 0, 0});
     EXPECT_THAT(Seen(0, 0), Shows(Red));
-    EXPECT_EQ(built.builds, 2) << "its data went while it was out of sight";
+    EXPECT_EQ(built.builds.load(), 2) << "its data went while it was out of sight";
+}
+
+TEST_F(RendererTest, AMeshThatComesInIsBuiltAheadOnceAndKeepsOnlyItsBoundsWhereNothingDrawsIt) {
+    for (const bool isInSight : {true, false}) {
+        SCOPED_TRACE(isInSight ? "in sight" : "out of sight");
+        BuiltSquare built;
+        MeshRenderer& renderer = AddSquare({isInSight ? 0.0f : 40.0f, 0, 0}, Red);
+        renderer.GetEntity().SetActive(false);
+        renderer.mesh = built;
+        renderer.GetEntity().SetActive(true);
+        const Pixel seen = Seen(0, 0);
+        if (isInSight) EXPECT_THAT(seen, Shows(Red));
+        if (!isInSight) EXPECT_THAT(seen, testing::Not(Shows(Red)));
+        EXPECT_EQ(built.builds.load(), 1);
+        EXPECT_FALSE(built.HoldsData()) << "the device holds it, or nothing draws it";
+        EXPECT_EQ(built.IndexCount(), 6U);
+        EXPECT_EQ(built.builds.load(), 1) << "its bounds stay";
+        renderer.GetEntity().Destroy();
+    }
+}
+
+TEST_F(RendererTest, WhatBuildingAMeshAheadThrewComesOutWhenItsDataIsAskedFor) {
+    BuiltSquare failing;
+    failing.isFailing = true;
+    failing.BuildAhead();
+    while (Mesh::SettleBuiltAhead()) std::this_thread::yield();
+    EXPECT_THROW(failing.Data(), std::runtime_error);
+
+    failing.BuildAhead();
+    EXPECT_THROW(failing.GetBounds(), std::runtime_error);
+    EXPECT_EQ(failing.builds.load(), 3) << "the first failure was let go between frames, and built again when asked";
 }
 
 TEST_F(RendererTest, APagesPartWaitsForTheDeviceOnlyUntilItHoldsThePage) {
