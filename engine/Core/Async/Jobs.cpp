@@ -80,11 +80,12 @@ public:
 
     int Threads() const { return static_cast<int>(_workers.size()) + 1; }
 
-    void Add(std::shared_ptr<Batch> batch) {
+    /// Work that a thread waits for goes first, before what was started ahead.
+    void Add(std::shared_ptr<Batch> batch, bool isAwaited) {
         if (_workers.empty()) return;
         {
             const std::lock_guard lock(_lock);
-            _queue.push_back(std::move(batch));
+            isAwaited ? _queue.push_front(std::move(batch)) : _queue.push_back(std::move(batch));
         }
         _wake.notify_all();
     }
@@ -100,7 +101,7 @@ private:
             batch->RunPieces();
             lock.lock();
             // Whoever took its last piece, it has none left.
-            if (!_queue.empty() && _queue.front() == batch) _queue.pop_front();
+            if (const auto taken = std::ranges::find(_queue, batch); taken != _queue.end()) _queue.erase(taken);
         }
     }
 
@@ -121,13 +122,13 @@ Pool& SharedPool() {
 void ForEach(size_t count, const std::function<void(size_t)>& work) {
     if (count == 0) return;
     const auto batch = std::make_shared<Batch>(count, work);
-    if (count > 1) SharedPool().Add(batch);
+    if (count > 1) SharedPool().Add(batch, true);
     batch->Wait();
 }
 
 std::shared_ptr<Job> Start(std::function<void()> work) {
     auto batch = std::make_shared<Batch>(1, [work = std::move(work)](size_t) { work(); });
-    SharedPool().Add(batch);
+    SharedPool().Add(batch, false);
     return batch;
 }
 
