@@ -44,6 +44,9 @@ int64_t AreaOf(glm::ivec2 size) {
     return static_cast<int64_t>(size.x) * size.y;
 }
 
+/// Parts rasterised together before they are placed: the pictures of all of a screen's parts came to a megabyte.
+constexpr size_t RasterizedTogether = 24;
+
 /// Clear pixels around each part, so that filtering never reaches a neighbour. The page writes them.
 constexpr int AtlasGutter = 1;
 
@@ -63,18 +66,21 @@ const AtlasPart& Atlas::Get(const Key& key, std::function<Stamp()> rasterize) {
 }
 
 void Atlas::Rasterize() {
-    Jobs::ForEach(_waiting.size(), [&](size_t i) {
-        Waiting& waiting = _waiting[i];
-        if (!waiting.trimmed) waiting.trimmed = Trim(waiting.rasterize());
-    });
     size_t added = 0;
-    for (; added < _waiting.size(); ++added) {
-        Held held = Add(*_waiting[added].trimmed);
-        if (_isCrowded) break;
-        held.askedInFrame = _frame;
-        _heldArea += held.area;
-        _askedArea += held.area;
-        _parts.emplace(_waiting[added].key, std::move(held));
+    while (added < _waiting.size() && !_isCrowded) {
+        const size_t end = std::min(_waiting.size(), added + RasterizedTogether);
+        Jobs::ForEach(end - added, [&, first = added](size_t i) {
+            Waiting& waiting = _waiting[first + i];
+            if (!waiting.trimmed) waiting.trimmed = Trim(waiting.rasterize());
+        });
+        for (; added < end; ++added) {
+            Held held = Add(*_waiting[added].trimmed);
+            if (_isCrowded) break;
+            held.askedInFrame = _frame;
+            _heldArea += held.area;
+            _askedArea += held.area;
+            _parts.emplace(_waiting[added].key, std::move(held));
+        }
     }
     _waiting.erase(_waiting.begin(), _waiting.begin() + static_cast<ptrdiff_t>(added));
     _waitingAt.clear();
