@@ -19,7 +19,7 @@ constexpr Color EmptyScreen{0, 0, 0};
 
 /// Meshes built ahead in one frame, at most: a screen that opens brings a few dozen, but a level hundreds, whose data
 /// would all be held at once until the frame draws.
-constexpr int MostBuiltAhead = 32;
+constexpr int MostBuiltAhead = 8;
 
 /// Drawing a texture in sixteenths of its size: one that grows or shrinks on the screen is made anew only now and then.
 constexpr float SizeSteps = 16;

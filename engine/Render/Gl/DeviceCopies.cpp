@@ -47,8 +47,13 @@ void DeviceCopies::MakeGeometryFor(const DrawList& list) {
         if (!item.mesh || item.mesh->HoldsData() || HasCopyOf(*item.mesh)) continue;
         if (std::ranges::find(missing, item.mesh) == missing.end()) missing.push_back(item.mesh);
     }
-    Jobs::ForEach(missing.size(), [&](size_t i) { missing[i]->Data(); });
-    for (const Mesh* mesh : missing) GeometryOf(*mesh);
+    // As many at a time as there are threads, so that no more data is held at once than they build together.
+    const auto step = static_cast<size_t>(Jobs::Threads());
+    for (size_t first = 0; first < missing.size(); first += step) {
+        const size_t count = std::min(step, missing.size() - first);
+        Jobs::ForEach(count, [&](size_t i) { missing[first + i]->Data(); });
+        for (size_t i = first; i < first + count; ++i) GeometryOf(*missing[i]);
+    }
 }
 
 bool DeviceCopies::HasCopyOf(const Mesh& mesh) const {
