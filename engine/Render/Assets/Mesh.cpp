@@ -16,7 +16,7 @@ Global<std::vector<Ref<const Mesh>>> builtAhead;
 }
 
 Mesh::~Mesh() {
-    // The worker reads the mesh.
+    // Never so far: what was built ahead is settled before the frame is over, and only then do objects go.
     if (_ahead) _ahead->job->Wait();
 }
 
@@ -38,19 +38,17 @@ void Mesh::BuildAhead() const {
     builtAhead->push_back(this);
 }
 
-bool Mesh::SettleBuiltAhead() {
-    std::erase_if(*builtAhead, [](const Ref<const Mesh>& mesh) {
-        if (!mesh || !mesh->_ahead) return true;
-        if (!mesh->_ahead->job->IsDone()) return false;
+void Mesh::SettleBuiltAhead() {
+    for (const Ref<const Mesh>& mesh : std::exchange(*builtAhead, {})) {
+        if (!mesh || !mesh->_ahead) continue;
+        mesh->_ahead->job->Wait();
         // What it threw comes out when something asks for the data.
         if (!mesh->_ahead->error) {
             mesh->AcceptBuilt();
             mesh->ReleaseData();
         }
         mesh->_ahead.reset();
-        return true;
-    });
-    return !builtAhead->empty();
+    }
 }
 
 void Mesh::AcceptBuilt() const {

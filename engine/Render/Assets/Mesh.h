@@ -22,9 +22,10 @@ public:
     /// Starts building its data on a worker, where it would build it when asked: whatever asks then takes it from
     /// there, or waits for it. Content must not change a mesh while it is built so.
     void BuildAhead() const;
-    /// Lets go of the data built ahead that nothing took once it is done, keeping its bounds, and answers whether some
-    /// is still being built. Between frames.
-    static bool SettleBuiltAhead();
+    /// Waits for what is still being built ahead, and lets go of the data that nothing took, keeping its bounds. Before
+    /// the frame is over: a mesh that goes, or changes, while a worker builds it would leave the worker reading what is
+    /// gone.
+    static void SettleBuiltAhead();
     /// These two are kept when the data goes.
     const Bounds& GetBounds() const;
     size_t IndexCount() const;

@@ -15,7 +15,6 @@
 #include <atomic>
 #include <functional>
 #include <stdexcept>
-#include <thread>
 
 namespace Engine {
 
@@ -604,7 +603,7 @@ TEST_F(RendererTest, WhatBuildingAMeshAheadThrewComesOutWhenItsDataIsAskedFor) {
     BuiltSquare failing;
     failing.isFailing = true;
     failing.BuildAhead();
-    while (Mesh::SettleBuiltAhead()) std::this_thread::yield();
+    Mesh::SettleBuiltAhead();
     EXPECT_THROW(failing.Data(), std::runtime_error);
 
     failing.BuildAhead();
