@@ -24,6 +24,10 @@ public:
 /// What `work` reads must stay as it is until the job is done.
 std::shared_ptr<Job> Start(std::function<void()> work);
 
+/// `ForEach`'s pieces, started on the workers ahead of other work while this thread goes on: `Wait` runs those that no
+/// worker has taken up yet, and then waits for the others.
+std::shared_ptr<Job> StartEach(size_t count, std::function<void(size_t)> work);
+
 /// How many threads share the work, this one included.
 int Threads();
 

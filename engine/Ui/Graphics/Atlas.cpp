@@ -3,6 +3,8 @@
 #include "engine/Core/Async/Jobs.h"
 
 #include <algorithm>
+#include <exception>
+#include <memory>
 
 namespace Engine {
 
@@ -44,7 +46,8 @@ int64_t AreaOf(glm::ivec2 size) {
     return static_cast<int64_t>(size.x) * size.y;
 }
 
-/// Parts rasterised together before they are placed: the pictures of all of a screen's parts came to a megabyte.
+/// Parts rasterised together, which are placed while the next of them are rasterised: the pictures of all of a
+/// screen's parts came to a megabyte.
 constexpr size_t RasterizedTogether = 24;
 
 /// Clear pixels around each part, so that filtering never reaches a neighbour. The page writes them.
@@ -66,13 +69,30 @@ const AtlasPart& Atlas::Get(const Key& key, std::function<Stamp()> rasterize) {
 }
 
 void Atlas::Rasterize() {
-    size_t added = 0;
-    while (added < _waiting.size() && !_isCrowded) {
-        const size_t end = std::min(_waiting.size(), added + RasterizedTogether);
-        Jobs::ForEach(end - added, [&, first = added](size_t i) {
+    const auto rasterizeFrom = [this](size_t first) {
+        return Jobs::StartEach(std::min(_waiting.size() - first, RasterizedTogether), [this, first](size_t i) {
             Waiting& waiting = _waiting[first + i];
             if (!waiting.trimmed) waiting.trimmed = Trim(waiting.rasterize());
         });
+    };
+    std::shared_ptr<Jobs::Job> rasterizing = rasterizeFrom(0);
+    // Nothing leaves while the workers still read the list. What else they threw comes out in a later pass, which
+    // rasterises those parts again.
+    const struct Settle {
+        const std::shared_ptr<Jobs::Job>& job;
+        ~Settle() {
+            if (std::uncaught_exceptions() == 0) return;
+            try {
+                job->Wait();
+            } catch (...) {
+            }
+        }
+    } settle{rasterizing};
+    size_t added = 0;
+    while (added < _waiting.size() && !_isCrowded) {
+        const size_t end = std::min(_waiting.size(), added + RasterizedTogether);
+        rasterizing->Wait();
+        rasterizing = rasterizeFrom(end);
         for (; added < end; ++added) {
             Held held = Add(*_waiting[added].trimmed);
             if (_isCrowded) break;
@@ -82,6 +102,8 @@ void Atlas::Rasterize() {
             _parts.emplace(_waiting[added].key, std::move(held));
         }
     }
+    // A part rasterised behind one that found no room keeps its picture until there is room.
+    rasterizing->Wait();
     _waiting.erase(_waiting.begin(), _waiting.begin() + static_cast<ptrdiff_t>(added));
     _waitingAt.clear();
     for (size_t i = 0; i < _waiting.size(); ++i) _waitingAt.emplace(_waiting[i].key, i);
