@@ -30,8 +30,10 @@ void DabPen(Picture& picture, glm::ivec2 center, float radius, float drop) {
     const int reach = Math::CeilToInt(radius) - 1;
     for (int y = -reach; y <= reach + Math::CeilToInt(drop); ++y) {
         for (int x = -reach; x <= reach; ++x) {
-            const Vec2 away(x, y - std::clamp<float>(y, 0, drop));
+            // Where an earlier dab has inked it fully, this one adds nothing.
             uint8_t& alpha = picture.At(center.x + x, center.y + y).a;
+            if (alpha == 255) continue;
+            const Vec2 away(x, y - std::clamp<float>(y, 0, drop));
             alpha = std::max(alpha, static_cast<uint8_t>(Math::Clamp01(radius - glm::length(away)) * 255));
         }
     }
