@@ -252,18 +252,23 @@ void Atlas::Page::Take(const Space& taken) {
     });
     // Only the largest spaces are kept, and none too small for a part: of the pieces, one within another is left out,
     // and of two alike the first; then one within a space that the part did not overlap. Those were largest before,
-    // and no piece holds them.
+    // and no piece holds them. Such a space can hold a piece only where it meets the part along the edge that cut the
+    // piece, or it would overlap the part: only those are asked.
     const auto isLeftOut = [&](const Space& piece) {
         if (glm::any(glm::lessThan(piece.max - piece.min, glm::ivec2(1 + 2 * AtlasGutter)))) return true;
         for (const Space& other : cut)
             if (&other != &piece && other.Holds(piece) && (other != piece || &other < &piece)) return true;
         return false;
     };
-    const size_t before = free.size();
+    std::vector<Space> beside;
+    for (const Space& space : free)
+        if (space.max.x == taken.min.x || space.min.x == taken.max.x || space.max.y == taken.min.y ||
+            space.min.y == taken.max.y)
+            beside.push_back(space);
     for (const Space& piece : cut) {
         if (isLeftOut(piece)) continue;
         const auto holds = [&](const Space& space) { return space.Holds(piece); };
-        if (std::none_of(free.begin(), free.begin() + static_cast<ptrdiff_t>(before), holds)) free.push_back(piece);
+        if (std::ranges::none_of(beside, holds)) free.push_back(piece);
     }
 }
 
