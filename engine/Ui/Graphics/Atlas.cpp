@@ -70,29 +70,34 @@ const AtlasPart& Atlas::Get(const Key& key, std::function<Stamp()> rasterize) {
 
 void Atlas::Rasterize() {
     const auto rasterizeFrom = [this](size_t first) {
-        return Jobs::StartEach(std::min(_waiting.size() - first, RasterizedTogether), [this, first](size_t i) {
+        return [this, first](size_t i) {
             Waiting& waiting = _waiting[first + i];
             if (!waiting.trimmed) waiting.trimmed = Trim(waiting.rasterize());
-        });
+        };
     };
-    std::shared_ptr<Jobs::Job> rasterizing = rasterizeFrom(0);
-    // Nothing leaves while the workers still read the list. What else they threw comes out in a later pass, which
-    // rasterises those parts again.
+    // The next two dozen, rasterised while these are placed. Nothing leaves while the workers still read the list.
+    // What else they threw comes out in a later pass, which rasterises those parts again.
+    std::shared_ptr<Jobs::Job> next;
     const struct Settle {
         const std::shared_ptr<Jobs::Job>& job;
         ~Settle() {
-            if (std::uncaught_exceptions() == 0) return;
+            if (!job || std::uncaught_exceptions() == 0) return;
             try {
                 job->Wait();
             } catch (...) {
             }
         }
-    } settle{rasterizing};
+    } settle{next};
     size_t added = 0;
     while (added < _waiting.size() && !_isCrowded) {
         const size_t end = std::min(_waiting.size(), added + RasterizedTogether);
-        rasterizing->Wait();
-        rasterizing = rasterizeFrom(end);
+        if (next)
+            next->Wait();
+        else
+            Jobs::ForEach(end - added, rasterizeFrom(added));
+        next = nullptr;
+        if (end < _waiting.size())
+            next = Jobs::StartEach(std::min(_waiting.size() - end, RasterizedTogether), rasterizeFrom(end));
         for (; added < end; ++added) {
             Held held = Add(*_waiting[added].trimmed);
             if (_isCrowded) break;
@@ -103,7 +108,7 @@ void Atlas::Rasterize() {
         }
     }
     // A part rasterised behind one that found no room keeps its picture until there is room.
-    rasterizing->Wait();
+    if (next) next->Wait();
     _waiting.erase(_waiting.begin(), _waiting.begin() + static_cast<ptrdiff_t>(added));
     _waitingAt.clear();
     for (size_t i = 0; i < _waiting.size(); ++i) _waitingAt.emplace(_waiting[i].key, i);
