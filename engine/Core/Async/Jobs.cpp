@@ -23,7 +23,6 @@ class Batch final : public Job {
 public:
     Batch(size_t count, std::function<void(size_t)> work) : _count(count), _work(std::move(work)) {}
 
-    bool HasPiecesLeft() const { return _next < _count; }
     bool IsDone() const override { return _done == _count; }
 
     /// Runs pieces until none is left to take.
