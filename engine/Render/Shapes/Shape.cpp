@@ -45,13 +45,12 @@ void Shape::AddTo(Surface& surface, Style style) const {
     style = StyleWithin(style);
     if (style.color.a <= 0) return;
 
-    Surface whole = Body(style.detail);
-    whole.ForEachPoint([&](Vertex& point) { point.color = style.color; });
+    Surface placed = Body(style.detail);
+    placed.ForEachPoint([&](Vertex& point) { point.color = style.color; });
     for (const auto& shape : shapes)
-        if (shape) shape->AddTo(whole, style);
-
-    Surface placed;
-    placed.Append(whole, Placement());
+        if (shape) shape->AddTo(placed, style);
+    // Into its group, where its paint is placed.
+    placed.Place(Placement());
     for (const auto& coat : paint)
         if (coat) coat->PaintOn(placed, style);
     if (!decals.empty()) placed.Append(Decals(style), Placement());
@@ -89,8 +88,8 @@ void Shape::PaintBodyOn(Surface& surface, Style style, const DistanceField& volu
     constexpr float FinestGrain = 0.005f;
     if (grain > 0) surface.Refine(volume, std::max(grain / style.detail, FinestGrain));
     if (soft > 0) {
-        return surface.ForEachPoint([&](Vertex& point) {
-            const float cover = Math::SmoothStep(1, 0, volume(point.position) / soft + 0.5f);
+        return surface.ForEachPoint(volume, [&](Vertex& point, float distance) {
+            const float cover = Math::SmoothStep(1, 0, distance / soft + 0.5f);
             point.color = erase ? point.color.WithAlpha(point.color.a * (1 - cover))
                                 : PaintedOver(point.color, style.color, cover);
         });

@@ -1,6 +1,12 @@
 #include "engine/Render/Shapes/Surface.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 namespace Engine::Shapes {
 
@@ -10,6 +16,51 @@ Vertex PointBetween(const Vertex& a, const Vertex& b, float t) {
     return {glm::mix(a.position, b.position, t), Math::Normalized(glm::mix(a.normal, b.normal, t)),
             Color::Lerp(a.color, b.color, t)};
 }
+
+/// What is worked out for each point, once, where the same point has the same bytes: a point is floats alone, without
+/// padding. Many triangles meet at a point, and each asks for the same.
+template <class Point, class Result> class PerPoint {
+public:
+    static_assert(sizeof(Point) % sizeof(uint32_t) == 0);
+
+    /// Room for about `expected` points; it grows if more come.
+    explicit PerPoint(size_t expected) : _slots(std::bit_ceil(std::max<size_t>(2 * expected, 16)), Free) {}
+
+    /// What `work` gives for the point, called the first time that the point comes.
+    template <class Work> Result Of(const Point& point, Work&& work) {
+        uint32_t& slot = SlotOf(point);
+        if (slot != Free) return _results[slot];
+        slot = static_cast<uint32_t>(_points.size());
+        _points.push_back(point);
+        _results.push_back(work());
+        if (2 * _points.size() > _slots.size()) Grow();
+        return _results.back();
+    }
+
+private:
+    static constexpr uint32_t Free = std::numeric_limits<uint32_t>::max();
+
+    /// The point's slot, or the free one where it would go.
+    uint32_t& SlotOf(const Point& point) {
+        std::array<uint32_t, sizeof(Point) / sizeof(uint32_t)> words;
+        std::memcpy(words.data(), &point, sizeof point);
+        uint64_t hash = 0;
+        for (const uint32_t word : words) hash = (hash ^ word) * 0x9e3779b97f4a7c15u;
+        const size_t mask = _slots.size() - 1;
+        for (size_t slot = (hash ^ (hash >> 29)) & mask;; slot = (slot + 1) & mask)
+            if (_slots[slot] == Free || std::memcmp(&_points[_slots[slot]], &point, sizeof point) == 0)
+                return _slots[slot];
+    }
+
+    void Grow() {
+        _slots.assign(2 * _slots.size(), Free);
+        for (size_t i = 0; i < _points.size(); ++i) SlotOf(_points[i]) = static_cast<uint32_t>(i);
+    }
+
+    std::vector<uint32_t> _slots; ///< Indices into the points, at least half of them free.
+    std::vector<Point> _points;
+    std::vector<Result> _results;
+};
 
 /// -1 inside the volume, 1 outside, and 0 so near its skin that a cut would leave only a sliver.
 int SideOf(const Vertex& point, const DistanceField& volume) {
@@ -58,25 +109,42 @@ void Surface::AddGrid(size_t columns, size_t rows, const std::function<Vertex(si
 }
 
 void Surface::Append(const Surface& other) {
+    MakeRoomFor(other._triangles.size());
     _triangles.insert(_triangles.end(), other._triangles.begin(), other._triangles.end());
 }
 
 void Surface::Append(const Surface& other, const Mat4& placement) {
+    const size_t first = _triangles.size();
+    Append(other);
+    PlaceFrom(first, placement);
+}
+
+void Surface::Place(const Mat4& placement) {
+    PlaceFrom(0, placement);
+}
+
+void Surface::PlaceFrom(size_t first, const Mat4& placement) {
     const glm::mat3 normalMatrix = NormalMatrix(placement);
     const bool isMirrored = IsMirroring(placement);
-    for (Triangle triangle : other._triangles) {
-        for (Vertex& point : triangle) {
+    for (auto triangle = _triangles.begin() + static_cast<ptrdiff_t>(first); triangle != _triangles.end(); ++triangle) {
+        for (Vertex& point : *triangle) {
             point.position = Vec3(placement * Vec4(point.position, 1));
             point.normal = Math::Normalized(normalMatrix * point.normal);
         }
-        if (isMirrored) std::swap(triangle[1], triangle[2]);
-        _triangles.push_back(triangle);
+        if (isMirrored) std::swap((*triangle)[1], (*triangle)[2]);
     }
 }
 
 void Surface::ForEachPoint(const std::function<void(Vertex&)>& change) {
     for (Triangle& triangle : _triangles)
         for (Vertex& point : triangle) change(point);
+}
+
+void Surface::ForEachPoint(const DistanceField& volume, const std::function<void(Vertex&, float distance)>& change) {
+    PerPoint<Vec3, float> distances(_triangles.size());
+    for (Triangle& triangle : _triangles)
+        for (Vertex& point : triangle)
+            change(point, distances.Of(point.position, [&] { return volume(point.position); }));
 }
 
 void Surface::Refine(const DistanceField& volume, float grain) {
@@ -108,9 +176,19 @@ void Surface::AddDivided(const Triangle& triangle, std::array<bool, 3> isHalved)
 }
 
 Surface Surface::TakeInside(const DistanceField& volume) {
+    PerPoint<Vec3, int> sideOfPoint(_triangles.size());
+    const auto sideOf = [&](const Vertex& point) {
+        return sideOfPoint.Of(point.position, [&] { return SideOf(point, volume); });
+    };
+    // Each edge that is cut is cut again for the triangle on its other side.
+    PerPoint<std::array<Vertex, 2>, Vertex> crossingOfEdge(0);
+    const auto crossing = [&](const Vertex& inner, const Vertex& outer) {
+        return crossingOfEdge.Of({inner, outer}, [&] { return SkinCrossing(inner, outer, volume); });
+    };
+
     Surface inside;
     for (const Triangle& triangle : std::exchange(_triangles, {})) {
-        const std::array sides{SideOf(triangle[0], volume), SideOf(triangle[1], volume), SideOf(triangle[2], volume)};
+        const std::array sides{sideOf(triangle[0]), sideOf(triangle[1]), sideOf(triangle[2])};
         const auto [innermost, outermost] = std::ranges::minmax(sides);
         if (innermost == 0 && outermost == 0) {
             // A triangle that lies along the skin, as a tile's does under paint of the tile's own size, is on the side
@@ -131,8 +209,8 @@ Surface Surface::TakeInside(const DistanceField& volume) {
             if (sides[corner] <= 0) inner.push_back(triangle[corner]);
             if (sides[corner] >= 0) outer.push_back(triangle[corner]);
             if (sides[corner] * sides[next] >= 0) continue;
-            inner.push_back(sides[corner] < 0 ? SkinCrossing(triangle[corner], triangle[next], volume)
-                                              : SkinCrossing(triangle[next], triangle[corner], volume));
+            inner.push_back(sides[corner] < 0 ? crossing(triangle[corner], triangle[next])
+                                              : crossing(triangle[next], triangle[corner]));
             outer.push_back(inner.back());
         }
         inside.AddFan(inner);
@@ -142,16 +220,27 @@ Surface Surface::TakeInside(const DistanceField& volume) {
 }
 
 Surface Surface::PressedOnto(const DistanceField& volume, float lift) const {
+    // The search along the ray asks the volume a dozen times.
+    PerPoint<Vec3, Vertex> pressedPoints(_triangles.size());
     const auto pressed = [&](const Vertex& point) {
-        const Vec3 skin = SkinTowards(glm::normalize(point.position), volume);
-        const Vec3 normal = SkinNormal(skin, volume);
-        return Vertex{skin + normal * lift, normal, point.color};
+        const Vertex onSkin = pressedPoints.Of(point.position, [&] {
+            const Vec3 skin = SkinTowards(glm::normalize(point.position), volume);
+            const Vec3 normal = SkinNormal(skin, volume);
+            return Vertex{skin + normal * lift, normal};
+        });
+        return Vertex{onSkin.position, onSkin.normal, point.color};
     };
     Surface outer;
     for (const auto& [a, b, c] : _triangles)
         if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.position) > 0)
             outer.Add(pressed(a), pressed(b), pressed(c));
     return outer;
+}
+
+void Surface::MakeRoomFor(size_t more) {
+    // Growing by what each piece adds alone would copy all that came before it for every piece.
+    const size_t needed = _triangles.size() + more;
+    if (needed > _triangles.capacity()) _triangles.reserve(std::max(needed, 2 * _triangles.capacity()));
 }
 
 void Surface::AddFan(const std::vector<Vertex>& corners) {
@@ -161,13 +250,13 @@ void Surface::AddFan(const std::vector<Vertex>& corners) {
 MeshData Surface::ToMeshData() const {
     MeshData data;
     data.indices.reserve(3 * _triangles.size());
-    std::unordered_map<std::string_view, uint32_t> indexByBytes(_triangles.size());
+    PerPoint<Vertex, uint32_t> indices(_triangles.size());
     for (const Triangle& triangle : _triangles) {
         for (const Vertex& point : triangle) {
-            const std::string_view bytes(reinterpret_cast<const char*>(&point), sizeof point);
-            const auto [entry, isNew] = indexByBytes.try_emplace(bytes, data.vertices.size());
-            if (isNew) data.vertices.push_back(point);
-            data.indices.push_back(entry->second);
+            data.indices.push_back(indices.Of(point, [&] {
+                data.vertices.push_back(point);
+                return static_cast<uint32_t>(data.vertices.size() - 1);
+            }));
         }
     }
     // A mesh keeps its data: without the room that growing left.

@@ -20,8 +20,12 @@ public:
     void AddGrid(size_t columns, size_t rows, const std::function<Vertex(size_t column, size_t row)>& pointAt);
     void Append(const Surface& other);
     void Append(const Surface& other, const Mat4& placement);
+    /// Moves and turns all of it.
+    void Place(const Mat4& placement);
 
     void ForEachPoint(const std::function<void(Vertex&)>& change);
+    /// With how far it lies outside the volume, which is worked out once for each place.
+    void ForEachPoint(const DistanceField& volume, const std::function<void(Vertex&, float distance)>& change);
     /// Halves the edges near the volume's skin until they are no longer than `grain`, so that a cut follows it closely.
     void Refine(const DistanceField& volume, float grain);
     /// Cuts along the volume's skin, and hands over what lies inside.
@@ -34,6 +38,10 @@ public:
     MeshData ToMeshData() const;
 
 private:
+    /// For `more` triangles after those it has.
+    void MakeRoomFor(size_t more);
+    /// The triangles from `first` on.
+    void PlaceFrom(size_t first, const Mat4& placement);
     void AddDivided(const Triangle& triangle, std::array<bool, 3> isHalved);
     void AddFan(const std::vector<Vertex>& corners);
 

@@ -2,6 +2,8 @@
 
 #include "engine/Render/Shapes/Curves.h"
 
+#include <array>
+
 namespace Engine::Shapes {
 
 ENGINE_TYPE(Blend, Shape);
@@ -27,12 +29,17 @@ Surface Blend::Body(float detail) const {
     }
     const size_t rows = 2 * QuarterSegments(std::max({radii.x, radii.y, radii.z}), detail);
 
-    Surface surface;
-    surface.AddGrid(2 * rows + 1, rows + 1, [&](size_t column, size_t row) {
-        const Vec2 fromPole = OnCircle(row, 2 * rows);
-        const Vec2 around = row % rows == 0 ? Vec2(0) : OnCircle(column, 2 * rows) * fromPole.y;
+    const auto onSkin = [&](Vec2 around, Vec2 fromPole) {
         const Vec3 position = SkinTowards(glm::normalize(Vec3(around.y, fromPole.x, around.x) * radii), volume);
         return Vertex{position, SkinNormal(position, volume)};
+    };
+    // Each row of a pole is all the one point.
+    const std::array poles{onSkin(Vec2(0), OnCircle(0, 2 * rows)), onSkin(Vec2(0), OnCircle(rows, 2 * rows))};
+    Surface surface;
+    surface.AddGrid(2 * rows + 1, rows + 1, [&](size_t column, size_t row) {
+        if (row % rows == 0) return poles[row / rows];
+        const Vec2 fromPole = OnCircle(row, 2 * rows);
+        return onSkin(OnCircle(column, 2 * rows) * fromPole.y, fromPole);
     });
     return surface;
 }

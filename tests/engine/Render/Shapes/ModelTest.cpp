@@ -2,6 +2,9 @@
 
 #include "tests/Support/EngineTest.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace Engine {
 
 class ModelTest : public EngineTest {
@@ -117,6 +120,31 @@ TEST_F(ModelTest, ALighterModelKeepsItsShapeWithFewerTriangles) {
     Model& changed = Content::Load<Model>("Changed");
     changed.Edit([](MeshData& data) { data.indices.resize(3); });
     EXPECT_EQ(&changed.LighterFor(0.25f), &changed) << "data that code set has no lighter form";
+}
+
+TEST_F(ModelTest, TheMeshHasEachPointOnceInTheOrderThatTheyFirstCome) {
+    for (const char* shapes : {
+             "{type: Box, size: [1, 2, 3]}",
+             "{type: Ellipsoid, size: 2, decals: [{type: Ellipsoid, color: '#F00', at: [0, 1.5, 0], size: 0.3}]}",
+             "{type: Sheet, size: 4, paint: [{type: Cylinder, color: '#F00', radius: 0.5, grain: 0.2, soft: 0.1}]}",
+         }) {
+        const Model& model = Load(shapes);
+        std::vector<Vertex> points;
+        std::vector<uint32_t> indices;
+        const Shapes::Surface surface = model.Compose();
+        for (const Shapes::Surface::Triangle& triangle : surface.Triangles()) {
+            for (const Vertex& corner : triangle) {
+                const auto same = [&](const Vertex& point) { return std::memcmp(&point, &corner, sizeof point) == 0; };
+                const auto found = std::ranges::find_if(points, same);
+                indices.push_back(static_cast<uint32_t>(found - points.begin()));
+                if (found == points.end()) points.push_back(corner);
+            }
+        }
+        const MeshData& data = model.Data();
+        EXPECT_EQ(data.indices, indices) << shapes;
+        ASSERT_EQ(data.vertices.size(), points.size()) << shapes;
+        EXPECT_EQ(std::memcmp(data.vertices.data(), points.data(), points.size() * sizeof(Vertex)), 0) << shapes;
+    }
 }
 
 TEST_F(ModelTest, AShapeThatCannotBeBuiltIsAnErrorWhenLoaded) {
