@@ -17,9 +17,9 @@ constexpr int PictureSamples = 4;
 constexpr float LeastRenderScale = 0.1f;
 constexpr Color EmptyScreen{0, 0, 0};
 
-/// Meshes built ahead in one frame, at most, since their data is held until the frame draws: all 20 of the pet room's
-/// at once opened it sooner, but raised its peak by half a megabyte.
-constexpr int MostBuiltAhead = 8;
+/// Meshes built ahead in one frame, at most, since their data is held until the frame draws: all 20 of the pet room's,
+/// which are built while its overlay is painted.
+constexpr int MostBuiltAhead = 32;
 
 /// Drawing a texture in sixteenths of its size: one that grows or shrinks on the screen is made anew only now and then.
 constexpr float SizeSteps = 16;
