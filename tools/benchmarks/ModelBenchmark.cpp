@@ -1,3 +1,4 @@
+#include <set>
 #include "app/Mirrowen.h"
 #include "engine/Content/Content.h"
 #include "engine/Content/SceneLoader.h"
@@ -17,7 +18,7 @@ void BuildFromCold(benchmark::State& state, void (*load)()) {
         for (const std::filesystem::path& folder : Mirrowen::Options().contentFolders) Content::Mount(folder);
         load();
         triangles = 0;
-        for (const Ref<MeshRenderer>& renderer : Scenes::FindAll<MeshRenderer>())
+        for (const Ref<MeshRenderer>& renderer : Scenes::FindAll<MeshRenderer>(EInclude::Inactive))
             triangles += renderer->mesh->Data().indices.size() / 3;
 
         state.PauseTiming();
@@ -28,6 +29,9 @@ void BuildFromCold(benchmark::State& state, void (*load)()) {
 }
 BENCHMARK_CAPTURE(BuildFromCold, Cat, [] {
     Instantiate(Content::LoadTemplate("Characters/Cat/Rig"));
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuildFromCold, PetRoom, [] {
+    Instantiate(Content::LoadTemplate("Pets/Room"));
 })->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuildFromCold, Showroom, [] { SceneLoader::LoadNow("Showroom"); })->Unit(benchmark::kMillisecond);
 

@@ -55,7 +55,10 @@ void Shape::AddTo(Surface& surface, Style style) const {
         if (coat) coat->PaintOn(placed, style);
     if (!decals.empty()) placed.Append(Decals(style), Placement());
     if (shade > 0) ShadeTowardsFoot(placed, shade);
-    for (const Mat4& copy : Copies()) surface.Append(placed, copy);
+    const std::vector<Mat4> copies = Copies();
+    // A lone copy stays where it is.
+    if (copies.size() == 1 && copies.front() == Mat4(1)) return surface.Append(placed);
+    for (const Mat4& copy : copies) surface.Append(placed, copy);
 }
 
 Surface Shape::Decals(Style style) const {
