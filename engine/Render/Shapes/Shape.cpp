@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <utility>
+
 namespace Engine::Shapes {
 
 namespace {
@@ -57,7 +59,7 @@ void Shape::AddTo(Surface& surface, Style style) const {
     if (shade > 0) ShadeTowardsFoot(placed, shade);
     const std::vector<Mat4> copies = Copies();
     // A lone copy stays where it is.
-    if (copies.size() == 1 && copies.front() == Mat4(1)) return surface.Append(placed);
+    if (copies.size() == 1 && copies.front() == Mat4(1)) return surface.Append(std::move(placed));
     for (const Mat4& copy : copies) surface.Append(placed, copy);
 }
 
@@ -100,7 +102,7 @@ void Shape::PaintBodyOn(Surface& surface, Style style, const DistanceField& volu
     Surface inside = surface.TakeInside(volume);
     if (erase) return;
     inside.ForEachPoint([&](Vertex& point) { point.color = PaintedOver(point.color, style.color, 1); });
-    surface.Append(inside);
+    surface.Append(std::move(inside));
 }
 
 DistanceField Shape::Volume() const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace Engine::Shapes {
@@ -40,12 +41,14 @@ public:
 private:
     static constexpr uint32_t Free = std::numeric_limits<uint32_t>::max();
 
-    /// The point's slot, or the free one where it would go.
+    /// The point's slot, or the free one where it would go. Its first three numbers are its place, or the place of
+    /// its first end, which points that differ seldom share: only they are hashed.
     uint32_t& SlotOf(const Point& point) {
-        std::array<uint32_t, sizeof(Point) / sizeof(uint32_t)> words;
-        std::memcpy(words.data(), &point, sizeof point);
+        static_assert(sizeof(Point) >= sizeof(Vec3));
+        std::array<uint32_t, 3> place;
+        std::memcpy(place.data(), &point, sizeof place);
         uint64_t hash = 0;
-        for (const uint32_t word : words) hash = (hash ^ word) * 0x9e3779b97f4a7c15u;
+        for (const uint32_t word : place) hash = (hash ^ word) * 0x9e3779b97f4a7c15u;
         const size_t mask = _slots.size() - 1;
         for (size_t slot = (hash ^ (hash >> 29)) & mask;; slot = (slot + 1) & mask)
             if (_slots[slot] == Free || std::memcmp(&_points[_slots[slot]], &point, sizeof point) == 0)
@@ -111,6 +114,11 @@ void Surface::AddGrid(size_t columns, size_t rows, const std::function<Vertex(si
 void Surface::Append(const Surface& other) {
     MakeRoomFor(other._triangles.size());
     _triangles.insert(_triangles.end(), other._triangles.begin(), other._triangles.end());
+}
+
+void Surface::Append(Surface&& other) {
+    if (_triangles.empty()) return std::swap(_triangles, other._triangles);
+    Append(other);
 }
 
 void Surface::Append(const Surface& other, const Mat4& placement) {

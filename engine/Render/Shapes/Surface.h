@@ -19,6 +19,8 @@ public:
     /// Joins each point of a grid to its neighbours.
     void AddGrid(size_t columns, size_t rows, const std::function<Vertex(size_t column, size_t row)>& pointAt);
     void Append(const Surface& other);
+    /// Takes its triangles over, where it has none of its own.
+    void Append(Surface&& other);
     void Append(const Surface& other, const Mat4& placement);
     /// Moves and turns all of it.
     void Place(const Mat4& placement);
