@@ -1,4 +1,3 @@
-#include <set>
 #include "app/Mirrowen.h"
 #include "engine/Content/Content.h"
 #include "engine/Content/SceneLoader.h"
