@@ -17,8 +17,8 @@ constexpr int PictureSamples = 4;
 constexpr float LeastRenderScale = 0.1f;
 constexpr Color EmptyScreen{0, 0, 0};
 
-/// Meshes built ahead in one frame, at most, since their data is held until the frame draws: all 20 of the pet room's,
-/// which are built while its overlay is painted.
+/// Meshes built ahead in one frame, at most: a level brings hundreds, whose data would all be held at once until the
+/// frame draws, and a screen that opens a few dozen, such as the pet room's 20.
 constexpr int MostBuiltAhead = 32;
 
 /// Drawing a texture in sixteenths of its size: one that grows or shrinks on the screen is made anew only now and then.

@@ -47,20 +47,20 @@ void Shape::AddTo(Surface& surface, Style style) const {
     style = StyleWithin(style);
     if (style.color.a <= 0) return;
 
-    Surface placed = Body(style.detail);
-    placed.ForEachPoint([&](Vertex& point) { point.color = style.color; });
+    Surface whole = Body(style.detail);
+    whole.ForEachPoint([&](Vertex& point) { point.color = style.color; });
     for (const auto& shape : shapes)
-        if (shape) shape->AddTo(placed, style);
-    // Into its group, where its paint is placed.
-    placed.Place(Placement());
+        if (shape) shape->AddTo(whole, style);
+    // Into its group, where its paint and decals are placed.
+    whole.Place(Placement());
     for (const auto& coat : paint)
-        if (coat) coat->PaintOn(placed, style);
-    if (!decals.empty()) placed.Append(Decals(style), Placement());
-    if (shade > 0) ShadeTowardsFoot(placed, shade);
+        if (coat) coat->PaintOn(whole, style);
+    if (!decals.empty()) whole.Append(Decals(style), Placement());
+    if (shade > 0) ShadeTowardsFoot(whole, shade);
     const std::vector<Mat4> copies = Copies();
     // A lone copy stays where it is.
-    if (copies.size() == 1 && copies.front() == Mat4(1)) return surface.Append(std::move(placed));
-    for (const Mat4& copy : copies) surface.Append(placed, copy);
+    if (copies.size() == 1 && copies.front() == Mat4(1)) return surface.Append(std::move(whole));
+    for (const Mat4& copy : copies) surface.Append(whole, copy);
 }
 
 Surface Shape::Decals(Style style) const {
