@@ -6,6 +6,7 @@
 #include "engine/Render/Drawables/MeshRenderer.h"
 #include "engine/Render/Gl/Device.h"
 #include "engine/Render/Screen.h"
+#include "engine/Scene/Loop.h"
 
 #include <ranges>
 
@@ -33,15 +34,18 @@ glm::ivec2 DrawnSize(glm::ivec2 own, Vec2 shown) {
 }
 
 /// What is kept from one drawn frame to the next.
-class FramePainter {
+class FramePainter final : public Object {
 public:
+    /// A screen that opens on a tap brings its meshes with it: they are started as soon as the input is served.
+    FramePainter() { Loop::On(EPhase::Services).Subscribe(this, &FramePainter::BuildAheadWhatCameIn); }
+
     /// Into the window for null.
     void Paint(const Framebuffer* screen, float scale);
     void WarmUp();
 
 private:
-    /// Has the meshes of what was enabled since the frame before, which the device holds no copy of, built on the
-    /// workers while the overlay is painted: a screen that opens brings many.
+    /// Has the meshes of what was enabled since it last looked, which the device holds no copy of, built on the
+    /// workers: a screen that opens brings many, which are built while the step goes on and the overlay is painted.
     void BuildAheadWhatCameIn();
     /// What the cameras onto the screen see, from the last with a background on, which hides all before it.
     void ListScreen(std::span<const Ref<Camera>> cameras);
@@ -75,6 +79,8 @@ private:
     std::optional<Color> _screenBackground;
     Overlay _overlay;
     RenderTexture _scaledScreen;
+    /// The films that the overlay shows, at the size that each is drawn.
+    std::vector<std::pair<const RenderTexture*, glm::ivec2>> _films;
 };
 
 struct RenderSettings {
@@ -97,13 +103,14 @@ void FramePainter::Paint(const Framebuffer* screen, float scale) {
 
     // The overlay is filled first: what it hides need not be drawn, and what it shows small is drawn small.
     _overlay.Clear();
+    _films.clear();
     if (scale < 1) {
         _scaledScreen.width = Math::RoundToInt(Screen::Size().x * scale);
         _scaledScreen.height = Math::RoundToInt(Screen::Size().y * scale);
         CoverScreenWith(_scaledScreen);
     }
     Renderer::OnOverlay.Notify(_overlay);
-    const std::optional<uint32_t> cover = CoverOfScreen(filming);
+    std::optional<uint32_t> cover = CoverOfScreen(filming);
     // What the screen's cameras see comes first too: it may show a film that the overlay does not.
     ListScreen(cover ? std::span<const Ref<Camera>>() : cameras);
     // Its film would only be copied onto the screen whole: the camera draws there itself.
@@ -116,7 +123,7 @@ void FramePainter::Paint(const Framebuffer* screen, float scale) {
         if (!shown && !ScreenShows(texture)) continue;
         const glm::ivec2 size = shown ? DrawnSize(texture.Size(), *shown) : texture.Size();
         PaintFilm(*camera, size, samples);
-        if (shown) _overlay.SampleFilm(texture, size);
+        if (shown) _films.emplace_back(&texture, size);
     }
 
     if (!cover && scale < 1) PaintTexture(_scaledScreen, _scaledScreen.Size(), EmptyScreen, samples);
@@ -131,6 +138,10 @@ void FramePainter::Paint(const Framebuffer* screen, float scale) {
         _device.Clear(*onScreen->background);
         _device.Draw(_list, onScreen->WorldToClip());
     }
+    // Filled again, the overlay has the same covers, further on where what it added comes before them.
+    Renderer::OnCamerasDrawn.Notify(_overlay);
+    if (cover) cover = CoverOfScreen(filming).value();
+    for (const auto& [film, size] : _films) _overlay.SampleFilm(*film, size);
     _device.Draw(_overlay, onScreen ? *cover + static_cast<uint32_t>(Overlay::QuadIndices.size()) : cover.value_or(0));
     Mesh::SettleBuiltAhead();
 }
@@ -307,6 +318,11 @@ FramePainter& RequirePainter() {
     return *framePainter;
 }
 
+}
+
+void Renderer::FillOverlay(Overlay& overlay) {
+    OnOverlay(overlay);
+    OnCamerasDrawn(overlay);
 }
 
 void Renderer::DrawFrame() {

@@ -21,7 +21,7 @@ void PaintScreen(benchmark::State& state, std::string_view path) {
     Overlay overlay;
     for (auto _ : state) {
         overlay.Clear();
-        Renderer::OnOverlay(overlay);
+        Renderer::FillOverlay(overlay);
     }
     state.counters["draws"] = static_cast<double>(overlay.Batches().size());
     Loop::Shutdown();
@@ -37,7 +37,7 @@ void PaintWinCardForTheFirstTime(benchmark::State& state) {
         ShowScreen("Ui/Samples/WinCard");
         Overlay overlay;
         state.ResumeTiming();
-        Renderer::OnOverlay(overlay);
+        Renderer::FillOverlay(overlay);
     }
     Loop::Shutdown();
 }

@@ -137,6 +137,12 @@ std::shared_ptr<Job> StartEach(size_t count, std::function<void(size_t)> work) {
     return batch;
 }
 
+std::shared_ptr<Job> StartEachLater(size_t count, std::function<void(size_t)> work) {
+    auto batch = std::make_shared<Batch>(count, std::move(work));
+    if (count > 0) SharedPool().Add(batch, false);
+    return batch;
+}
+
 int Threads() {
     return SharedPool().Threads();
 }

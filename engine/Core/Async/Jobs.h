@@ -28,6 +28,9 @@ std::shared_ptr<Job> Start(std::function<void()> work);
 /// worker has taken up yet, and then waits for the others.
 std::shared_ptr<Job> StartEach(size_t count, std::function<void(size_t)> work);
 
+/// The same, but behind the work started before it: for what is needed only after that.
+std::shared_ptr<Job> StartEachLater(size_t count, std::function<void(size_t)> work);
+
 /// How many threads share the work, this one included.
 int Threads();
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
 namespace Engine {
 
@@ -55,8 +57,13 @@ constexpr int AtlasGutter = 1;
 
 }
 
+Atlas::~Atlas() {
+    Settle();
+}
+
 const AtlasPart& Atlas::Get(const Key& key, std::function<Stamp()> rasterize) {
     static const AtlasPart Clear;
+    if (_started) throw std::logic_error("The atlas is rasterising what waits: ask for parts once it has placed them");
     const auto known = _parts.find(key);
     if (known == _parts.end()) {
         if (_waitingAt.emplace(key, _waiting.size()).second)
@@ -68,13 +75,27 @@ const AtlasPart& Atlas::Get(const Key& key, std::function<Stamp()> rasterize) {
     return held.part;
 }
 
+void Atlas::Prepare(size_t waiting) {
+    Waiting& part = _waiting[waiting];
+    if (!part.trimmed) part.trimmed = Trim(part.rasterize());
+}
+
+void Atlas::Settle() {
+    if (!_started) return;
+    try {
+        std::exchange(_started, {})->Wait();
+    } catch (...) {
+        // A part that threw is rasterised again by `Rasterize`, which lets it come out.
+    }
+}
+
+void Atlas::StartRasterizing() {
+    if (!_started) _started = Jobs::StartEachLater(_waiting.size(), [this](size_t i) { Prepare(i); });
+}
+
 void Atlas::Rasterize() {
-    const auto rasterizeFrom = [this](size_t first) {
-        return [this, first](size_t i) {
-            Waiting& waiting = _waiting[first + i];
-            if (!waiting.trimmed) waiting.trimmed = Trim(waiting.rasterize());
-        };
-    };
+    Settle();
+    const auto rasterizeFrom = [this](size_t first) { return [this, first](size_t i) { Prepare(first + i); }; };
     // The next two dozen, rasterised while these are placed. Nothing leaves while the workers still read the list.
     // What else they threw comes out in a later pass, which rasterises those parts again.
     std::shared_ptr<Jobs::Job> next;
@@ -115,6 +136,7 @@ void Atlas::Rasterize() {
 }
 
 void Atlas::NextFrame() {
+    Settle();
     _lastFrame = _thisFrame;
     _thisFrame = ++_frame;
     _askedArea = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Async/Jobs.h"
 #include "engine/Core/Math/Rect.h"
 #include "engine/Render/Assets/Texture.h"
 
@@ -47,11 +48,19 @@ public:
         bool operator==(const Key&) const = default;
     };
 
+    Atlas() = default;
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+    ~Atlas();
+
     /// The part, good until `Rasterize` or `MakeRoom`; or, the first time, a clear one, and the part waits to be
     /// rasterised. `rasterize` is called once, later and on any thread: it holds what it reads.
     const AtlasPart& Get(const Key& key, std::function<Stamp()> rasterize);
     /// Whether a part is waiting: the frame is to be painted again after `Rasterize`.
     bool IsWaiting() const { return !_waiting.empty(); }
+    /// Has the parts that wait rasterised on the workers, behind the work that they were given before, while this
+    /// thread goes on: the cameras draw meanwhile. Nothing is asked of the atlas until `Rasterize`.
+    void StartRasterizing();
     /// Rasterises the parts that wait, and adds them in the order that they were asked for. One may find no room, and
     /// then it and those after it wait on.
     void Rasterize();
@@ -122,6 +131,10 @@ private:
     };
 
     static Trimmed Trim(const Stamp& stamp);
+    /// Rasterises and trims that waiting part, unless it was before. On any thread.
+    void Prepare(size_t waiting);
+    /// For what was started ahead, which reads the parts that wait.
+    void Settle();
     /// Takes the stamp's picture where it finds room.
     Held Add(Trimmed& stamp);
     /// Of the parts on pages, those last asked for before that pass, and answers whether any went. A page left with
@@ -141,6 +154,8 @@ private:
     /// In the order that they were asked for, and where each is in that list.
     std::vector<Waiting> _waiting;
     std::unordered_map<Key, size_t, KeyHash> _waitingAt;
+    /// Rasterising what waits, as `StartRasterizing` started it.
+    std::shared_ptr<Jobs::Job> _started;
     /// Counts each pass over a frame's canvases: a frame that is painted again takes two.
     uint32_t _frame = 1;
     /// The first pass of this frame, and of the one before it.

@@ -15,6 +15,7 @@ Global<CanvasRenderer> canvasRenderer;
 
 CanvasRenderer::CanvasRenderer() {
     Renderer::OnOverlay.Subscribe(this, &CanvasRenderer::Paint);
+    Renderer::OnCamerasDrawn.Subscribe(this, &CanvasRenderer::Finish);
 }
 
 void CanvasRenderer::Start() {
@@ -24,13 +25,17 @@ void CanvasRenderer::Start() {
 void CanvasRenderer::Paint(Overlay& overlay) {
     Layout::Update();
     _atlas.NextFrame();
-    const Overlay beneath = overlay;
+    _beneath = overlay;
     PaintCanvases(overlay);
+    if (_atlas.IsWaiting()) _atlas.StartRasterizing();
+}
+
+void CanvasRenderer::Finish(Overlay& overlay) {
     // Parts that were new, or found no room, were left clear: the frame is painted again once they are in.
     while (_atlas.IsWaiting()) {
         _atlas.Rasterize();
         if (_atlas.IsCrowded()) _atlas.MakeRoom();
-        overlay = beneath;
+        overlay = _beneath;
         PaintCanvases(overlay);
     }
 }

@@ -14,11 +14,16 @@ public:
     static void Start();
 
 private:
-    /// Over what the renderer put into the overlay before.
+    /// Over what the renderer put into the overlay before. The parts that are new are left clear, and rasterised while
+    /// the cameras draw.
     void Paint(Overlay& overlay);
+    /// Once they are in, the frame is painted again.
+    void Finish(Overlay& overlay);
     void PaintCanvases(Overlay& overlay);
 
     Atlas _atlas;
+    /// What the overlay held before the canvases were painted into it.
+    Overlay _beneath;
 };
 
 }

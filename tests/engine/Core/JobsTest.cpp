@@ -29,23 +29,25 @@ TEST(Jobs, EachPieceRunsOnceAndAllHaveRunWhenItReturns) {
     }
 }
 
-TEST(Jobs, PiecesStartedAheadHaveAllRunOnceWaitedFor) {
-    for (const size_t count : {0, 1, 7, 1000}) {
-        SCOPED_TRACE(count);
-        std::vector<std::atomic<int>> runs(count);
-        const std::shared_ptr<Jobs::Job> job = Jobs::StartEach(count, [&](size_t i) { ++runs[i]; });
-        job->Wait();
-        EXPECT_TRUE(job->IsDone());
-        for (size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i], 1) << "piece " << i;
-    }
-    const std::shared_ptr<Jobs::Job> failing = Jobs::StartEach(10, [](size_t i) {
-        if (i % 3 == 2) throw std::runtime_error(std::to_string(i));
-    });
-    try {
-        failing->Wait();
-        FAIL() << "nothing came out";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "2");
+TEST(Jobs, PiecesStartedAheadOrLaterHaveAllRunOnceWaitedFor) {
+    for (const auto start : {&Jobs::StartEach, &Jobs::StartEachLater}) {
+        for (const size_t count : {0, 1, 7, 1000}) {
+            SCOPED_TRACE(count);
+            std::vector<std::atomic<int>> runs(count);
+            const std::shared_ptr<Jobs::Job> job = start(count, [&](size_t i) { ++runs[i]; });
+            job->Wait();
+            EXPECT_TRUE(job->IsDone());
+            for (size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i], 1) << "piece " << i;
+        }
+        const std::shared_ptr<Jobs::Job> failing = start(10, [](size_t i) {
+            if (i % 3 == 2) throw std::runtime_error(std::to_string(i));
+        });
+        try {
+            failing->Wait();
+            FAIL() << "nothing came out";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "2");
+        }
     }
 }
 

@@ -56,7 +56,7 @@ protected:
 
     static Overlay Painted() {
         Overlay overlay;
-        Renderer::OnOverlay(overlay);
+        Renderer::FillOverlay(overlay);
         return overlay;
     }
 

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <ranges>
 #include <set>
+#include <stdexcept>
+#include <utility>
 
 namespace Engine {
 
@@ -209,8 +211,10 @@ TEST(Atlas, AScreenThatOpensOverAnotherTakesTheRoomOfThePartsThatItHides) {
     // The screen before: 300 squares, over half of a page; the one that opens keeps the first 100 of them (its bar) and
     // adds 250 parts of mixed sizes, which the page could not hold beside all of the first. Those that it hides go at
     // once where the frame before did not show them either, and else once the frame has asked for all of its own.
-    for (const bool isShownInTheFrameBefore : {false, true}) {
+    // The new parts are rasterised as they are placed, or ahead of that, while the cameras draw.
+    for (const auto [isShownInTheFrameBefore, isStartedAhead] : {std::pair{false, false}, {true, false}, {true, true}}) {
         SCOPED_TRACE(isShownInTheFrameBefore ? "shown in the frame before" : "hidden since the frame before");
+        SCOPED_TRACE(isStartedAhead ? "started ahead" : "rasterised as placed");
         Atlas atlas;
         std::atomic<int> rasterised = 0;
         const auto get = [&](int key, glm::ivec2 size) {
@@ -240,6 +244,10 @@ TEST(Atlas, AScreenThatOpensOverAnotherTakesTheRoomOfThePartsThatItHides) {
         };
         // As the canvases are painted: again once the new parts are in, and once more where some found no room.
         paint();
+        if (isStartedAhead) {
+            atlas.StartRasterizing();
+            EXPECT_THROW(get(0, {30, 30}), std::logic_error) << "asked for while it rasterises";
+        }
         int crowded = 0;
         while (atlas.IsWaiting()) {
             atlas.Rasterize();
