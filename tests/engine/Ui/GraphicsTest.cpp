@@ -212,7 +212,8 @@ TEST(Atlas, AScreenThatOpensOverAnotherTakesTheRoomOfThePartsThatItHides) {
     // adds 250 parts of mixed sizes, which the page could not hold beside all of the first. Those that it hides go at
     // once where the frame before did not show them either, and else once the frame has asked for all of its own.
     // The new parts are rasterised as they are placed, or ahead of that, while the cameras draw.
-    for (const auto [isShownInTheFrameBefore, isStartedAhead] : {std::pair{false, false}, {true, false}, {true, true}}) {
+    for (const auto [isShownInTheFrameBefore, isStartedAhead] :
+         {std::pair{false, false}, {true, false}, {true, true}}) {
         SCOPED_TRACE(isShownInTheFrameBefore ? "shown in the frame before" : "hidden since the frame before");
         SCOPED_TRACE(isStartedAhead ? "started ahead" : "rasterised as placed");
         Atlas atlas;
