@@ -140,9 +140,10 @@ void FramePainter::Paint(const Framebuffer* screen, float scale) {
     }
     // Filled again, the overlay has the same covers, further on where what it added comes before them.
     Renderer::OnCamerasDrawn.Notify(_overlay);
-    if (cover) cover = CoverOfScreen(filming).value();
+    if (cover) cover = CoverOfScreen(filming);
     for (const auto& [film, size] : _films) _overlay.SampleFilm(*film, size);
-    _device.Draw(_overlay, onScreen ? *cover + static_cast<uint32_t>(Overlay::QuadIndices.size()) : cover.value_or(0));
+    const auto quadEnd = static_cast<uint32_t>(Overlay::QuadIndices.size());
+    _device.Draw(_overlay, !cover ? 0 : onScreen ? *cover + quadEnd : *cover);
     Mesh::SettleBuiltAhead();
 }
 
