@@ -116,6 +116,12 @@ Pool& SharedPool() {
     return pool;
 }
 
+std::shared_ptr<Job> StartPieces(size_t count, std::function<void(size_t)> work, bool isAwaited) {
+    auto batch = std::make_shared<Batch>(count, std::move(work));
+    if (count > 0) SharedPool().Add(batch, isAwaited);
+    return batch;
+}
+
 }
 
 void ForEach(size_t count, const std::function<void(size_t)>& work) {
@@ -132,15 +138,11 @@ std::shared_ptr<Job> Start(std::function<void()> work) {
 }
 
 std::shared_ptr<Job> StartEach(size_t count, std::function<void(size_t)> work) {
-    auto batch = std::make_shared<Batch>(count, std::move(work));
-    if (count > 0) SharedPool().Add(batch, true);
-    return batch;
+    return StartPieces(count, std::move(work), true);
 }
 
 std::shared_ptr<Job> StartEachLater(size_t count, std::function<void(size_t)> work) {
-    auto batch = std::make_shared<Batch>(count, std::move(work));
-    if (count > 0) SharedPool().Add(batch, false);
-    return batch;
+    return StartPieces(count, std::move(work), false);
 }
 
 int Threads() {

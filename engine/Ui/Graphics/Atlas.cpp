@@ -52,6 +52,16 @@ int64_t AreaOf(glm::ivec2 size) {
 /// screen's parts came to a megabyte.
 constexpr size_t RasterizedTogether = 24;
 
+/// For a job that reads the parts that wait, before they go: a part that threw is rasterised again by the next pass,
+/// which lets what it throws come out there.
+void WaitQuietly(const std::shared_ptr<Jobs::Job>& job) {
+    if (!job) return;
+    try {
+        job->Wait();
+    } catch (...) {
+    }
+}
+
 /// Clear pixels around each part, so that filtering never reaches a neighbour. The page writes them.
 constexpr int AtlasGutter = 1;
 
@@ -81,12 +91,7 @@ void Atlas::Prepare(size_t waiting) {
 }
 
 void Atlas::Settle() {
-    if (!_started) return;
-    try {
-        std::exchange(_started, {})->Wait();
-    } catch (...) {
-        // A part that threw is rasterised again by `Rasterize`, which lets it come out.
-    }
+    WaitQuietly(std::exchange(_started, {}));
 }
 
 void Atlas::StartRasterizing() {
@@ -99,16 +104,12 @@ void Atlas::Rasterize() {
     // The next two dozen, rasterised while these are placed. Nothing leaves while the workers still read the list.
     // What else they threw comes out in a later pass, which rasterises those parts again.
     std::shared_ptr<Jobs::Job> next;
-    const struct Settle {
+    const struct WaitOnThrow {
         const std::shared_ptr<Jobs::Job>& job;
-        ~Settle() {
-            if (!job || std::uncaught_exceptions() == 0) return;
-            try {
-                job->Wait();
-            } catch (...) {
-            }
+        ~WaitOnThrow() {
+            if (std::uncaught_exceptions() > 0) WaitQuietly(job);
         }
-    } settle{next};
+    } waitOnThrow{next};
     size_t added = 0;
     while (added < _waiting.size() && !_isCrowded) {
         const size_t end = std::min(_waiting.size(), added + RasterizedTogether);
