@@ -1,5 +1,7 @@
 #include "engine/Render/Lighting.h"
 
+#include <optional>
+
 namespace Engine {
 
 ENGINE_TYPE(Lighting, Component);
@@ -8,6 +10,7 @@ namespace {
 
 Global<std::vector<Ref<Lighting>>> runningLightings;
 Global<AmbientLight> defaultAmbient;
+Global<std::optional<AmbientLight>> ambientOverlay;
 Global<Sunlight> defaultSun;
 
 }
@@ -30,7 +33,16 @@ void Lighting::Describe(TypeBuilder<Lighting>& type) {
 }
 
 AmbientLight& Lighting::Ambient() {
+    if (*ambientOverlay) return **ambientOverlay;
     return runningLightings->empty() ? *defaultAmbient : runningLightings->back()->ambient;
+}
+
+void Lighting::OverlayAmbient(const AmbientLight& ambient) {
+    *ambientOverlay = ambient;
+}
+
+void Lighting::LiftAmbientOverlay() {
+    ambientOverlay->reset();
 }
 
 Sunlight& Lighting::Sun() {

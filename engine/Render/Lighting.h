@@ -23,8 +23,8 @@ struct Sunlight {
     Vec3 rotation{55, 35, 0}; ///< Euler angles; it shines along their forward axis.
 };
 
-/// The light of a scene. Of those that run, the one enabled last counts. Without any, the defaults do: they show a
-/// floor in just its own colour.
+/// The light of a scene. Of those that run, the one enabled last counts, unless an ambient light is laid over them all.
+/// Without any, the defaults do: they show a floor in just its own colour.
 class Lighting final : public Component {
 public:
     static void Describe(TypeBuilder<Lighting>& type);
@@ -32,6 +32,10 @@ public:
     // The light that counts now, to read or to change.
     static AmbientLight& Ambient();
     static Sunlight& Sun();
+    /// Lays an ambient light over those of every scene until it is lifted. Theirs stay as they are beneath it, so
+    /// lifting it gives back whichever of them counts then.
+    static void OverlayAmbient(const AmbientLight& ambient);
+    static void LiftAmbientOverlay();
 
 private:
     void OnEnable() override;

@@ -31,7 +31,11 @@ LightingSettings LightingSettings::CopyCurrent() {
 }
 
 void LightingSettings::Apply() const {
-    Lighting::Ambient() = {ambient.skyColor, ambient.equatorColor, ambient.groundColor, ambient.intensity};
+    Lighting::OverlayAmbient({ambient.skyColor, ambient.equatorColor, ambient.groundColor, ambient.intensity});
+}
+
+void LightingSettings::Lift() {
+    Lighting::LiftAmbientOverlay();
 }
 
 }

@@ -28,8 +28,10 @@ struct LightingSettings {
     /// The light of the scene as it is now.
     static LightingSettings CopyCurrent();
 
-    /// Sets the scene's ambient light, and leaves its sun alone.
+    /// Lays this ambient light over the scenes' own, which stay as they are, and leaves their sun alone.
     void Apply() const;
+    /// Takes the laid light away, so that the scenes' own counts again.
+    static void Lift();
     bool operator==(const LightingSettings&) const = default;
 
     AmbientLightingSettings ambient;

@@ -11,7 +11,6 @@ ENGINE_TYPE(LightingSystem, Object, Velmor::Systems::ISystem, ILightingSystem);
 SYSTEM_CREATOR(LightingModule, LightingSystem);
 
 void LightingSystem::OverrideLighting(const LightingSettings& settings) {
-    if (!_defaultSettings) _defaultSettings = LightingSettings::CopyCurrent();
     Log::Info("Override Lighting");
     _settingsList.push_back(settings);
     settings.Apply();
@@ -22,10 +21,12 @@ void LightingSystem::ClearOverride(const LightingSettings& settings) {
     if (const auto found = std::ranges::find(_settingsList, settings); found != _settingsList.end())
         _settingsList.erase(found);
 
+    // The scene's light was never written over, so lifting the last override gives it back as it stood, even when
+    // a light that came and went meanwhile was the one that counted.
     if (!_settingsList.empty())
         _settingsList.back().Apply();
-    else if (_defaultSettings)
-        std::exchange(_defaultSettings, std::nullopt)->Apply();
+    else
+        LightingSettings::Lift();
 }
 
 }

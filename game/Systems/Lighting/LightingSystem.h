@@ -14,8 +14,8 @@ public:
     virtual void ClearOverride(const LightingSettings& settings) = 0;
 };
 
-/// Lets a screen lay its own light over the scene's. The newest override holds, and when the last one is cleared the
-/// light from before the first returns.
+/// Lets a screen lay its own light over the scene's, which stays as it is beneath. The newest override holds, and when
+/// the last one is cleared the scene's own light returns.
 class LightingSystem final : public Engine::Object, public Velmor::Systems::ISystem, public ILightingSystem {
 public:
     void OverrideLighting(const LightingSettings& settings) override;
@@ -23,7 +23,6 @@ public:
 
 private:
     std::vector<LightingSettings> _settingsList;
-    std::optional<LightingSettings> _defaultSettings;
 };
 
 }
