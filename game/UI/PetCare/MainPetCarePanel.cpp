@@ -225,13 +225,21 @@ void MainPetCarePanel::SetFeedButtons() {
     const PetCareSystem& system = System();
     const float happiness = system.HappinessValue();
     const int bags = system.CurrentFoodBagCount();
-    const bool isRewarded = bags == 0 && (happiness < PetCareSystem::FullHappiness || _isPettingTutorialInProgress);
-    _btnFeed->SetInteractable(happiness < PetCareSystem::FullHappiness && bags > 0);
-    careActionButtonsController->FeedButtonRewarded().GetEntity().SetActive(isRewarded);
-    _btnFeed->GetEntity().SetActive(!isRewarded);
+    SetFeedButton(happiness < PetCareSystem::FullHappiness && bags > 0);
+    SetFeedRvButton(bags == 0 && (happiness < PetCareSystem::FullHappiness || _isPettingTutorialInProgress));
     // The first meal is the one way on from its lesson, when there is a bag for it.
     _btnNext->GetEntity().SetActive(!system.IsShowingFeedingTutorial() || bags == 0);
     if (_goTxtTitle) _goTxtTitle->SetActive(system.GetAvatarStateFromRatio(_barValue) != EPetState::VeryHappy);
+}
+
+void MainPetCarePanel::SetFeedButton(bool isInteractable) {
+    _btnFeed->SetInteractable(isInteractable);
+    Log::Info("Feed Button interactable: {}", isInteractable ? "True" : "False");
+}
+
+void MainPetCarePanel::SetFeedRvButton(bool isShown) {
+    careActionButtonsController->FeedButtonRewarded().GetEntity().SetActive(isShown);
+    _btnFeed->GetEntity().SetActive(!isShown);
 }
 
 void MainPetCarePanel::EnablePetCareActions() {
@@ -248,6 +256,14 @@ void MainPetCarePanel::DisablePetCareActions() {
     if (petCareOffersHelper) petCareOffersHelper->DisableOfferButton();
     SetPettingZone(false);
     careActionButtonsController->SetActionButtonsInteractable(false);
+}
+
+void MainPetCarePanel::DisableAllButtons() {
+    if (petCareCustomizeButtonView) petCareCustomizeButtonView->SetButtonInteractable(false);
+    if (petCareOffersHelper) petCareOffersHelper->DisableOfferButton();
+    SetFeedButton(false);
+    _btnNext->GetEntity().SetActive(false);
+    SetFeedRvButton(false);
 }
 
 void MainPetCarePanel::UpdateFoodBagUIs() {
@@ -385,11 +401,12 @@ void MainPetCarePanel::StartFeedingUI(const FeedingData& data) {
     SetPettingZone(false);
     _emojiRoutine.Stop();
     _emojiRoutine = Run(SpawnFlyingEmojis());
-    if (petCareOffersHelper) petCareOffersHelper->DisableOfferButton();
+    // The wardrobe and the pet pack stay away until the meal is eaten: opened over it, they would lie under its faces.
+    DisableAllButtons();
     careActionButtonsController->SetActionButtonsInteractable(false);
     RunBar(data.StartingHappiness, data.FinalHappiness, _kittyEatingDuration, 1.5f);
     SetFeedButtons();
-    _btnFeed->SetInteractable(false);
+    SetFeedButton(false);
 }
 
 void MainPetCarePanel::HandleEatingFinished() {

@@ -46,8 +46,13 @@ private:
     void OnDisable() override;
 
     void SetFeedButtons();
+    void SetFeedButton(bool isInteractable);
+    /// The feed button for an advert in place of the plain one, or the plain one.
+    void SetFeedRvButton(bool isShown);
     void EnablePetCareActions();
     void DisablePetCareActions();
+    /// What a meal puts away: the wardrobe, the pet pack, both feed buttons' presses and the way out.
+    void DisableAllButtons();
     void SetBar(float value);
     void SetMeter(bool isShown, float fill = 0);
     void SetPettingZone(bool isOn);
