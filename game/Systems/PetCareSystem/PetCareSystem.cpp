@@ -297,6 +297,15 @@ void PetCareSystem::SetPetDirty(float value) {
     _database.SetDirtynessValue(_database.DirtynessValue + value, true);
 }
 
+int PetCareSystem::FoodBagsToNextMood(float happiness) const {
+    const EPetState mood = MoodOf(happiness);
+    const float perBag = _remoteConfig.HappinessPerFood();
+    // As a meal adds them, so that the count is the one that the meal takes.
+    for (int bags = 1; happiness + perBag * static_cast<float>(bags - 1) < 1; ++bags)
+        if (MoodOf(happiness + perBag * static_cast<float>(bags)) != mood) return bags;
+    return 0;
+}
+
 bool PetCareSystem::IsCustomizationUnlocked() const {
     if (!_remoteConfig.IsCustomizationEnabled()) return false;
     const auto main = Core::ProgressProviderUtility::MainLevelsProgressProvider();

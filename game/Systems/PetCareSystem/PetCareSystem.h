@@ -81,6 +81,8 @@ public:
     void UpdatePetState() { SetPetState(MoodOf(HappinessValue())); }
     EPetState GetAvatarStateFromRatio(float ratio) const { return _database.GetAvatarStateFromRatio(ratio); }
     EPetState GetCurrentAvatarState() const { return MoodOf(HappinessValue()); }
+    /// How many bags of food would lift a kitten at `happiness` into its next mood; none once it is very happy.
+    int FoodBagsToNextMood(float happiness) const;
     /// What care gives. The first time it fills the kitten, the level is kept with it, from which food bags come at
     /// their interval.
     void SetHappinessValueWithoutEvent(float value, bool saveToDisk);

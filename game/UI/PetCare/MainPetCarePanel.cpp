@@ -55,6 +55,9 @@ void MainPetCarePanel::Describe(TypeBuilder<MainPetCarePanel>& type) {
         .Field("hiddenInWardrobe", &MainPetCarePanel::hiddenInWardrobe)
         .Field("happinessBarFill", &MainPetCarePanel::happinessBarFill)
         .Field("happinessBarLock", &MainPetCarePanel::happinessBarLock)
+        .Field("needsText", &MainPetCarePanel::needsText)
+        .Field("needsOneBag", &MainPetCarePanel::needsOneBag)
+        .Field("needsBags", &MainPetCarePanel::needsBags)
         .Field("_btnFeed", &MainPetCarePanel::_btnFeed)
         .Field("careActionButtonsController", &MainPetCarePanel::careActionButtonsController)
         .Field("petCareCustomizeButtonView", &MainPetCarePanel::petCareCustomizeButtonView)
@@ -287,6 +290,15 @@ void MainPetCarePanel::SetBar(float value) {
     _barValue = Math::Clamp01(value);
     if (happinessBarFill) happinessBarFill->SetFillAmount(_barValue);
     if (_goTxtTitle) _goTxtTitle->SetActive(System().GetAvatarStateFromRatio(_barValue) != EPetState::VeryHappy);
+    ShowNeeds();
+}
+
+void MainPetCarePanel::ShowNeeds() {
+    if (!needsText) return;
+    const int bags = System().FoodBagsToNextMood(_barValue);
+    if (std::exchange(_shownNeedBags, bags) == bags) return;
+    needsText->GetEntity().SetActive(bags > 0);
+    if (bags > 0) needsText->SetKey(bags == 1 ? needsOneBag : needsBags, {{"bags", bags}});
 }
 
 void MainPetCarePanel::SetMeter(bool isShown, float fill) {

@@ -4,6 +4,7 @@
 #include "engine/Ui/Controls/Button.h"
 #include "engine/Ui/Graphics/Image.h"
 #include "engine/Ui/Graphics/UiParticles.h"
+#include "engine/Ui/Text/Label.h"
 #include "game/Systems/PetCareSystem/PetCareData.h"
 #include "game/UI/Base/UIGroup.h"
 
@@ -54,6 +55,8 @@ private:
     /// What a meal puts away: the wardrobe, the pet pack, both feed buttons' presses and the way out.
     void DisableAllButtons();
     void SetBar(float value);
+    /// Under the bar, the food that would lift the kitten at the bar's value into its next mood.
+    void ShowNeeds();
     void SetMeter(bool isShown, float fill = 0);
     void SetPettingZone(bool isOn);
     void SetPettingHint(bool isShown);
@@ -94,6 +97,10 @@ private:
     std::vector<Engine::Ref<Engine::Entity>> hiddenInWardrobe;
     Engine::Ref<Engine::Image> happinessBarFill;
     Engine::Ref<Engine::Entity> happinessBarLock;
+    Engine::Ref<Engine::Label> needsText;
+    Engine::LocalizedString needsOneBag;
+    /// With the variable "bags".
+    Engine::LocalizedString needsBags;
     Engine::Ref<Engine::Button> _btnFeed;
     Engine::Ref<CareActionButtonsController> careActionButtonsController;
     Engine::Ref<PetCareCustomizeButtonView> petCareCustomizeButtonView;
@@ -121,6 +128,8 @@ private:
     float _kittyEatingDuration = 2;
 
     float _barValue = 0;
+    /// The bags that the needs line names, so that a running bar rewrites it only when they change.
+    int _shownNeedBags = -1;
     bool _shouldShowTutorialAfterFeeding = false;
     bool _isPettingCompletionInProgress = false;
     bool _isPettingTutorialInProgress = false;

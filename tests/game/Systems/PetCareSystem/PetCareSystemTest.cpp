@@ -302,6 +302,28 @@ TEST_F(PetCareSystemTest, AMealUsesOnlyTheBagsThatFillTheKitten) {
     }
 }
 
+// What the room tells the player to bring: one bag fewer leaves the kitten in its mood, that many lift it.
+TEST_F(PetCareSystemTest, TheBagsToTheNextMoodAreThoseAMealNeedsToChangeIt) {
+    const auto moodAfterMeal = [this](float happiness, int bags) {
+        StartCaredFor(happiness, 0, bags);
+        PetCareEvents::OnFeedingButtonPress(false);
+        const EPetState mood = system->GetCurrentAvatarState();
+        Reopen();
+        return mood;
+    };
+    for (const float happiness : {0.0f, 0.1f, 0.3f, 0.35f, 0.39f, 0.4f, 0.69f, 0.94f}) {
+        const EPetState mood = StartCaredFor(happiness, 0).GetAvatarStateFromRatio(happiness);
+        const int bags = system->FoodBagsToNextMood(happiness);
+        Reopen();
+        ASSERT_GT(bags, 0) << happiness;
+        if (bags > 1) EXPECT_EQ(moodAfterMeal(happiness, bags - 1), mood) << happiness;
+        EXPECT_GT(moodAfterMeal(happiness, bags), mood) << happiness;
+    }
+    EXPECT_EQ(Start().FoodBagsToNextMood(0.96f), 0);
+    EXPECT_EQ(system->FoodBagsToNextMood(1), 0);
+    EXPECT_EQ(system->FoodBagsToNextMood(0.35f), 1);
+}
+
 TEST_F(PetCareSystemTest, TheTutorialMealEndsTheLessonBeforeHappinessChanges) {
     Start();
     system->ApplyOnboardingRuleAndCheckRescueLevel(4);
