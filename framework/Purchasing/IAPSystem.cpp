@@ -1,5 +1,7 @@
 #include "framework/Purchasing/IAPSystem.h"
 
+#include <algorithm>
+
 #include "engine/Core/Async/Wait.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time/Time.h"
@@ -61,7 +63,7 @@ void IAPSystem::Purchase(const IAPProduct& product, Ref<Object> listener, Comple
         const auto failure =
             IsInitialized() ? EPurchaseFailure::ProductUnavailable : EPurchaseFailure::StoreUnavailable;
         Announce({product.ProductId(), product.ProductType()}, failure, *asker);
-    } else if (_isBuying) {
+    } else if (_isBuying || std::ranges::count(_unanswered, listed->id)) {
         Announce(*listed, EPurchaseFailure::Busy, *asker);
     } else {
         Buy(*listed, asker);
@@ -145,6 +147,8 @@ Task<> IAPSystem::Buy(StoreProduct product, std::shared_ptr<Callbacks> asker) {
         Log::Warning("The store did not answer the purchase of {} within {} s; a later answer is granted from its "
                      "receipt.",
                      product.id, AnswerSeconds);
+        // What can be owned once must not be paid for twice: it waits for this answer. A consumable may go again.
+        if (product.type != EStoreProductType::Consumable) _unanswered.push_back(product.id);
         answer.WhenDone(this, [this, id = product.id](const auto&) { OnLateAnswer(id); });
     } else {
         try {
@@ -164,6 +168,7 @@ Task<> IAPSystem::Buy(StoreProduct product, std::shared_ptr<Callbacks> asker) {
 // Nobody waits for it any more, and the purchase under way, if there is one, grants what the store holds at its end.
 void IAPSystem::OnLateAnswer(const std::string& productId) {
     Log::Info("[IAP] The store answered the purchase of {} late.", productId);
+    std::erase(_unanswered, productId);
     if (!_isBuying) GrantWhatWasPaidFor();
 }
 
