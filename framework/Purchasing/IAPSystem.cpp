@@ -44,11 +44,23 @@ const StoreProduct* IAPSystem::TryGetProduct(const IAPProduct& product) const {
 }
 
 bool IAPSystem::IsOwned(const IAPProduct& product) const {
-    if (_isSystemReady.Value() || product.ProductType() != EStoreProductType::Subscription)
-        return Store().Owns(product.ProductId());
-    const PurchaseSaveData* saved = SavedPurchases();
-    const int64_t* paidUntil = saved ? saved->subscriptionsPaidUntil.Find(product.ProductId()) : nullptr;
-    return paidUntil && WallClock::UtcNow() < DateTime::FromUnixSeconds(*paidUntil);
+    if (product.ProductType() == EStoreProductType::Subscription) return PaidUntil(product).has_value();
+    return Store().Owns(product.ProductId());
+}
+
+std::optional<DateTime> IAPSystem::PaidUntil(const IAPProduct& product) const {
+    if (product.ProductType() != EStoreProductType::Subscription) return std::nullopt;
+    std::optional<DateTime> ends;
+    if (_isSystemReady.Value()) {
+        ends = Store().PaidUntil(product.ProductId());
+    } else {
+        const PurchaseSaveData* saved = SavedPurchases();
+        const int64_t* paidUntil = saved ? saved->subscriptionsPaidUntil.Find(product.ProductId()) : nullptr;
+        if (paidUntil) ends = DateTime::FromUnixSeconds(*paidUntil);
+    }
+    // The clock decides at each call, also when the store has been silent since its period ended.
+    if (ends && WallClock::UtcNow() >= *ends) return std::nullopt;
+    return ends;
 }
 
 void IAPSystem::Purchase(const IAPProduct& product, Ref<Object> listener, CompleteCallback onPurchasePending,

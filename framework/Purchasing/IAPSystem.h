@@ -20,6 +20,7 @@ public:
     const std::vector<StoreProduct>& Products() const override { return _products; }
     const StoreProduct* TryGetProduct(const IAPProduct& product) const override;
     bool IsOwned(const IAPProduct& product) const override;
+    std::optional<Engine::DateTime> PaidUntil(const IAPProduct& product) const override;
 
     void Purchase(const IAPProduct& product, Engine::Ref<Object> listener, CompleteCallback onPurchasePending,
                   FailCallback onPurchaseFailed) override;
