@@ -1,13 +1,13 @@
 #include "framework/Purchasing/IAPSystem.h"
 
-#include <algorithm>
-
 #include "engine/Core/Async/Wait.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time/Time.h"
 #include "engine/Core/Time/WallClock.h"
 #include "framework/Systems/ASystemCreator.h"
 #include "platform/Services.h"
+
+#include <algorithm>
 
 namespace Velmor::Purchasing {
 
