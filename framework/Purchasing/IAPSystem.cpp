@@ -7,6 +7,8 @@
 #include "framework/Systems/ASystemCreator.h"
 #include "platform/Services.h"
 
+#include <algorithm>
+
 namespace Velmor::Purchasing {
 
 using namespace Engine;
@@ -42,11 +44,23 @@ const StoreProduct* IAPSystem::TryGetProduct(const IAPProduct& product) const {
 }
 
 bool IAPSystem::IsOwned(const IAPProduct& product) const {
-    if (_isSystemReady.Value() || product.ProductType() != EStoreProductType::Subscription)
-        return Store().Owns(product.ProductId());
-    const PurchaseSaveData* saved = SavedPurchases();
-    const int64_t* paidUntil = saved ? saved->subscriptionsPaidUntil.Find(product.ProductId()) : nullptr;
-    return paidUntil && WallClock::UtcNow() < DateTime::FromUnixSeconds(*paidUntil);
+    if (product.ProductType() == EStoreProductType::Subscription) return PaidUntil(product).has_value();
+    return Store().Owns(product.ProductId());
+}
+
+std::optional<DateTime> IAPSystem::PaidUntil(const IAPProduct& product) const {
+    if (product.ProductType() != EStoreProductType::Subscription) return std::nullopt;
+    std::optional<DateTime> ends;
+    if (_isSystemReady.Value()) {
+        ends = Store().PaidUntil(product.ProductId());
+    } else {
+        const PurchaseSaveData* saved = SavedPurchases();
+        const int64_t* paidUntil = saved ? saved->subscriptionsPaidUntil.Find(product.ProductId()) : nullptr;
+        if (paidUntil) ends = DateTime::FromUnixSeconds(*paidUntil);
+    }
+    // The clock decides at each call, also when the store has been silent since its period ended.
+    if (ends && WallClock::UtcNow() >= *ends) return std::nullopt;
+    return ends;
 }
 
 void IAPSystem::Purchase(const IAPProduct& product, Ref<Object> listener, CompleteCallback onPurchasePending,
@@ -61,7 +75,7 @@ void IAPSystem::Purchase(const IAPProduct& product, Ref<Object> listener, Comple
         const auto failure =
             IsInitialized() ? EPurchaseFailure::ProductUnavailable : EPurchaseFailure::StoreUnavailable;
         Announce({product.ProductId(), product.ProductType()}, failure, *asker);
-    } else if (_isBuying) {
+    } else if (_isBuying || std::ranges::count(_unanswered, listed->id)) {
         Announce(*listed, EPurchaseFailure::Busy, *asker);
     } else {
         Buy(*listed, asker);
@@ -145,6 +159,8 @@ Task<> IAPSystem::Buy(StoreProduct product, std::shared_ptr<Callbacks> asker) {
         Log::Warning("The store did not answer the purchase of {} within {} s; a later answer is granted from its "
                      "receipt.",
                      product.id, AnswerSeconds);
+        // What can be owned once must not be paid for twice: it waits for this answer. A consumable may go again.
+        if (product.type != EStoreProductType::Consumable) _unanswered.push_back(product.id);
         answer.WhenDone(this, [this, id = product.id](const auto&) { OnLateAnswer(id); });
     } else {
         try {
@@ -164,6 +180,7 @@ Task<> IAPSystem::Buy(StoreProduct product, std::shared_ptr<Callbacks> asker) {
 // Nobody waits for it any more, and the purchase under way, if there is one, grants what the store holds at its end.
 void IAPSystem::OnLateAnswer(const std::string& productId) {
     Log::Info("[IAP] The store answered the purchase of {} late.", productId);
+    std::erase(_unanswered, productId);
     if (!_isBuying) GrantWhatWasPaidFor();
 }
 

@@ -4,11 +4,14 @@
 #include "framework/Purchasing/PurchaseSaveData.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace Velmor::Purchasing {
 
 /// The purchase service over the platform's store. It runs one purchase at a time, and gives the store a time to
-/// answer each: a purchase that the store holds longer fails, and the next one goes.
+/// answer each: a purchase that the store holds longer fails, and the next one goes, but not one of a product that can
+/// be owned once while the store still holds the first.
 class IAPSystem final : public Engine::Object, public IIAPSystem {
 public:
     void Setup() override { Connect(); }
@@ -17,6 +20,7 @@ public:
     const std::vector<StoreProduct>& Products() const override { return _products; }
     const StoreProduct* TryGetProduct(const IAPProduct& product) const override;
     bool IsOwned(const IAPProduct& product) const override;
+    std::optional<Engine::DateTime> PaidUntil(const IAPProduct& product) const override;
 
     void Purchase(const IAPProduct& product, Engine::Ref<Object> listener, CompleteCallback onPurchasePending,
                   FailCallback onPurchaseFailed) override;
@@ -60,6 +64,8 @@ private:
     std::vector<StoreProduct> _products;
     std::map<std::string, Callbacks> _callbacks; ///< By product id.
     bool _isBuying = false;
+    /// What can be owned once and whose purchase the store still holds after its time, by id: it may yet be paid for.
+    std::vector<std::string> _unanswered;
     bool _isGrantDue = false;
 };
 

@@ -4,6 +4,9 @@
 #include "framework/Purchasing/IAPEvents.h"
 #include "framework/Purchasing/IAPProduct.h"
 #include "framework/Systems/API/ISystem.h"
+#include "framework/Timers/TimerSystem.h"
+
+#include <optional>
 
 namespace Velmor::Purchasing {
 
@@ -31,6 +34,13 @@ public:
     /// True for a non-consumable that was bought, and for a subscription while it runs. Until the store has answered,
     /// a subscription runs to the end of the last period that the store said it runs.
     virtual bool IsOwned(const IAPProduct& product) const = 0;
+    /// For a subscription that runs, as `IsOwned` counts it, when the period that was paid for ends, in UTC; nothing
+    /// for one that does not run, or for another product.
+    virtual std::optional<Engine::DateTime> PaidUntil(const IAPProduct& product) const = 0;
+    /// Calls `onEnd` once, at the end of the paid period of a subscription that runs, as the wall clock reads it, for
+    /// as long as `owner` lives; nothing for one that does not run. A renewal reaches no one: `onEnd` asks again.
+    Timers::TimerHandle WhenPaidPeriodEnds(const IAPProduct& product, const Engine::Object* owner,
+                                           std::function<void()> onEnd) const;
 
     // No callback is called once its `listener` is gone.
     virtual void Purchase(const IAPProduct& product, Engine::Ref<Engine::Object> listener = {},

@@ -97,8 +97,11 @@ Task<std::optional<EPurchaseFailure>> LocalStore::Buy(std::string productId) {
 
     const Listing* listing = Catalogue().products.Find(productId);
     if (!listing) co_return EPurchaseFailure::ProductUnavailable;
-    if (Owns(productId) || IsWaiting(productId)) co_return EPurchaseFailure::AlreadyOwned;
+    const auto isTaken = [&] { return Owns(productId) || IsWaiting(productId); };
+    if (isTaken()) co_return EPurchaseFailure::AlreadyOwned;
     if (!co_await AskPlayer(*listing)) co_return EPurchaseFailure::Cancelled;
+    // Another sheet of the product may have been paid while this one was open: it is not sold twice.
+    if (isTaken()) co_return EPurchaseFailure::AlreadyOwned;
 
     const Purchase* last = _purchases.Find(productId);
     const int count = (last ? last->count : 0) + 1;

@@ -8,15 +8,17 @@
 #include "game/Systems/SaveGameSystem/SaveStream.h"
 #include "platform/Local/LocalDialog.h"
 #include "platform/Local/LocalSettings.h"
+#include "platform/Services.h"
 #include "tests/app/GameTest.h"
 
 #include <array>
+#include <filesystem>
 
 namespace Velmor::Purchasing {
 
 using namespace Engine;
 using Ostrand::Core::SaveGameSystem;
-using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::UnorderedElementsAre;
 
 namespace {
 
@@ -27,8 +29,10 @@ protected:
     PurchasesTest() {
         WriteContent("Test/Gems.yaml", "{type: IAPProduct, productType: Consumable, productId: {android: gems}}");
         WriteContent("Test/Club.yaml", "{type: IAPProduct, productType: Subscription, productId: {android: club}}");
+        WriteContent("Test/Hat.yaml", "{type: IAPProduct, productType: NonConsumable, productId: {android: hat}}");
         WriteContent("Services/Store/Catalogue.yaml", R"({type: LocalStoreCatalogue, products: {
             com.ostrand.mirrowen.noads: {productType: NonConsumable, price: 2.99},
+            hat: {productType: NonConsumable, price: 1.99},
             gems: {productType: Consumable, price: 0.99},
             club: {productType: Subscription, price: 4.99, days: 7}}})");
     }
@@ -44,8 +48,8 @@ protected:
     /// Through the store's sheet, and on until the store has had the acknowledgement.
     void Buy(const char* path) {
         System<IIAPSystem>().Purchase(Content::Load<IAPProduct>(path));
-        ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::FindByName("Sheet")); }));
-        Scenes::FindByName("Sheet")->GetComponent<Platform::LocalDialog>()->Accept();
+        ASSERT_TRUE(StepUntil(IsSheetOpen));
+        PaySheet();
         StepSeconds(0.5);
     }
 
@@ -54,6 +58,9 @@ protected:
         ASSERT_TRUE(StepUntil(IsStoreReady));
         StepSeconds(0.5);
     }
+
+    static bool IsSheetOpen() { return static_cast<bool>(Scenes::FindByName("Sheet")); }
+    static void PaySheet() { Scenes::FindByName("Sheet")->GetComponent<Platform::LocalDialog>()->Accept(); }
 
     std::filesystem::path Receipts() const { return folder / "data/services/receipts.json"; }
     Json ReadReceipts() const { return Json::Parse(Files::Read(Receipts()).value_or("{}")); }
@@ -233,6 +240,73 @@ TEST_F(PurchasesTest, AStoreThatAnswersTooLateFailsThePurchaseAndItsPaymentIsSti
     Buy("Test/Gems");
     EXPECT_EQ(gemsGranted, 2);
     EXPECT_THAT(failures, ElementsAre("StoreUnavailable"));
+}
+
+// What can be owned once is paid for once, also when the store answers after the game has given up on it: the game
+// starts no second purchase of it while the store holds the first, and the store takes no second payment for it.
+TEST_F(PurchasesTest, WhatCanBeOwnedOnceIsNotBoughtAgainWhileTheStoreStillHoldsItsFirstPurchase) {
+    Platform::LocalSettings::Current().slowSeconds = 20;
+    for (const auto& [path, id] : {std::pair{"Test/Hat", "hat"}, std::pair{"Test/Club", "club"}}) {
+        SCOPED_TRACE(path);
+        int granted = 0;
+        Launch();
+        const IAPProduct& product = Content::Load<IAPProduct>(path);
+        System<IIAPSystem>().RegisterGrant(product, &counter, [&] { ++granted; });
+        ASSERT_TRUE(StepUntil(IsStoreReady));
+        Platform::LocalSettings::StoreAnswer("store", Platform::EAnswer::Slow);
+
+        std::vector<std::string> failures;
+        const auto buy = [&] {
+            System<IIAPSystem>().Purchase(product, &counter, {},
+                                          [&](const std::string& reason) { failures.push_back(reason); });
+        };
+        buy();
+        StepSeconds(16);
+        buy();
+        EXPECT_THAT(failures, ElementsAre("StoreUnavailable", "Busy"));
+        // The player takes a while, and pays every sheet that is open.
+        ASSERT_TRUE(StepUntil(IsSheetOpen));
+        StepSeconds(25);
+        EXPECT_EQ(Scenes::FindAll<Platform::LocalDialog>().size(), 1);
+        while (IsSheetOpen()) {
+            PaySheet();
+            StepSeconds(0.5);
+        }
+        // The store's acknowledgement is 20 s away.
+        EXPECT_FALSE(StepUntil(IsSheetOpen, 25)) << "a second sheet";
+        EXPECT_EQ(granted, 1);
+        EXPECT_EQ(ReadReceipts().Find(id)->Find("count")->AsInt(), 1);
+        EXPECT_TRUE(IsAcknowledged(id));
+
+        // Once the store has answered, it says what the player has.
+        Platform::LocalSettings::StoreAnswer("store", Platform::EAnswer::Ok);
+        buy();
+        ASSERT_TRUE(StepUntil([&] { return failures.size() == 3; }));
+        EXPECT_EQ(failures.back(), "AlreadyOwned");
+        Quit();
+    }
+}
+
+// Two sheets of one product open at once: the store takes the first payment, and refuses the second when it is paid.
+TEST_F(PurchasesTest, TheStoreRefusesASecondPaymentForWhatWasPaidForWhileItsSheetWasOpen) {
+    for (const char* id : {"hat", "club", "gems"}) {
+        SCOPED_TRACE(id);
+        Launch();
+        ASSERT_TRUE(StepUntil(IsStoreReady));
+        Platform::IStore& store = Platform::Services::Get<Platform::IStore>();
+        const Task<std::optional<EPurchaseFailure>> first = store.Buy(id);
+        const Task<std::optional<EPurchaseFailure>> second = store.Buy(id);
+        ASSERT_TRUE(StepUntil([] { return Scenes::FindAll<Platform::LocalDialog>().size() == 2; }));
+        PaySheet();
+        StepSeconds(0.5);
+        PaySheet();
+        ASSERT_TRUE(StepUntil([&] { return !first.IsPending() && !second.IsPending(); }));
+        EXPECT_THAT((std::array{first.Result(), second.Result()}),
+                    UnorderedElementsAre(std::nullopt, EPurchaseFailure::AlreadyOwned));
+        EXPECT_EQ(ReadReceipts().Find(id)->Find("count")->AsInt(), 1);
+        Quit();
+        std::filesystem::remove(Receipts());
+    }
 }
 
 // The store's word on a subscription holds until the end of the period that it said was paid for, also when the store

@@ -40,6 +40,21 @@ TEST_F(SkinDealTest, ANewDealComesADayAfterTheLastWasMadeWhateverBecameOfIt) {
     EXPECT_GT(SaveGameSystem::Data().LastOffer(), made);
 }
 
+// A deal made after now, by a clock set back or a save from elsewhere, counts as made now: it runs its ten minutes.
+TEST_F(SkinDealTest, ADealMadeAfterNowCountsAsMadeNow) {
+    Start();
+    Deal().OnSkinDealEnabledChanged(true);
+    ASSERT_TRUE(Deal().HasOffer());
+    SaveGameSystem::Data().SetLastOffer(WallClock::Now().AddDays(199));
+    EXPECT_EQ(SkinDealSystem::FormatCountdown(Deal().RemainingOfferTime()), "10:00");
+    Deal().OnSkinDealEnabledChanged(true);
+    EXPECT_LE(SaveGameSystem::Data().LastOffer(), WallClock::Now());
+    WallClock::Jump(TimeSpan::FromMinutes(9));
+    EXPECT_EQ(SkinDealSystem::FormatCountdown(Deal().RemainingOfferTime()), "1:00");
+    WallClock::Jump(TimeSpan::FromMinutes(1.5));
+    EXPECT_FALSE(Deal().HasOffer());
+}
+
 TEST_F(SkinDealTest, TheCountdownIsMinutesAndTwoDigitSeconds) {
     std::vector<std::string> shown;
     for (const TimeSpan left :

@@ -2,6 +2,7 @@
 #include "engine/Core/Storage/DataFolder.h"
 #include "engine/Core/Storage/Files.h"
 #include "engine/Core/Storage/StoredSettings.h"
+#include "engine/Core/Time/WallClock.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Purchasing/IIAPSystem.h"
 #include "framework/Systems/SystemProvider.h"
@@ -11,6 +12,7 @@
 #include "game/Systems/SubscriptionSystem/SubscriptionSystem.h"
 #include "game/Systems/Subscriptions/SubscriptionService.h"
 #include "platform/Local/LocalDialog.h"
+#include "platform/Local/LocalSettings.h"
 #include "tests/Support/FolderCopy.h"
 #include "tests/app/GameTest.h"
 
@@ -138,6 +140,26 @@ TEST_P(SubscriptionsTest, AStopAfterAnyWriteOfTheDaysGiftStartsAgainWithItsCoins
         Quit();
     }
     EXPECT_THAT(outcomes, testing::Contains(true)) << "the last write leaves the day claimed";
+}
+
+// The paid week ends while the game stays open and the store stays silent: from that moment nothing more is paid, the
+// adverts are back, and the screens hear that it has ended.
+TEST_P(SubscriptionsTest, AnEndWhileTheGameStaysOpenStopsItsClaimsAndItsNoAdvertsThere) {
+    const Sold& sold = *GetParam();
+    StartWithStore();
+    Buy();
+    sold.claim();
+    const int coins = Coins();
+    Platform::LocalSettings::StoreAnswer("store", Platform::EAnswer::Silent);
+    WallClock::Jump(TimeSpan::FromDays(8));
+    EXPECT_FALSE(sold.canClaim()) << "at the moment of the claim";
+    sold.claim();
+    EXPECT_EQ(Coins(), coins);
+    StepSeconds(0.5);
+    EXPECT_FALSE(sold.isRunning());
+    EXPECT_FALSE(System<NoAds::NoAdsSystem>().IsNoAdsUnlocked());
+    sold.claim();
+    EXPECT_EQ(Coins(), coins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SubscriptionsTest, testing::Values(&Club, &CatPass),

@@ -60,8 +60,14 @@ void StartPeriod(IScheduleListener& listener) {
 }
 
 void CheckSchedule(IScheduleListener& listener) {
+    const ScheduleData& data = listener.GetScheduleData();
     // A period that starts after now (a clock set back, a schedule from elsewhere) counts as one that started today.
-    if (listener.GetScheduleData().ScheduleStartTime > WallClock::Now()) return StartPeriod(listener);
+    if (data.ScheduleStartTime > WallClock::Now()) return StartPeriod(listener);
+    // A turn more than a period ahead is as far from the truth: the period ends one period after its start.
+    if (listener.GetRemainingTime() > listener.ScheduleTime()) {
+        listener.SetSchedule({data.ScheduleStartTime, data.ScheduleStartTime + listener.ScheduleTime()});
+        StoreSchedule(listener);
+    }
     if (listener.GetRemainingTime() > TimeSpan()) return;
     listener.TriggerScheduleComplete();
     StartPeriod(listener);

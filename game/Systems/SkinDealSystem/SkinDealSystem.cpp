@@ -40,7 +40,8 @@ Core::SkinRef SkinDealSystem::OfferedSkin() const {
 }
 
 TimeSpan SkinDealSystem::Age() const {
-    return WallClock::Now() - SaveGameSystem::Data().LastOffer();
+    // A deal made after now (a clock set back, a save from elsewhere) counts as one made now.
+    return std::max(TimeSpan(), WallClock::Now() - SaveGameSystem::Data().LastOffer());
 }
 
 bool SkinDealSystem::HasOffer() const {
@@ -71,9 +72,15 @@ void SkinDealSystem::OnSkinDealEnabledChanged(bool enabled) {
 
 // A day counts from when the last deal was made, not from its claim.
 void SkinDealSystem::CheckForOffer() {
+    Core::SaveFileData& save = SaveGameSystem::Data();
+    // A deal made after now counts as made now from here on, or it would stand at its full time until the clock caught
+    // up with it.
+    if (save.LastOffer() > WallClock::Now()) {
+        save.SetLastOffer(WallClock::Now());
+        SaveGameSystem::Save();
+    }
     const int candidate = GetRandomOfferSkinIndex();
     if (candidate < 0 || Age() < TimeSpan::FromHours(24)) return;
-    Core::SaveFileData& save = SaveGameSystem::Data();
     save.OfferSkinIndex = candidate;
     save.SetLastOffer(WallClock::Now());
     save.LastOfferTaken = false;

@@ -72,7 +72,19 @@ void SubscriptionSystem::OnStoreReady() {
 
 void SubscriptionSystem::RefreshFromStore() {
     // Until the store answers, this is the end of the last period that it confirmed.
-    if (_store) SetSubscribed(_store->IsOwned(_definition->Product()));
+    if (!_store) return;
+    SetSubscribed(IsRunning());
+    WatchPaidEnd();
+}
+
+bool SubscriptionSystem::IsRunning() const {
+    return _store && _store->IsOwned(_definition->Product());
+}
+
+void SubscriptionSystem::WatchPaidEnd() {
+    // The week paid for may end while the game stays open, and the store stays silent.
+    _paidEndTimer.Dispose();
+    _paidEndTimer = _store->WhenPaidPeriodEnds(_definition->Product(), this, [this] { RefreshFromStore(); });
 }
 
 void SubscriptionSystem::SetSubscribed(bool isSubscribed) {
@@ -106,6 +118,7 @@ void SubscriptionSystem::OnPurchaseGranted() {
 
 void SubscriptionSystem::OnPurchaseCompleted() {
     _isSubscribed.Set(true);
+    WatchPaidEnd();
     SubscriptionEvents::OnDailyRewardsClaimable();
 }
 
@@ -131,6 +144,8 @@ const SubscriptionSystem::RewardAmount* SubscriptionSystem::Find(RewardRef rewar
 }
 
 int SubscriptionSystem::Multiplier(const RewardAmount& daily) const {
+    // Nothing is owed past the paid end, even before the timer at that end has told everyone.
+    if (!IsRunning()) return 0;
     const int days = DaysSinceClaimed(WallClock::Today(), Save().GetRewardClaimedDate(daily.definition));
     return std::max(0, std::min(_definition->MaxDailyRewards(), days));
 }
@@ -172,7 +187,7 @@ DateTime SubscriptionSystem::GetNextClaimDate() const {
 }
 
 bool SubscriptionSystem::IsDailyRewardsClaimable() const {
-    return GetNextClaimDate() <= WallClock::Today();
+    return IsRunning() && GetNextClaimDate() <= WallClock::Today();
 }
 
 void SubscriptionSystem::ClaimDailyReward(RewardRef reward, const std::string& /*triggerPointName*/) {

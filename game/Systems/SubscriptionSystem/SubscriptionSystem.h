@@ -38,6 +38,7 @@ public:
     /// Today, or tomorrow once it is claimed; the largest date without daily rewards.
     Engine::DateTime GetNextClaimDate() const;
     Engine::DateTime GetNextClaimDate(RewardRef reward) const;
+    /// While the period paid for runs, and a day's rewards wait.
     bool IsDailyRewardsClaimable() const;
     void ClaimDailyReward(RewardRef reward, const std::string& triggerPointName);
     void ClaimDailyRewards(const std::string& triggerPointName);
@@ -53,6 +54,9 @@ private:
     void OnStoreReady();
     /// What the store says now.
     void RefreshFromStore();
+    /// Whether the period paid for runs now, as the store and the clock say.
+    bool IsRunning() const;
+    void WatchPaidEnd();
     void SetSubscribed(bool isSubscribed);
     void OnPurchaseGranted();
     void OnPurchaseCompleted();
@@ -67,6 +71,7 @@ private:
     Velmor::Core::Observable<bool> _isSubscribed{false};
     Velmor::Core::Observable<bool> _isStoreFetched{false};
     Velmor::Timers::TimerHandle _nextClaimTimer;
+    Velmor::Timers::TimerHandle _paidEndTimer;
 };
 
 }

@@ -55,6 +55,11 @@ void SubscriptionService::AdoptCat(int catIndex) {
 }
 
 bool SubscriptionService::IsSubscribed() const {
+    // The paid end and the clock decide at each use; the stored flag is what the game last told everyone.
+    return _store ? _store->IsOwned(*subscriptionProduct) : IsFlagged();
+}
+
+bool SubscriptionService::IsFlagged() {
     return StoredSettings::GetInt(IsSubscribedKey) == 1;
 }
 
@@ -74,6 +79,7 @@ void SubscriptionService::OnPurchaseGranted() {
     SetIsSubscribed(true);
     ApplyBenefits();
     StartDailyRewards();
+    WatchPaidEnd();
 }
 
 void SubscriptionService::OnPurchaseFailed(const std::string& reason) {
@@ -85,11 +91,18 @@ void SubscriptionService::OnPurchaseFailed(const std::string& reason) {
 void SubscriptionService::ReportState() {
     if (!_store) return;
     // Until the store answers, this is the end of the last period that it confirmed.
-    const bool isRunning = _store->IsOwned(*subscriptionProduct);
+    const bool isRunning = IsSubscribed();
+    WatchPaidEnd();
     if (isRunning) StartDailyRewards();
-    if (isRunning == IsSubscribed()) return;
+    if (isRunning == IsFlagged()) return;
     SetIsSubscribed(isRunning);
     _subscriptionStatusChanged(isRunning);
+}
+
+void SubscriptionService::WatchPaidEnd() {
+    // The week paid for may end while the game stays open, and the store stays silent.
+    _paidEndTimer.Dispose();
+    _paidEndTimer = _store->WhenPaidPeriodEnds(*subscriptionProduct, this, [this] { ReportState(); });
 }
 
 void SubscriptionService::FollowClub() const {

@@ -55,6 +55,9 @@ private:
     void OnPurchaseFailed(const std::string& reason);
     /// What the store says of the club now.
     void ReportState();
+    /// Whether the game last told everyone that the club runs.
+    static bool IsFlagged();
+    void WatchPaidEnd();
     void ApplyBenefits() const;
     /// Tells each benefit whether the club runs.
     void FollowClub() const;
@@ -68,6 +71,7 @@ private:
     Engine::Event<bool> _subscriptionStatusChanged;
     std::unique_ptr<SubscriptionDailyRewards> _dailyRewards;
     bool _isDailyRewardsStarted = false;
+    Velmor::Timers::TimerHandle _paidEndTimer;
 };
 
 }

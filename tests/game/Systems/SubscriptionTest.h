@@ -26,6 +26,9 @@ public:
     const std::vector<StoreProduct>& Products() const override { return _products; }
     const StoreProduct* TryGetProduct(const IAPProduct&) const override { return nullptr; }
     bool IsOwned(const IAPProduct&) const override { return isRunning; }
+    std::optional<Engine::DateTime> PaidUntil(const IAPProduct&) const override {
+        return isRunning ? std::optional(Engine::DateTime::Max()) : std::nullopt;
+    }
     void Purchase(const IAPProduct&, Engine::Ref<Engine::Object>, CompleteCallback, FailCallback) override;
     void RegisterPurchaseCallback(const IAPProduct&, Engine::Object* listener, CompleteCallback onComplete) override {
         _complete.Subscribe(listener, std::move(onComplete));

@@ -70,4 +70,28 @@ TEST_F(ScheduleSystemTest, APeriodThatStartsAfterNowStartsAgainTodayWithoutATrig
     EXPECT_EQ(chore.count, 1);
 }
 
+// A turn stored more than a period ahead, from a schedule from elsewhere, would hold back the day's work for years: the
+// period ends one period after its start instead.
+TEST_F(ScheduleSystemTest, ATurnMoreThanAPeriodAheadEndsThePeriodOnePeriodAfterItsStart) {
+    struct Case {
+        const char* start;
+        const char* next;
+        int count;
+    };
+    for (const Case& each :
+         {Case{"06/14/2026 00:00:00", "01/01/2030 00:00:00", 1}, Case{"06/15/2026 00:00:00", "01/01/2030 00:00:00", 0},
+          Case{"soon", "01/01/2030 00:00:00", 1}, Case{"06/15/2026 00:00:00", "06/16/2026 00:00:00", 0}}) {
+        SCOPED_TRACE(each.start + std::string(" ") + each.next);
+        StoredSettings::SetString(
+            "ScheduleDailyChore",
+            fmt::format(R"({{"startTimeString":"{}","nextTriggerTimeString":"{}"}})", each.start, each.next));
+        DailyChore returning;
+        schedules.RegisterListener(returning);
+        EXPECT_EQ(returning.count, each.count);
+        EXPECT_EQ(returning.GetRemainingTime(), TimeSpan::FromHours(2));
+        EXPECT_THAT(StoredSettings::GetString("ScheduleDailyChore"), testing::HasSubstr("06/16/2026 00:00:00"));
+        schedules.UnregisterListener(returning);
+    }
+}
+
 }
