@@ -59,7 +59,8 @@ size_t TextBlock::EndOfLine(size_t first, float maxWidth) {
             _splitsAWord |= lastBreak == first;
             return lastBreak == first ? i : lastBreak;
         }
-        if (piece.IsBlank() || piece.mark.code == '-') lastBreak = i + 1;
+        // After a slash, so that a web address wraps between its parts.
+        if (piece.IsBlank() || piece.mark.code == '-' || piece.mark.code == '/') lastBreak = i + 1;
     }
     return _pieces.size();
 }
