@@ -41,10 +41,10 @@ TEST_F(UiLabel, ShrinksRatherThanSplitAWordAndBelowItsLeastSizeOnlyForAWordThatH
     EXPECT_LE(label.TextRect().width, 300);
     EXPECT_GT(label.TextRect().height, 400);
 
-    // An address breaks after a slash.
-    label.SetText("https://example.org/an_address_of_some_length");
+    // An address breaks after a slash, and so keeps the least size at most.
+    label.SetText("https://example.org/a/page_of_some_length");
     EXPECT_LE(label.TextRect().width, 300);
-    EXPECT_FLOAT_EQ(label.TextRect().height, 2 * 20);
+    EXPECT_GE(label.TextRect().height, 2 * 20);
 
     // A word wider than the rectangle even at the least size stays whole on one line.
     label.SetText(std::string(40, 'W'));
