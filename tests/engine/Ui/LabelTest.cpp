@@ -41,8 +41,8 @@ TEST_F(UiLabel, ShrinksRatherThanSplitAWordAndBelowItsLeastSizeOnlyForAWordThatH
     EXPECT_LE(label.TextRect().width, 300);
     EXPECT_GT(label.TextRect().height, 400);
 
-    // An address breaks after a slash, and so keeps the least size at most.
-    label.SetText("https://example.org/a/page_of_some_length");
+    // An address breaks after a slash or an ampersand, and so keeps the least size at most.
+    label.SetText("https://example.org/a/page?of=some&length=rather_too_long");
     EXPECT_LE(label.TextRect().width, 300);
     EXPECT_GE(label.TextRect().height, 2 * 20);
 
