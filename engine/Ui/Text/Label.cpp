@@ -148,7 +148,8 @@ void Label::Typeset() const {
         const bool fits = !splitsAWord && BlockSize().x <= room.x && BlockSize().y <= room.y;
         if (fits || minSize <= 0 || (_shownSize <= minSize && !splitsAWord)) return;
         if (_shownSize == minSize)
-            Log::Warning("{} has no room for a word of \"{}\" at {}, its least size", GetEntity().Path(), text, minSize);
+            Log::Warning("{} has no room for a word of \"{}\" at {}, its least size", GetEntity().Path(), text,
+                         minSize);
         _shownSize = _shownSize > minSize ? std::max(_shownSize * ShrinkStep, minSize) : _shownSize * ShrinkStep;
     }
 }

@@ -14,8 +14,8 @@ namespace Ostrand::ChallengeLevels {
 
 using namespace Engine;
 using Ads::AdsHelper;
-using Core::GameUtility::SetActive;
 using Core::ProgressProviderUtility;
+using Core::GameUtility::SetActive;
 
 ENGINE_TYPE(LibraryZoneUI, Component);
 
