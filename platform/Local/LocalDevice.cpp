@@ -2,6 +2,7 @@
 
 #include "engine/App/Application.h"
 #include "engine/Core/Log.h"
+#include "platform/Local/LocalDialog.h"
 #include "platform/Services.h"
 
 #include <cstdlib>
@@ -98,9 +99,11 @@ int LocalDevice::VersionCode() const {
     return Application::Info().versionCode;
 }
 
+// The page is not opened, but the player sees which it would be, as a phone would show it in its browser.
 void LocalDevice::OpenAddress(std::string_view url) {
     Log::Info("A phone would now open {}", url);
     Record("opened.jsonl", Json::Map({{"address", url}}));
+    if (IsAnswering()) LocalDialog::Open("Services/Device/Address").Write("Text", std::string(url));
 }
 
 }

@@ -5,7 +5,7 @@
 
 namespace Platform {
 
-/// This computer, as a phone. An address is not opened, only logged and kept in opened.jsonl.
+/// This computer, as a phone. An address is not opened, only logged, kept in opened.jsonl and shown in a sheet.
 class LocalDevice final : public LocalService, public IDevice {
 public:
     LocalDevice() : LocalService("device") {}

@@ -1,6 +1,7 @@
 #include "platform/Local/LocalDialog.h"
 
 #include "engine/Content/Content.h"
+#include "engine/Ui/Text/Label.h"
 
 namespace Platform {
 
@@ -17,6 +18,11 @@ LocalDialog& LocalDialog::Open(std::string_view path) {
     Entity& root = Instantiate(Content::LoadTemplate(path));
     root.MakePersistent();
     return *root.GetComponent<LocalDialog>();
+}
+
+LocalDialog& LocalDialog::Write(std::string_view name, std::string text) {
+    GetEntity().FindBelow(name)->GetComponent<Label>()->SetText(std::move(text));
+    return *this;
 }
 
 void LocalDialog::OnFrame() {

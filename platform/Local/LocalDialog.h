@@ -2,6 +2,9 @@
 
 #include "engine/Ui/Graphics/Image.h"
 
+#include <string>
+#include <string_view>
+
 namespace Platform {
 
 /// The root of a screen that a stand-in puts over the game, and that ends in yes or no.
@@ -12,6 +15,8 @@ public:
     /// Shows the template, over any change of scene, until it is answered.
     static LocalDialog& Open(std::string_view path);
 
+    /// Fills in the text of a label of the screen, found by name.
+    LocalDialog& Write(std::string_view name, std::string text);
     Engine::Task<bool> Answer() const { return _answer.GetTask(); }
     void Accept() { Close(true); }
     void Decline() { Close(false); }

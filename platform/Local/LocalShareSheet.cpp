@@ -1,8 +1,6 @@
 #include "platform/Local/LocalShareSheet.h"
 
 #include "engine/Input/Clipboard.h"
-#include "engine/Scene/Entity.h"
-#include "engine/Ui/Text/Label.h"
 #include "platform/Local/LocalDialog.h"
 
 namespace Platform {
@@ -19,9 +17,7 @@ void LocalShareSheet::Share(std::string_view text, std::string_view chooserTitle
     Record(SharedFile, Json::Map({{"text", std::string(text)}, {"title", std::string(chooserTitle)}}));
     if (!IsAnswering()) return;
     Clipboard::Set(std::string(text));
-    const LocalDialog& sheet = LocalDialog::Open("Services/Share/Sheet");
-    if (const Ref<Entity> shown = sheet.GetEntity().FindBelow("Shared"))
-        if (const Ref<Label> label = shown->GetComponent<Label>()) label->SetText(std::string(text));
+    LocalDialog::Open("Services/Share/Sheet").Write("Text", std::string(text));
 }
 
 }

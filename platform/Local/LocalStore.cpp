@@ -5,7 +5,6 @@
 #include "engine/Core/Storage/DataFolder.h"
 #include "engine/Core/Time/WallClock.h"
 #include "engine/Core/Types/Serializer.h"
-#include "engine/Ui/Text/Label.h"
 #include "platform/Local/LocalDialog.h"
 
 namespace Platform {
@@ -28,13 +27,10 @@ std::string PriceText(const Listing& listing) {
 }
 
 Task<bool> AskPlayer(const Listing& listing) {
-    LocalDialog& sheet = LocalDialog::Open("Services/Store/Sheet");
-    const auto write = [&](std::string_view name, std::string text) {
-        sheet.GetEntity().FindBelow(name)->GetComponent<Label>()->SetText(std::move(text));
-    };
-    write("Product", listing.title);
-    write("Price", PriceText(listing));
-    return sheet.Answer();
+    return LocalDialog::Open("Services/Store/Sheet")
+        .Write("Product", listing.title)
+        .Write("Price", PriceText(listing))
+        .Answer();
 }
 
 }
@@ -154,13 +150,11 @@ Task<> LocalStore::ManageSubscription(std::string productId) {
     const std::optional<DateTime> ends = PaidUntil(productId);
     if (!listing || !ends) co_return;
 
-    LocalDialog& sheet = LocalDialog::Open("Services/Store/Manage");
-    const auto write = [&](std::string_view name, std::string text) {
-        sheet.GetEntity().FindBelow(name)->GetComponent<Label>()->SetText(std::move(text));
-    };
-    write("Product", listing->title);
-    write("Price", PriceText(*listing));
-    write("Until", fmt::format("Runs until {}", ends->ToLocal().ToString("yyyy-MM-dd HH:mm")));
+    const LocalDialog& sheet =
+        LocalDialog::Open("Services/Store/Manage")
+            .Write("Product", listing->title)
+            .Write("Price", PriceText(*listing))
+            .Write("Until", fmt::format("Runs until {}", ends->ToLocal().ToString("yyyy-MM-dd HH:mm")));
     if (!co_await sheet.Answer()) co_return;
     if (Purchase* ending = _purchases.Find(productId)) ending->ended = true;
     Write();

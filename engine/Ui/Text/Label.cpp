@@ -1,5 +1,6 @@
 #include "engine/Ui/Text/Label.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Core/Text/Text.h"
 #include "engine/Ui/Graphics/Painter.h"
 #include "engine/Ui/Text/GlyphPainting.h"
@@ -140,10 +141,16 @@ void Label::Typeset() const {
     const Constraints constraints{room, size, minSize, lineSpacing, wrap};
     if (std::exchange(_constraints, constraints) == constraints) return;
 
-    for (_shownSize = size;; _shownSize = std::max(_shownSize * ShrinkStep, minSize)) {
+    // The least size gives way only to keep a word whole: a word broken in two reads as two words.
+    for (_shownSize = size;;) {
         _block.Wrap(wrap ? room.x / _shownSize : Unbounded);
-        const bool fits = !_block.SplitsAWord() && BlockSize().x <= room.x && BlockSize().y <= room.y;
-        if (fits || minSize <= 0 || _shownSize <= minSize) return;
+        const bool splitsAWord = _block.SplitsAWord();
+        const bool fits = !splitsAWord && BlockSize().x <= room.x && BlockSize().y <= room.y;
+        if (fits || minSize <= 0 || (_shownSize <= minSize && !splitsAWord)) return;
+        if (_shownSize == minSize)
+            Log::Warning("{} has no room for a word of \"{}\" at {}, its least size", GetEntity().Path(), text,
+                         minSize);
+        _shownSize = _shownSize > minSize ? std::max(_shownSize * ShrinkStep, minSize) : _shownSize * ShrinkStep;
     }
 }
 

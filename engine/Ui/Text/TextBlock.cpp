@@ -59,7 +59,9 @@ size_t TextBlock::EndOfLine(size_t first, float maxWidth) {
             _splitsAWord |= lastBreak == first;
             return lastBreak == first ? i : lastBreak;
         }
-        if (piece.IsBlank() || piece.mark.code == '-') lastBreak = i + 1;
+        // After a slash or an ampersand, so that a web address wraps between its parts.
+        const char32_t code = piece.mark.code;
+        if (piece.IsBlank() || code == '-' || code == '/' || code == '&') lastBreak = i + 1;
     }
     return _pieces.size();
 }

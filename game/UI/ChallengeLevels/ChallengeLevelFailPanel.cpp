@@ -32,7 +32,10 @@ void ChallengeLevelFailPanel::Describe(TypeBuilder<ChallengeLevelFailPanel>& typ
         .Field("_countdownSound", &ChallengeLevelFailPanel::_countdownSound)
         .Field("_sprCatIcons", &ChallengeLevelFailPanel::_sprCatIcons)
         .Field("_imgCat", &ChallengeLevelFailPanel::_imgCat)
-        .Field("_uiCtrl_ImgCage", &ChallengeLevelFailPanel::_uiCtrl_ImgCage);
+        .Field("_uiCtrl_ImgCage", &ChallengeLevelFailPanel::_uiCtrl_ImgCage)
+        .Field("hint", &ChallengeLevelFailPanel::hint)
+        .Field("retryHint", &ChallengeLevelFailPanel::retryHint)
+        .Field("reviveHint", &ChallengeLevelFailPanel::reviveHint);
 }
 
 void ChallengeLevelFailPanel::OnCreate() {
@@ -53,6 +56,7 @@ void ChallengeLevelFailPanel::SetFailReason(int index, const std::string& failRe
 void ChallengeLevelFailPanel::InitMode(ButtonType type) {
     SetActive(reviveButtonParent, false);
     SetActive(retryButtonParent, false);
+    if (hint) hint->SetKey(type == ButtonType::Retry ? retryHint : reviveHint);
     if (type == ButtonType::Retry) {
         Track::Automatic(EventIds::QM00112, {.ActionDetail = _failReason});
         SetActive(retryButtonParent, true);

@@ -50,6 +50,10 @@ private:
     std::vector<Engine::Ref<Engine::Sprite>> _sprCatIcons;
     Engine::Ref<Engine::Image> _imgCat;
     Engine::Ref<UI::UIControl> _uiCtrl_ImgCage;
+    /// The line under the cat, which says what the button below it does.
+    Engine::Ref<Engine::Label> hint;
+    Engine::LocalizedString retryHint;
+    Engine::LocalizedString reviveHint;
 
     float _reviveCounter = MaxReviveTimeInSeconds;
     bool _isCounting = true;

@@ -10,7 +10,10 @@
 #include "game/Generated/Tracking/EventIds.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelRemoteConfigParameter.h"
+#include "game/Systems/ToolTipSystem/ToolTipSystem.h"
 #include "game/UI/ChallengeLevels/LibraryZoneUI.h"
+
+#include <algorithm>
 
 namespace Ostrand::ChallengeLevels {
 
@@ -50,10 +53,12 @@ void LibraryLevelUI::Describe(TypeBuilder<LibraryLevelUI>& type) {
         .Field("playButtonDisabledSprite", &LibraryLevelUI::playButtonDisabledSprite)
         .Field("playButtonEnabledSprite", &LibraryLevelUI::playButtonEnabledSprite)
         .Field("superChallengeUnlockedText", &LibraryLevelUI::superChallengeUnlockedText)
-        .Field("levelNumberText", &LibraryLevelUI::levelNumberText);
+        .Field("levelNumberText", &LibraryLevelUI::levelNumberText)
+        .Field("waitingHint", &LibraryLevelUI::waitingHint);
     type.Method("PlayFirstTime", &LibraryLevelUI::PlayFirstTime)
         .Method("PlayAgainButton", &LibraryLevelUI::PlayAgainButton)
-        .Method("HandleUnlockRVButtonClicked", &LibraryLevelUI::HandleUnlockRVButtonClicked);
+        .Method("HandleUnlockRVButtonClicked", &LibraryLevelUI::HandleUnlockRVButtonClicked)
+        .Method("ExplainWaitingSuperLevel", &LibraryLevelUI::ExplainWaitingSuperLevel);
 }
 
 void LibraryLevelUI::OnCreate() {}
@@ -185,6 +190,15 @@ void LibraryLevelUI::HandleUnlockRVButtonClicked() {
         if (playButtonGo) Tween::ScaleTo(playButtonGo->GetTransform(), 1, PlayButtonGrowSeconds).Ease(EEase::OutBack);
         SetFailedRVLevel();
     });
+}
+
+void LibraryLevelUI::ExplainWaitingSuperLevel() {
+    const auto db = Velmor::Core::DatabaseProvider::Get<ChallengeLevelsDB>();
+    if (!db || !playButtonGo) return;
+    const int won = db->GetZoneLiveData(zoneIndex).GetNumOfSucceededLevels();
+    const int left = std::max(LibraryZoneUI::SuperChallengeUnlockSucceededLevels - won, 1);
+    ToolTipSystem::ToolTipSystem::Instance()->ShowTooltip(playButtonGo->GetTransform(),
+                                                          waitingHint.Get({{"count", Json(left)}}));
 }
 
 void LibraryLevelUI::Debug_SetPlayLevel() {

@@ -29,6 +29,8 @@ public:
     void PlayFirstTime();
     void PlayAgainButton();
     void HandleUnlockRVButtonClicked();
+    /// A tap on the grey play button of a super level that waits for its zone's wins: says how many are left.
+    void ExplainWaitingSuperLevel();
     void Debug_SetPlayLevel();
     static bool IsIterativeSuperChallengeOpen();
 
@@ -60,6 +62,7 @@ private:
     Engine::Ref<Engine::Sprite> playButtonEnabledSprite;
     Engine::Ref<Engine::Label> superChallengeUnlockedText;
     Engine::Ref<Engine::Label> levelNumberText;
+    Engine::LocalizedString waitingHint; ///< With the variable "count", the wins still wanted.
 
     Engine::Ref<const CLLevelBaseDataSO> _baseData;
     bool _isUnlocked = false;

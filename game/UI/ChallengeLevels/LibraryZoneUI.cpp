@@ -3,14 +3,18 @@
 #include "engine/Scene/Entity.h"
 #include "framework/Core/Database/DatabaseProvider.h"
 #include "game/Ads/AdsHelper.h"
+#include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Core/Utility/GameUtility.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
+
+#include <algorithm>
 
 namespace Ostrand::ChallengeLevels {
 
 using namespace Engine;
 using Ads::AdsHelper;
+using Core::ProgressProviderUtility;
 using Core::GameUtility::SetActive;
 
 ENGINE_TYPE(LibraryZoneUI, Component);
@@ -24,6 +28,7 @@ void LibraryZoneUI::Describe(TypeBuilder<LibraryZoneUI>& type) {
         .Field("unlockedZoneIndexLocalizeEvent", &LibraryZoneUI::unlockedZoneIndexLocalizeEvent)
         .Field("zoneIndexText", &LibraryZoneUI::zoneIndexText)
         .Field("zoneUnlockText", &LibraryZoneUI::zoneUnlockText)
+        .Field("zoneUnlockNextText", &LibraryZoneUI::zoneUnlockNextText)
         .Field("zoneCoverImage", &LibraryZoneUI::zoneCoverImage)
         .Field("lockedCoverImage", &LibraryZoneUI::lockedCoverImage)
         .Field("unlockButton", &LibraryZoneUI::unlockButton)
@@ -42,10 +47,7 @@ void LibraryZoneUI::InitZone(const CLZoneData& data, int index) {
     const TextVariables indexVariables{{"Index", Json(index + 1)}};
     if (lockedZoneIndexLocalizeEvent) lockedZoneIndexLocalizeEvent->SetKey(zoneIndexText, indexVariables);
     if (unlockedZoneIndexLocalizeEvent) unlockedZoneIndexLocalizeEvent->SetKey(zoneIndexText, indexVariables);
-    if (lockedZoneUnlockLocalizeEvent)
-        lockedZoneUnlockLocalizeEvent->SetKey(
-            zoneUnlockText,
-            {{"Index", Json(index + 1)}, {"X", Json(GetZoneUnlockLevel(data.baseData->zoneUnlockLevel) - 1)}});
+    ShowLevelsToGo(data);
     if (zoneCoverImage) zoneCoverImage->SetSprite(data.baseData->zoneCoverImage);
     if (lockedCoverImage) lockedCoverImage->SetSprite(data.baseData->zoneCoverImage);
     if (unlockButton) unlockButton->OnClick.Subscribe(this, &LibraryZoneUI::HandleUnlockButton);
@@ -67,7 +69,19 @@ void LibraryZoneUI::SetZone(const CLZoneData& data, int lastUnlockedZoneIndex) {
     }
     _isUnlocked = live.isUnlocked;
     _isUnlocked ? UnlockZoneUI() : LockZoneUI();
+    ShowLevelsToGo(data);
     if (unlockButton) unlockButton->GetEntity().SetActive(!_isUnlocked && zoneIndex == lastUnlockedZoneIndex + 1);
+}
+
+// After the thirtieth the main levels come round again, so a zone's level number can be one that no level shows: the
+// count of wins to go reads the same whichever levels they are. A zone opens once the main level played is its own.
+void LibraryZoneUI::ShowLevelsToGo(const CLZoneData& data) {
+    if (!lockedZoneUnlockLocalizeEvent || !ProgressProviderUtility::MainLevelsProgressProvider()) return;
+    const int after = GetZoneUnlockLevel(data.baseData->zoneUnlockLevel) - 1;
+    const int won = ProgressProviderUtility::MainLevel() - 1;
+    const int left = std::max(after - won, 1);
+    lockedZoneUnlockLocalizeEvent->SetKey(left == 1 ? zoneUnlockNextText : zoneUnlockText,
+                                          {{"Index", Json(zoneIndex + 1)}, {"X", Json(after)}, {"left", Json(left)}});
 }
 
 void LibraryZoneUI::UnlockZoneUI() {

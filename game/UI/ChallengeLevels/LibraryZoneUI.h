@@ -28,6 +28,8 @@ public:
 
 private:
     void HandleUnlockButton();
+    /// How many more main levels the player must win before the zone opens by itself.
+    void ShowLevelsToGo(const CLZoneData& data);
 
     Engine::Ref<Engine::Entity> lockedParent;
     Engine::Ref<Engine::Entity> unlockedParent;
@@ -35,7 +37,8 @@ private:
     Engine::Ref<Engine::Label> lockedZoneUnlockLocalizeEvent;
     Engine::Ref<Engine::Label> unlockedZoneIndexLocalizeEvent;
     Engine::LocalizedString zoneIndexText;
-    Engine::LocalizedString zoneUnlockText;
+    Engine::LocalizedString zoneUnlockText; ///< With "left", the levels still to win, and "X", the level after which.
+    Engine::LocalizedString zoneUnlockNextText; ///< For the one level left.
     Engine::Ref<Engine::Image> zoneCoverImage;
     Engine::Ref<Engine::Image> lockedCoverImage;
     Engine::Ref<Engine::Button> unlockButton;

@@ -70,7 +70,7 @@ void CosmeticsMenu::HandleOpenCosmeticMenu() {
     Core::UIEvents::OnFullScreenPanelOpen();
     CosmeticEvents::OnCosmeticUnlock.Subscribe(this, &CosmeticsMenu::UpdateCosmeticUnlock);
     CosmeticEvents::OnSelectionChanged.Subscribe(this, &CosmeticsMenu::HandleSelectionChanged);
-    UIRewardScreenEvents::OnScreenClosed.Subscribe(this, &CosmeticsMenu::SetupMenuItems);
+    UIRewardScreenEvents::OnScreenClosed.Subscribe(this, &CosmeticsMenu::HandleRewardScreenClose);
     mysteryBoxWidget->HandleMysteryBoxEnable();
     OnOpen();
 }
@@ -233,9 +233,17 @@ void CosmeticsMenu::HandleSelectionChanged(CosmeticRef cosmetic) {
     SetupMenuItems();
 }
 
+// What the reward panel is revealing, such as the cat out of a box, joins the list once the panel has closed: the list
+// shows through the panel's dimmer, and would give the cat away before the box opens.
 void CosmeticsMenu::UpdateCosmeticUnlock(CosmeticRef cosmetic) {
+    if (const Ref<RewardPanel> panel = RewardPanel::Instance(); panel && panel->IsShown()) return;
     SetupMenuItems();
     if (cosmetic.As<Core::SkinDefinition>()) SortSkins();
+}
+
+void CosmeticsMenu::HandleRewardScreenClose() {
+    SetupMenuItems();
+    SortSkins();
 }
 
 // Without a box the skins take its room.

@@ -49,6 +49,7 @@ private:
     void ShowRewardScreen(Core::CosmeticRef cosmetic);
     void HandleSelectionChanged(Core::CosmeticRef cosmetic);
     void UpdateCosmeticUnlock(Core::CosmeticRef cosmetic);
+    void HandleRewardScreenClose();
     void HandleMysteryBoxWidgetDisable();
 
     Engine::Ref<Engine::Entity> skinsParent;

@@ -33,6 +33,8 @@ public:
     static void Describe(Engine::TypeBuilder<RewardPanel>& type);
 
     RewardPanel& Show(bool instant = false, std::function<void()> closeCallback = {});
+    /// From `Show` until it has faded out.
+    bool IsShown() const { return GetEntity().IsActiveSelf(); }
     void InitReward(const Velmor::Rewards::ARewardDefinition& reward, const Core::RewardScreenVisuals& visuals = {},
                     bool autoOpen = false);
     void InitMysteryBoxReward(Core::CosmeticRef cosmetic, const Core::RewardScreenVisuals& visuals = {});

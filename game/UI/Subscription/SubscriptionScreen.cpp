@@ -2,6 +2,7 @@
 
 #include "framework/Purchasing/IIAPSystem.h"
 #include "framework/Systems/SystemProvider.h"
+#include "game/Systems/NoAdsSystem/NoAdsSystem.h"
 #include "game/Systems/SubscriptionSystem/SubscriptionEvents.h"
 #include "game/Systems/SubscriptionSystem/SubscriptionSystem.h"
 
@@ -50,9 +51,11 @@ void SubscriptionScreen::OnCreate() {
     if (!_isShowing) GetEntity().SetActive(false);
 }
 
+// The banner would stand over the screen's buttons, so it goes while the screen shows.
 void SubscriptionScreen::Show() {
     _isShowing = true;
     UIGroup::Show();
+    SystemProvider::Get<NoAds::NoAdsSystem>()->HideBanners();
 }
 
 void SubscriptionScreen::OnEnable() {
@@ -106,6 +109,7 @@ void SubscriptionScreen::HandleManage() {
 
 void SubscriptionScreen::HandleClose() {
     if (buddyView) buddyView->Confirm();
+    SystemProvider::Get<NoAds::NoAdsSystem>()->UnhideBannersIfPossible();
     SubscriptionEvents::OnCloseSubscriptionScreen();
     CloseWithDefaultDelay();
 }

@@ -27,16 +27,29 @@ TEST_F(UiLabel, KnownTagsAreReadAndAnyOtherTextStays) {
     EXPECT_EQ(overlay.Vertices()[4].color, (Color{1, 0, 0}));
 }
 
-TEST_F(UiLabel, ShrinksRatherThanSplitAWordButNoFurtherThanItsLeastSize) {
+TEST_F(UiLabel, ShrinksRatherThanSplitAWordAndBelowItsLeastSizeOnlyForAWordThatHasNoRoom) {
     Show("[{name: Text, UiRect: {size: [300, 400]}, Label: {text: Congratulations, size: 80, minSize: 20, lineSpacing: "
          "1}}]");
     Label& label = Get<Label>("Text");
     EXPECT_THAT(label.TextRect().width, testing::FloatNear(290, 10));
     EXPECT_LT(label.TextRect().height, 40);
 
+    // Whole words keep the least size, though their lines run past the bottom.
+    std::string words;
+    for (int i = 0; i < 200; ++i) words += "Cats ";
+    label.SetText(words);
+    EXPECT_LE(label.TextRect().width, 300);
+    EXPECT_GT(label.TextRect().height, 400);
+
+    // An address breaks after a slash or an ampersand, and so keeps the least size at most.
+    label.SetText("https://example.org/a/page?of=some&length=rather_too_long");
+    EXPECT_LE(label.TextRect().width, 300);
+    EXPECT_GE(label.TextRect().height, 2 * 20);
+
+    // A word wider than the rectangle even at the least size stays whole on one line.
     label.SetText(std::string(40, 'W'));
     EXPECT_LE(label.TextRect().width, 300);
-    EXPECT_FLOAT_EQ(label.TextRect().height, 3 * 20);
+    EXPECT_LT(label.TextRect().height, 20);
 }
 
 TEST_F(UiLabel, FollowsTheLanguageUntilItIsGivenAText) {
