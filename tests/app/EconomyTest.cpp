@@ -90,6 +90,38 @@ TEST_F(EconomyTest, OnlyTheFirstBoxIsDiscountedAndThatIsSaved) {
     EXPECT_EQ(Core::SaveGameSystem::GetReadOnlyData().mysteryBoxPurchaseCount, 1);
 }
 
+TEST_F(EconomyTest, AWinPaysItsLevelsCoinsOnceInTheWriteThatNotesTheLevel) {
+    Launch();
+    const auto onDisk = [] { return Core::SaveGameSystem::GetReadOnlyData(); };
+    const auto coinsOnDisk = [&] { return Core::SaveUtility::GetCurrencyAmount(onDisk(), Currencies::Coins.Id()); };
+    // No advert pays before a win has.
+    Rules().GrantLevelEndRewardAgain();
+    EXPECT_EQ(Coins(), 0);
+
+    // The first level's index is 0, which a new save must not take for paid. The same win again, as after a kill
+    // that kept the coins and lost the level's progress, pays nothing; nor does a second advert.
+    for (int time = 0; time < 2; ++time) Rules().GrantLevelEndReward(0, false);
+    EXPECT_EQ(coinsOnDisk(), 32);
+    EXPECT_EQ(onDisk().paidLevelEndRewardIndex, 0);
+    for (int time = 0; time < 2; ++time) Rules().GrantLevelEndRewardAgain();
+    EXPECT_EQ(coinsOnDisk(), 64);
+    EXPECT_TRUE(onDisk().isPaidLevelEndRewardDoubled);
+
+    Rules().GrantLevelEndReward(1, false);
+    EXPECT_EQ(coinsOnDisk(), 96);
+    EXPECT_FALSE(onDisk().isPaidLevelEndRewardDoubled);
+    Rules().GrantLevelEndRewardAgain();
+    EXPECT_EQ(coinsOnDisk(), 128);
+
+    // With the economy off, only the wins that pay whatever the switch says.
+    Override(R"({"IsFeatureEnabled":false})");
+    Rules().GrantLevelEndReward(2, false);
+    EXPECT_EQ(Coins(), 128);
+    Rules().GrantLevelEndReward(2, true);
+    EXPECT_EQ(coinsOnDisk(), 160);
+    EXPECT_EQ(Coins(), 160);
+}
+
 TEST_F(EconomyTest, LevelsPayByTheBusWhoseNumbersCannotWrap) {
     Launch();
     EXPECT_EQ(Rules().GetLevelEndReward().amount, 32);

@@ -26,7 +26,7 @@ namespace Ostrand::UI {
 
 using namespace Engine;
 using Core::ENextLevelRequestSource, Core::LevelEvents, Core::SaveGameSystem;
-using Economy::Currencies;
+using Economy::Currencies, Economy::LevelEndRemoteConfigParameter;
 using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Contains;
 using Velmor::LevelManagement::LevelManagerUtility;
 using Source = ENextLevelRequestSource;
@@ -71,7 +71,10 @@ protected:
     /// The bar fills with every win.
     static void FillTheBarAtOnce() { Remote("MysteryBoxRemoteConfigParameter", R"({"BoxOpenInterval":1})"); }
 
+    /// The win pays the level's coins, as the level controller has it done, and the panel shows.
+    void PayTheWin() const { Game::GameController::Instance()->GrantLevelEndReward(level.level - 1); }
     LevelSuccessPanel& Win() {
+        PayTheWin();
         auto& panel = Panel<LevelSuccessPanel>();
         panel.StartAction();
         StepSeconds(1.5);
@@ -198,11 +201,15 @@ TEST_F(LevelEndTest, TheBarDropsAChangeWhileItMovesAndAFullBarWithoutASkinFinish
 TEST_F(LevelEndTest, TheSimpleScreensPayAndMoveOnByThemselves) {
     Begin();
     Remote("EconomyRemoteConfig_Override", R"({"IsFeatureEnabled":false})");
+    // Wins end on the simple screen, whose coins come whatever the economy's switch says.
+    Remote("ExperienceReworkRemoteConfigParameter", R"({"LevelEndPanelEnableLevel":9})");
+    PayTheWin();
     auto& success = Panel<SimpleLevelSuccessPanel>();
     int finished = 0;
     success.OnActionFinished.Subscribe(this, [&finished] { ++finished; });
     success.StartAction();
     EXPECT_EQ(Coins(), 32);
+    EXPECT_EQ(Text(success, "Reward/Amount"), "+32");
     StepSeconds(1.5);
     EXPECT_TRUE(success.GetEntity().IsActive());
     StepSeconds(1);

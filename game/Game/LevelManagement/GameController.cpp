@@ -34,6 +34,7 @@
 #include "game/Systems/CosmeticsSystem/BackCompatibilityController.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
 #include "game/Systems/CosmeticsSystem/SkinProgressionSystem.h"
+#include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
@@ -374,7 +375,7 @@ void GameController::AddLevelEndActions(int) {
     if (!_uiManager) return;
     Core::ActionQueueSystem& queues = ActionQueues();
     queues.EmptyQueue(Core::EQueueType::LevelEndSuccess);
-    if (ProgressProviderUtility::MainProgression() >= LevelEndPanelEnableLevel())
+    if (EndsOnTheFullSuccessPanel())
         queues.AddAction(_uiManager->LevelSuccessPanel());
     else
         queues.AddAction(_uiManager->SimpleLevelSuccessPanel());
@@ -437,6 +438,17 @@ void GameController::OnLevelSuccessButtonInterstitialSuccess() {
 bool GameController::IsKittyRescuedInCurrentLevel() const {
     return _petCareSystem && _petCareSystem->IsFeedTheKittyRescueLevelActive() &&
            _petCareSystem->PetOnboardingFlowState() < PetCare::EPetOnboardingFlowState::KittyRescued;
+}
+
+bool GameController::EndsOnTheFullSuccessPanel() {
+    return ProgressProviderUtility::MainProgression() >= LevelEndPanelEnableLevel();
+}
+
+void GameController::GrantLevelEndReward(int levelIndex) const {
+    // The kitten's rescue pays them in place of a success panel.
+    const bool isRescue = ActivePetCareSystem() && IsKittyRescuedInCurrentLevel();
+    if (const Ref<Economy::EconomySystem> economy = SystemProvider::Get<Economy::EconomySystem>())
+        economy->GrantLevelEndReward(levelIndex, isRescue || !EndsOnTheFullSuccessPanel());
 }
 
 void GameController::ShowKittyRescuedUI() {

@@ -97,6 +97,10 @@ public:
     void HideOnboardingMovingFinger();
     void ShowMenuButtons();
     bool IsKittyRescuedInCurrentLevel() const;
+    /// Whether a win ends on the full success panel rather than the simple one.
+    static bool EndsOnTheFullSuccessPanel();
+    /// Has the economy pay a won main level's coins: only the full panel's wait for the economy's switch.
+    void GrantLevelEndReward(int levelIndex) const;
     void ShowKittyRescuedUI();
     void NormalLevelSuccess_ContinueToTrailSkinPages();
     void ShowSkinProgressUIAndAddProgress();

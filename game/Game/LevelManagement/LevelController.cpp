@@ -199,6 +199,10 @@ void LevelController::SetCurrentLevelFinishedSuccessfully() {
     if (const Ref<Player> cat = Player::Instance()) cat->PlayerMovement().SetIsMovementAllowed(false);
 
     LevelEvents::OnLevelSuccess(ELevelType::Normal, _curNormalLevelIndex);
+    GameController& game = *_gameControllerInstance;
+    // The coins reach the save, with the note of the level that they pay for, before the level's progress reaches the
+    // settings: after a kill between the two, the same win played again pays nothing.
+    game.GrantLevelEndReward(_curNormalLevelIndex);
     UpdateLevelIndexAfterLevelFinish();
 
     const auto cosmetics = SystemProvider::Get<Core::CosmeticsSystem>();
@@ -206,10 +210,9 @@ void LevelController::SetCurrentLevelFinishedSuccessfully() {
         if (const Ref<TrailPickupSystem> trails = TrailPickupSystem::Instance())
             trails->GetTrailUnlockSystem().Discard();
 
-    GameController& game = *_gameControllerInstance;
     if (const Ref<PetCare::PetCareSystem> pets = game.ActivePetCareSystem();
         pets && game.IsKittyRescuedInCurrentLevel()) {
-        // The rescue and its coins reach the file together.
+        // The rescue's marks reach the file together.
         const SaveGameSystem::OneSave oneSave;
         pets->SetPetRescued();
         game.ShowKittyRescuedUI();

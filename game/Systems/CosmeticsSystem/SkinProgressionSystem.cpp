@@ -100,6 +100,12 @@ bool SkinProgressionSystem::TryPurchaseNext() {
     return true;
 }
 
+void SkinProgressionSystem::RefuseNext() {
+    // The search for the next locked skin starts after this index.
+    --SaveGameSystem::Data().NextUnlockIndex;
+    SaveGameSystem::Save();
+}
+
 void SkinProgressionSystem::UnlockNext() {
     SkinProgressEvents::OnUnlockSkin();
     _cosmetics->UnlockCosmetic(NextUnlock(), false);

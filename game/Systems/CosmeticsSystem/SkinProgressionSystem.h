@@ -50,6 +50,8 @@ public:
     void UnlockNext();
     /// Pays for the mystery box and unlocks the next skin, in one save. False when the coins or the skin are lacking.
     bool TryPurchaseNext();
+    /// The player let the box go: the next full bar offers the same skin again.
+    void RefuseNext();
 
 private:
     void OnCreate() override;

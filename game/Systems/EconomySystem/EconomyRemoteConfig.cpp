@@ -5,6 +5,7 @@ namespace Ostrand::Economy {
 using namespace Engine;
 
 REMOTE_PARAMETER(EconomyRemoteConfig);
+REMOTE_PARAMETER(LevelEndRemoteConfigParameter);
 ENGINE_TYPE(EconomyRemoteConfigBus, Core::ARemoteConfigBusOf<EconomyRemoteConfig>);
 
 void EconomyConfigData::Describe(TypeBuilder<EconomyConfigData>& type) {
@@ -34,6 +35,19 @@ Core::RemoteRules EconomyRemoteConfig::Rules() const {
             .errorPrefix = "EconomyRemoteConfigParameter: ",
             .mode = EJsonMode::Strict,
             .logsStoredText = true};
+}
+
+void ReviveConfigData::Describe(TypeBuilder<ReviveConfigData>& type) {
+    type.Field("isReviveWithCoinsButtonEnabled", &ReviveConfigData::isReviveWithCoinsButtonEnabled)
+        .Field("reviveCoinCost", &ReviveConfigData::reviveCoinCost);
+}
+
+std::string ReviveConfigData::OutOfRange() const {
+    return Core::RemoteUtility::Outside("reviveCoinCost", reviveCoinCost, 0, Core::RemoteUtility::MostCoins);
+}
+
+void LevelEndConfigData::Describe(TypeBuilder<LevelEndConfigData>& type) {
+    type.Field("ReviveConfigData", &LevelEndConfigData::ReviveConfigData);
 }
 
 }

@@ -47,6 +47,38 @@ void EconomySystem::GrantChallengeLevelEndReward() {
     if (IsFeatureEnabled()) Velmor::Rewards::RewardInstance(GetChallengeLevelEndReward()).ProcessReward();
 }
 
+void EconomySystem::GrantLevelEndReward(int levelIndex, bool isPaidWhenOff) {
+    Core::SaveFileData& save = SaveGameSystem::Data();
+    if (save.paidLevelEndRewardIndex == levelIndex || (!isPaidWhenOff && !IsFeatureEnabled())) return;
+    const SaveGameSystem::OneSave oneSave;
+    save.paidLevelEndRewardIndex = levelIndex;
+    save.isPaidLevelEndRewardDoubled = false;
+    Velmor::Rewards::RewardInstance(GetLevelEndReward()).ProcessReward();
+    SaveGameSystem::Save();
+}
+
+void EconomySystem::GrantLevelEndRewardAgain() {
+    Core::SaveFileData& save = SaveGameSystem::Data();
+    if (save.paidLevelEndRewardIndex < 0 || save.isPaidLevelEndRewardDoubled) return;
+    const SaveGameSystem::OneSave oneSave;
+    save.isPaidLevelEndRewardDoubled = true;
+    Velmor::Rewards::RewardInstance(GetLevelEndReward()).ProcessReward();
+    SaveGameSystem::Save();
+}
+
+bool EconomySystem::IsCoinReviveOffered() const {
+    return LevelEndRemoteConfigParameter::ReviveConfig().isReviveWithCoinsButtonEnabled &&
+           Wallet().CanAfford(Currencies::Coins, GetReviveCoinCost());
+}
+
+int EconomySystem::GetReviveCoinCost() const {
+    return LevelEndRemoteConfigParameter::ReviveConfig().reviveCoinCost;
+}
+
+bool EconomySystem::TryPayForRevive() {
+    return Wallet().TryPurchase(Currencies::Coins, GetReviveCoinCost());
+}
+
 EconomySystem::CurrencyAmount EconomySystem::GetMysteryBoxCost() const {
     const EconomyConfigData data = _config->ConfigData();
     if (SaveGameSystem::Data().mysteryBoxPurchaseCount != 0) return {_config->currency, data.CoinCostBox};

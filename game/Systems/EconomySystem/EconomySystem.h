@@ -38,6 +38,17 @@ public:
     RewardAmount GetChallengeLevelEndRewardRv() const { return Multiplied(GetChallengeLevelEndReward()); }
     /// Pays a won challenge's coins, while the feature is on; the doubling advert pays them once more.
     void GrantChallengeLevelEndReward();
+    /// Pays a won main level's coins, once for that level: the save notes the level in the same write as the coins, so
+    /// that the same win played again after a kill pays nothing. With the feature off, only `isPaidWhenOff` pays.
+    void GrantLevelEndReward(int levelIndex, bool isPaidWhenOff);
+    /// The doubling advert's payment of the coins that the last win paid: once more, and only once.
+    void GrantLevelEndRewardAgain();
+
+    /// A revive for coins is offered while it is switched on and the wallet can pay for it.
+    bool IsCoinReviveOffered() const;
+    int GetReviveCoinCost() const;
+    /// Takes the coins of a revive, and answers whether it did.
+    bool TryPayForRevive();
 
     /// Discounted until the player has bought one with coins.
     CurrencyAmount GetMysteryBoxCost() const;

@@ -4,7 +4,6 @@
 #include "engine/Core/Time/WallClock.h"
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Notifiers/NotifierController.h"
-#include "framework/Rewards/RewardInstance.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Events/UIEvents.h"
@@ -231,8 +230,6 @@ void PetCareSystem::CloseHudPanel(Core::ELevelType, Core::ELevelFailReason, int)
 }
 
 void PetCareSystem::ShowPetRescuedPanel() {
-    if (const Ref<Economy::EconomySystem> economy = SystemProvider::Get<Economy::EconomySystem>())
-        Velmor::Rewards::RewardInstance(economy->GetLevelEndReward()).ProcessReward();
     if (_uiManager) _uiManager->ShowKittyRescuedUI();
 }
 

@@ -69,6 +69,8 @@ void SaveFileData::Describe(TypeBuilder<SaveFileData>& type) {
         .Field("currencyIds", &SaveFileData::currencyIds)
         .Field("currencyAmounts", &SaveFileData::currencyAmounts)
         .Field("mysteryBoxPurchaseCount", &SaveFileData::mysteryBoxPurchaseCount)
+        .Field("paidLevelEndRewardIndex", &SaveFileData::paidLevelEndRewardIndex)
+        .Field("isPaidLevelEndRewardDoubled", &SaveFileData::isPaidLevelEndRewardDoubled)
         .Field("collectibleIds", &SaveFileData::collectibleIds)
         .Field("maxCollectedLevel", &SaveFileData::maxCollectedLevel)
         .Field("collectedLevelCoins", &SaveFileData::collectedLevelCoins)

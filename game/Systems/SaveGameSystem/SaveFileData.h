@@ -101,6 +101,10 @@ struct SaveFileData {
     std::vector<int> currencyIds;
     std::vector<int> currencyAmounts;
     int mysteryBoxPurchaseCount = 0;
+    /// The index of the last main level whose coins a win paid, written with them, or -1: the same win played again
+    /// after a kill pays nothing.
+    int paidLevelEndRewardIndex = -1;
+    bool isPaidLevelEndRewardDoubled = false; ///< The advert paid that level's coins once more.
     std::vector<int> collectibleIds;
     std::vector<int> maxCollectedLevel;
     /// Where the gold coins of the current level stand that were picked up since it was last won. Older games kept

@@ -8,7 +8,7 @@
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Generated/Tracking/EventIds.h"
-#include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
+#include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/UI/LevelEnd/LevelFailPanel.h"
 
@@ -16,7 +16,6 @@ namespace Ostrand::UI {
 
 using namespace Engine;
 using Core::LevelEvents;
-using Economy::Currencies;
 using Velmor::Systems::SystemProvider;
 
 ENGINE_TYPE(InstantReviveOverlay, Component);
@@ -48,10 +47,8 @@ void InstantReviveOverlay::OnCreate() {
 }
 
 void InstantReviveOverlay::EnablePanel() {
-    const ReviveConfigData config = LevelEndRemoteConfigParameter::ReviveConfig();
-    const bool canAfford =
-        SystemProvider::Get<Economy::InGameCurrencySystem>()->CanAfford(Currencies::Coins, config.reviveCoinCost);
-    reviveWithCoinsButton->SetInteractable(canAfford);
+    const bool isCoinRevive = SystemProvider::Get<Economy::EconomySystem>()->IsCoinReviveOffered();
+    reviveWithCoinsButton->SetInteractable(isCoinRevive);
     for (const Ref<TweenAnimation>& animation : panelAnimations) {
         if (!animation) continue;
         Tween::KillAll(animation->GetEntity());
@@ -62,9 +59,7 @@ void InstantReviveOverlay::EnablePanel() {
 
     const int fails = Core::SaveGameSystem::GetFailCountForLevel(Core::ProgressProviderUtility::MainLevelIndex());
     skipLevelButton->GetEntity().SetActive(fails > 1);
-    const bool isCoinRevive = config.isReviveWithCoinsButtonEnabled && canAfford;
-    if (isCoinRevive)
-        reviveWithCoinsText->SetText(ReviveWithCoinsCaption(reviveLocalizedString.Get(), config.reviveCoinCost));
+    if (isCoinRevive) reviveWithCoinsText->SetText(ReviveWithCoinsCaption(reviveLocalizedString.Get()));
     reviveWithCoinsButton->GetEntity().SetActive(isCoinRevive);
     purpleTryAgainButton->GetEntity().SetActive(isCoinRevive);
     reviveWithRvButton->GetEntity().SetActive(!isCoinRevive);
@@ -93,8 +88,7 @@ void InstantReviveOverlay::HandleSkip() {
 }
 
 void InstantReviveOverlay::HandleReviveWithCoins() {
-    const int cost = LevelEndRemoteConfigParameter::ReviveConfig().reviveCoinCost;
-    if (!SystemProvider::Get<Economy::InGameCurrencySystem>()->TryPurchase(Currencies::Coins, cost)) return;
+    if (!SystemProvider::Get<Economy::EconomySystem>()->TryPayForRevive()) return;
     DisablePanel();
     LevelEvents::OnInstantReviveLevelRequested();
 }

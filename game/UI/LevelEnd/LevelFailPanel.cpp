@@ -9,14 +9,13 @@
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Generated/Tracking/EventIds.h"
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
-#include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
+#include "game/Systems/EconomySystem/EconomySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
 namespace Ostrand::UI {
 
 using namespace Engine;
 using Core::LevelEvents;
-using Economy::Currencies;
 using Velmor::Systems::SystemProvider;
 
 ENGINE_TYPE(LevelFailPanel, UIGroup);
@@ -25,16 +24,15 @@ namespace {
 
 constexpr const char* RevivePlacement = "multistage_level_fail_screen";
 
-Ref<Economy::InGameCurrencySystem> Wallet() {
-    return SystemProvider::Get<Economy::InGameCurrencySystem>();
+Economy::EconomySystem& LevelEndEconomy() {
+    return *SystemProvider::Get<Economy::EconomySystem>();
 }
 
 }
 
-ReviveChoice ReviveChoice::For(const ReviveConfigData& config, bool hasCheckpoint) {
+ReviveChoice ReviveChoice::For(bool isCoinRevive, bool hasCheckpoint) {
     ReviveChoice choice;
-    choice.isCoinRevive =
-        config.isReviveWithCoinsButtonEnabled && Wallet()->CanAfford(Currencies::Coins, config.reviveCoinCost);
+    choice.isCoinRevive = isCoinRevive;
     choice.showsLargeTryAgain = !hasCheckpoint;
     choice.showsSmallTryAgain = hasCheckpoint;
     choice.showsReviveWithRv = hasCheckpoint && !choice.isCoinRevive;
@@ -47,8 +45,8 @@ void PreviewWornSkin() {
         SystemProvider::Get<Core::CosmeticsSystem>()->WornSkin()->Id(), Velmor::Core::DefinitionId::Invalid));
 }
 
-std::string ReviveWithCoinsCaption(const std::string& word, int cost) {
-    return fmt::format("{0} <sprite name=\"Icon_Reward_Coin\"> {1}", word, cost);
+std::string ReviveWithCoinsCaption(const std::string& word) {
+    return fmt::format("{0} <sprite name=\"Icon_Reward_Coin\"> {1}", word, LevelEndEconomy().GetReviveCoinCost());
 }
 
 void LevelFailPanel::Describe(TypeBuilder<LevelFailPanel>& type) {
@@ -94,10 +92,8 @@ void LevelFailPanel::OnDisable() {
 }
 
 void LevelFailPanel::SetButtons() {
-    const ReviveConfigData config = LevelEndRemoteConfigParameter::ReviveConfig();
-    const ReviveChoice choice = ReviveChoice::For(config, lastReachedRoomNumber > 0);
-    if (choice.isCoinRevive)
-        reviveWithCoinsText->SetText(ReviveWithCoinsCaption(reviveLocalizedString.Get(), config.reviveCoinCost));
+    const ReviveChoice choice = ReviveChoice::For(LevelEndEconomy().IsCoinReviveOffered(), lastReachedRoomNumber > 0);
+    if (choice.isCoinRevive) reviveWithCoinsText->SetText(ReviveWithCoinsCaption(reviveLocalizedString.Get()));
     tryAgainLargeButton->GetEntity().SetActive(choice.showsLargeTryAgain);
     tryAgainSmallButton->GetEntity().SetActive(choice.showsSmallTryAgain);
     reviveWithRvButton->GetEntity().SetActive(choice.showsReviveWithRv);
@@ -125,8 +121,7 @@ void LevelFailPanel::HandleReviveWithRv() {
 }
 
 void LevelFailPanel::HandleReviveWithCoins() {
-    if (Wallet()->TryPurchase(Currencies::Coins, LevelEndRemoteConfigParameter::ReviveConfig().reviveCoinCost))
-        LevelEvents::OnReviveLevelRequested();
+    if (LevelEndEconomy().TryPayForRevive()) LevelEvents::OnReviveLevelRequested();
 }
 
 void LevelFailPanel::HandleSkip() {

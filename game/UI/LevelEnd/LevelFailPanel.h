@@ -5,15 +5,14 @@
 #include "engine/Ui/Text/Label.h"
 #include "game/Core/Levels/LevelType.h"
 #include "game/UI/Base/UIGroup.h"
-#include "game/UI/LevelEnd/LevelEndRemoteConfigParameter.h"
 #include "game/UI/LevelEnd/ReviveTimer.h"
 
 namespace Ostrand::UI {
 
 /// Which of the revive buttons a fail screen offers.
 struct ReviveChoice {
-    /// The checkpoint is worth a coin revive only when that is switched on and the wallet can pay for it.
-    static ReviveChoice For(const ReviveConfigData& config, bool hasCheckpoint);
+    /// A checkpoint is revived at for coins when the economy offers that, and else for an advert.
+    static ReviveChoice For(bool isCoinRevive, bool hasCheckpoint);
 
     bool isCoinRevive = false; ///< Coins, and never the advert, pay for a revive.
     bool showsLargeTryAgain = false;
@@ -26,7 +25,7 @@ struct ReviveChoice {
 void PreviewWornSkin();
 
 /// "{word} <coin> {price}", as the coin revive button reads.
-std::string ReviveWithCoinsCaption(const std::string& word, int cost);
+std::string ReviveWithCoinsCaption(const std::string& word);
 
 /// The loss screen: try again, revive at the last checkpoint, or skip a multi-stage level failed twice.
 class LevelFailPanel final : public UIGroup {

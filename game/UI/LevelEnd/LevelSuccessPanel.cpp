@@ -12,8 +12,6 @@
 #include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
 #include "game/Systems/CosmeticsSystem/SkinProgressionSystem.h"
 #include "game/Systems/EconomySystem/EconomySystem.h"
-#include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
-#include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 #include "game/UI/Economy/FlyingBonusUI.h"
 #include "game/UI/LevelEnd/LevelFailPanel.h"
 #include "sdk/VelmorSDKBehaviour.h"
@@ -22,7 +20,6 @@ namespace Ostrand::UI {
 
 using namespace Engine;
 using namespace Ostrand::Core;
-using Economy::Currencies;
 using Velmor::Systems::SystemProvider;
 
 ENGINE_TYPE(LevelSuccessPanel, UIGroup);
@@ -38,10 +35,6 @@ const AnimationId IsEconomyFeatureEnabled("isEconomyFeatureEnabled");
 const AnimationId IsDoubleCoinRvEnabled("isDoubleCoinRvEnabled");
 
 constexpr const char* CoinSprite = "<sprite index=0>";
-
-void GrantCoins(int amount) {
-    SystemProvider::Get<Economy::InGameCurrencySystem>()->AddCurrency(Currencies::Coins, amount, true);
-}
 
 }
 
@@ -121,9 +114,9 @@ void LevelSuccessPanel::OnEnable() {
     // A box claimed on an earlier win switched these off; the price decides the purchase button once the box shows.
     for (const Ref<Button>& button : BoxButtons()) button->SetInteractable(true);
 
+    // The win has paid the coins that the panel counts up.
     if (_economySystem->IsFeatureEnabled()) {
         const int amount = _economySystem->GetLevelEndReward().amount;
-        GrantCoins(amount);
         doubleCoinText->SetText(
             fmt::format("{}{}{}", localizedGetText.Get(), CoinSprite, _economySystem->GetLevelEndRewardRv().amount));
         CountCoinsUp(0, amount);
@@ -142,11 +135,11 @@ void LevelSuccessPanel::OnEnable() {
     SkinProgressEvents::OnOutOfContent.SubscribeWhileEnabled(this, &LevelSuccessPanel::HandleOutOfContent);
     mysteryBoxController->OnBoxOpened.SubscribeWhileEnabled(this, &LevelSuccessPanel::HandleBoxOpened);
 
-    const Ref<CosmeticsSystem> cosmetics = SystemProvider::Get<CosmeticsSystem>();
-    _skinToUnlock = cosmetics->GetSkinWithIndex(SaveGameSystem::Data().NextUnlockIndex);
+    const Ref<SkinProgressionSystem> skins = SkinProgressionSystem::Instance();
+    _skinToUnlock = skins->NextUnlock();
     // The cat that escaped stands on the card in the skin it wears, until a full bar's box takes its place.
     PreviewWornSkin();
-    SkinProgressionSystem::Instance()->AddProgress();
+    skins->AddProgress();
 }
 
 void LevelSuccessPanel::OnDisable() {
@@ -177,7 +170,7 @@ void LevelSuccessPanel::FlyCoins(int amount) {
 }
 
 void LevelSuccessPanel::HandleProgressChange(const ProgressBarDelta& delta) {
-    _skinToUnlock = SystemProvider::Get<CosmeticsSystem>()->GetSkinWithIndex(SaveGameSystem::Data().NextUnlockIndex);
+    _skinToUnlock = SkinProgressionSystem::Instance()->NextUnlock();
     if (GetEntity().IsActive()) _animateProgressTask.Run(delta.from, delta.to, delta.isFull);
 }
 
@@ -241,7 +234,7 @@ void LevelSuccessPanel::HandleDoubleCoins() {
     const int amount = _economySystem->GetLevelEndReward().amount;
     Ads::AdsHelper::ShowRewardedVideo(this, "double_coin_reward", [this, amount] {
         animator->SetTrigger(IsCoinRewardClaimed);
-        GrantCoins(_economySystem->GetLevelEndReward().amount);
+        _economySystem->GrantLevelEndRewardAgain();
         CountCoinsUp(amount, amount * 2);
         SetupPurchaseButton();
         if (_economySystem->IsFeatureEnabled() && _isBoxPendingOpen) return;
@@ -261,7 +254,7 @@ void LevelSuccessPanel::HandlePurchase() {
 
 void LevelSuccessPanel::HandleRefuse() {
     if (_isFinished || _isSkinClaimed) return;
-    --SaveGameSystem::Data().NextUnlockIndex;
+    SkinProgressionSystem::Instance()->RefuseNext();
     Finish(ENextLevelRequestSource::SkinUnlockRefuseButtonClick);
     mysteryBoxController->HideInfo();
 }

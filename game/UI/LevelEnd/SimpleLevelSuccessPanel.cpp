@@ -4,7 +4,6 @@
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/GameEvents.h"
 #include "game/Systems/EconomySystem/EconomySystem.h"
-#include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 
 namespace Ostrand::UI {
 
@@ -28,7 +27,7 @@ void SimpleLevelSuccessPanel::StartAction() {
 
 void SimpleLevelSuccessPanel::EnablePanel() {
     GetEntity().SetActive(true);
-    GainLevelEndCoinReward();
+    ShowLevelEndCoinReward();
     if (coinSound) coinSound->Play();
 }
 
@@ -39,9 +38,8 @@ void SimpleLevelSuccessPanel::DisablePanel() {
     if (wasShown) OnActionFinished();
 }
 
-void SimpleLevelSuccessPanel::GainLevelEndCoinReward() {
+void SimpleLevelSuccessPanel::ShowLevelEndCoinReward() {
     const int amount = SystemProvider::Get<Economy::EconomySystem>()->GetLevelEndReward().amount;
-    SystemProvider::Get<Economy::InGameCurrencySystem>()->AddCurrency(Economy::Currencies::Coins, amount, true);
     if (amountLabel) amountLabel->SetText(fmt::format("+{}", amount));
 }
 

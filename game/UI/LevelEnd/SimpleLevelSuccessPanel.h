@@ -7,7 +7,8 @@
 
 namespace Ostrand::UI {
 
-/// The win screen of a player's first levels: it pays the level's coins, stays a moment and moves on by itself.
+/// The win screen of a player's first levels: it shows the coins that the win paid, stays a moment and moves on by
+/// itself.
 class SimpleLevelSuccessPanel final : public Engine::Component, public Core::IActionQueueable {
 public:
     static void Describe(Engine::TypeBuilder<SimpleLevelSuccessPanel>& type);
@@ -18,8 +19,8 @@ public:
     void DisablePanel();
 
 private:
-    /// Whatever the economy's switch says.
-    void GainLevelEndCoinReward();
+    /// Whatever the economy's switch says: the win paid them.
+    void ShowLevelEndCoinReward();
     Engine::Routine WaitThenMoveOn();
 
     float cooldownInSeconds = 2;

@@ -57,7 +57,7 @@ TEST_F(SaveGameSystemTest, ProgressIsThereAgainAfterARestart) {
     Start();
     EXPECT_EQ(SaveUtility::GetCurrencyAmount(SaveGameSystem::Data(), 717462808), 250);
     EXPECT_EQ(SaveGameSystem::Data().lastOffer, 134'000'000'000'000'001);
-    EXPECT_EQ(WriteValue(SaveGameSystem::Data()).Members().size(), 109u);
+    EXPECT_EQ(WriteValue(SaveGameSystem::Data()).Members().size(), 111u);
 }
 
 TEST_F(SaveGameSystemTest, EachKindOfBuildKeepsToItsOwnFile) {
