@@ -14,12 +14,18 @@ Global<std::vector<Ref<ViewCover>>> runningViewCovers;
 
 }
 
-void ViewCover::Describe(TypeBuilder<ViewCover>&) {}
+void ViewCover::Describe(TypeBuilder<ViewCover>& type) {
+    type.Field("edge", &ViewCover::edge);
+}
 
-float ViewCover::TopReach() {
+float ViewCover::Reach(ECoveredEdge edge) {
     float reach = 0;
-    for (const Ref<ViewCover>& cover : *runningViewCovers)
-        if (cover->IsShown()) reach = std::max(reach, Screen::Size().y - cover->GetRect().ScreenRect().y);
+    for (const Ref<ViewCover>& cover : *runningViewCovers) {
+        if (cover->edge != edge || !cover->IsShown()) continue;
+        const Rect covered = cover->GetRect().ScreenRect();
+        const float from = edge == ECoveredEdge::Top ? Screen::Size().y - covered.y : Screen::Size().x - covered.x;
+        reach = std::max(reach, from);
+    }
     return reach;
 }
 

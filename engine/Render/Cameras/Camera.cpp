@@ -18,23 +18,29 @@ void Lens::Describe(TypeBuilder<Lens>& type) {
     type.Field("fieldOfView", &Lens::fieldOfView)
         .Field("minAspect", &Lens::minAspect)
         .Field("growsUp", &Lens::growsUp)
+        .Field("rightCover", &Lens::rightCover)
         .Field("near", &Lens::near)
         .Field("far", &Lens::far);
 }
 
 Lens Lens::Lerp(const Lens& from, const Lens& to, float t) {
-    return {Math::Lerp(from.fieldOfView, to.fieldOfView, t), Math::Lerp(from.minAspect, to.minAspect, t),
-            t < 0.5f ? from.growsUp : to.growsUp, Math::Lerp(from.near, to.near, t), Math::Lerp(from.far, to.far, t)};
+    return {Math::Lerp(from.fieldOfView, to.fieldOfView, t),
+            Math::Lerp(from.minAspect, to.minAspect, t),
+            t < 0.5f ? from.growsUp : to.growsUp,
+            Math::Lerp(from.rightCover, to.rightCover, t),
+            Math::Lerp(from.near, to.near, t),
+            Math::Lerp(from.far, to.far, t)};
 }
 
 Vec2 Lens::Spread(float aspect) const {
-    const float halfHeight = std::tan(fieldOfView * Math::DegreesToRadians / 2) * std::max(1.0f, minAspect / aspect);
+    const float framed = aspect * (1 - rightCover);
+    const float halfHeight = std::tan(fieldOfView * Math::DegreesToRadians / 2) * std::max(1.0f, minAspect / framed);
     return {halfHeight * aspect, halfHeight};
 }
 
 Vec2 Lens::Middle(float aspect) const {
-    if (!growsUp) return {0, 0};
-    return {0, Spread(aspect).y - std::tan(fieldOfView * Math::DegreesToRadians / 2)};
+    const Vec2 spread = Spread(aspect);
+    return {spread.x * rightCover, growsUp ? spread.y - std::tan(fieldOfView * Math::DegreesToRadians / 2) : 0};
 }
 
 void Camera::Describe(TypeBuilder<Camera>& type) {

@@ -13,7 +13,8 @@ struct Lens {
 
     /// Half the width and height of the view at a distance of 1, on a target of that width over height.
     Vec2 Spread(float aspect) const;
-    /// Where the middle of the view lies at a distance of 1: off the axis when a tall view grows upwards.
+    /// Where the middle of the view lies at a distance of 1: off the axis when a tall view grows upwards, or when a
+    /// strip covers its right edge.
     Vec2 Middle(float aspect) const;
 
     /// From top to bottom, in degrees.
@@ -22,6 +23,9 @@ struct Lens {
     float minAspect = 0;
     /// Then it keeps its bottom edge and grows upwards only: what is near keeps its place, and more lies ahead.
     bool growsUp = false;
+    /// The share of the target's width, along its right edge, that lies under a strip: the rest frames what a target of
+    /// its shape would, about the axis, and the strip shows more beside it.
+    float rightCover = 0;
     float near = 0.3f;
     float far = 100;
 };

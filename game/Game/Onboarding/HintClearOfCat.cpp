@@ -6,6 +6,9 @@
 #include "engine/Render/Drawables/MeshRenderer.h"
 #include "engine/Render/Screen.h"
 #include "game/Game/Objects/Player/Player.h"
+#include "game/UI/Hud/PlayArea.h"
+
+#include <algorithm>
 
 namespace Ostrand::Onboarding {
 
@@ -40,45 +43,76 @@ Rect CatOnScreen(const Camera& camera, const Game::Player& cat) {
 
 void HintClearOfCat::Describe(TypeBuilder<HintClearOfCat>& type) {
     type.Field("bubble", &HintClearOfCat::bubble)
+        .Field("fade", &HintClearOfCat::fade)
         .Field("maxRise", &HintClearOfCat::maxRise)
         .Field("maxSink", &HintClearOfCat::maxSink)
         .Field("settleSpeed", &HintClearOfCat::settleSpeed);
 }
 
 void HintClearOfCat::OnCreate() {
-    _restY = bubble->AnchoredPosition().y;
+    _rest = bubble->AnchoredPosition();
 }
 
 void HintClearOfCat::OnLateFrame() {
-    float target = 0;
+    Vec2 target(0);
     bool jumps = false;
+    bool isClear = true;
     const Ref<Camera> camera = Camera::Main();
     const Ref<Game::Player> cat = Game::Player::Instance();
     const Rect shown = bubble->ScreenRect();
     const float height = bubble->LocalRect().height;
-    const Rect around = camera && cat ? CatOnScreen(*camera, *cat) : Rect{};
-    if (!around.IsEmpty() && !shown.IsEmpty() && height > 0) {
+    if (!shown.IsEmpty() && height > 0) {
         const float pixelsPerUnit = shown.height / height;
         const float margin = MarginOfScreen * Screen::Size().y;
-        const Rect kept = Rect::FromMinMax(around.Min() - margin, around.Max() + margin);
-        const auto at = [&](float shift) {
+        const auto at = [&](Vec2 shift) {
             Rect moved = shown;
-            moved.y += (shift - _shift) * pixelsPerUnit;
+            moved.x += (shift.x - _shift.x) * pixelsPerUnit;
+            moved.y += (shift.y - _shift.y) * pixelsPerUnit;
             return moved;
         };
-        if (at(0).Overlaps(kept)) {
-            const float rise = (kept.Max().y - at(0).y) / pixelsPerUnit;
-            const float sink = (at(0).Max().y - kept.y) / pixelsPerUnit;
-            target = rise <= sink || sink > maxSink ? std::min(rise, maxRise) : -sink;
+        const Rect free = UI::PlayArea::OnScreen();
+        const Rect area = Rect::FromMinMax(free.Min() + margin, free.Max() - margin);
+        const auto inArea = [&](const Rect& rect) {
+            return rect.y >= area.y - 0.5f && rect.Max().y <= area.Max().y + 0.5f;
+        };
+        // Inside the area, as near to where it rests as it goes: across as far as it takes, and up or down as far
+        // as it may.
+        const Rect resting = at({0, 0});
+        const auto pull = [](float low, float high, float min, float max) {
+            return low < min ? min - low : high > max ? max - high : 0.0f;
+        };
+        target.x = pull(resting.x, resting.Max().x, area.x, area.Max().x) / pixelsPerUnit;
+        target.y =
+            std::clamp(pull(resting.y, resting.Max().y, area.y, area.Max().y) / pixelsPerUnit, -maxSink, maxRise);
+
+        const Rect around = camera && cat ? CatOnScreen(*camera, *cat) : Rect{};
+        if (!around.IsEmpty()) {
+            const Rect kept = Rect::FromMinMax(around.Min() - margin, around.Max() + margin);
+            const Rect placed = at(target);
+            if (placed.Overlaps(kept)) {
+                const float rise = (kept.Max().y - placed.y) / pixelsPerUnit;
+                const float sink = (placed.Max().y - kept.y) / pixelsPerUnit;
+                const float up = target.y + std::min(rise, maxRise);
+                const float down = target.y - sink;
+                const bool isUpFirst = rise <= sink || target.y - sink < -maxSink;
+                const auto fits = [&](float y) { return inArea(at({target.x, y})); };
+                // Off the cat the nearer way, unless only the other keeps it clear of the HUD.
+                target.y = isUpFirst ? (fits(up) || !fits(down) ? up : down) : (fits(down) || !fits(up) ? down : up);
+            }
+            // It never glides across the cat: past it, it jumps.
+            const Rect from = at(_shift);
+            const Rect to = at(target);
+            jumps = from.Union(to).Overlaps(kept) && !to.Overlaps(kept);
         }
-        // It never glides across the cat: past it, it jumps.
-        const Rect from = at(_shift);
-        const Rect to = at(target);
-        const Rect sweep = from.Union(to);
-        jumps = sweep.Overlaps(kept) && !to.Overlaps(kept);
+        isClear = inArea(at(target));
     }
-    _shift = jumps ? target : _shift + (target - _shift) * std::min(1.0f, Time::Delta() * settleSpeed);
-    bubble->SetAnchoredPosition({bubble->AnchoredPosition().x, _restY + _shift});
+    const float step = std::min(1.0f, Time::Delta() * settleSpeed);
+    _shift = jumps ? target : _shift + (target - _shift) * step;
+    bubble->SetAnchoredPosition(_rest + _shift);
+    if (!fade) return;
+    const float alpha = isClear ? 1.0f : 0.0f;
+    const float faded = fade->Alpha() + (alpha - fade->Alpha()) * step;
+    fade->SetAlpha(std::abs(alpha - faded) < 0.01f ? alpha : faded);
 }
 
 }

@@ -46,6 +46,23 @@ TEST_F(CameraTest, ScreenAndWorldAgreeWithWhatIsDrawn) {
     EXPECT_THAT(Vec3(Vec2(grown) / grown.w, 0), IsAbout(1, 1, 0));
 }
 
+// A column over the right fifth: the rest frames what a screen of its shape would, and the column shows more beside it.
+TEST_F(CameraTest, AViewUnderAColumnFramesTheRestAsAScreenOfItsShape) {
+    Screen::SetShape({500, 1000});
+    camera.lens = {.fieldOfView = 90, .minAspect = 0.5f, .rightCover = 0.2f};
+    camera.GetTransform().SetPosition({0, 10, 0});
+    camera.GetTransform().SetEuler({90, 0, 0});
+
+    EXPECT_THAT(camera.WorldToViewport({0, 0, 0}), IsAbout(0.4, 0.5, 10)) << "the axis in the middle of the rest";
+    EXPECT_THAT(camera.WorldToViewport({-5, 0, 0}), IsAbout(0, 0.5, 10));
+    EXPECT_THAT(camera.WorldToViewport({5, 0, 12.5}), IsAbout(0.8, 1, 10))
+        << "the rest as wide as a screen of the narrowest shape";
+    EXPECT_THAT(camera.WorldToViewport({7.5, 0, 0}), IsAbout(1, 0.5, 10));
+    EXPECT_THAT(*camera.ScreenToRay({400, 1000}).HitPlane(Vec3(0), Axis::Up), IsAbout(5, 0, 12.5));
+    const Vec4 clip = camera.WorldToClip() * Vec4(7.5f, 0, 12.5f, 1);
+    EXPECT_THAT(Vec3(Vec2(clip) / clip.w, 0), IsAbout(1, 1, 0));
+}
+
 TEST_F(CameraTest, OnlyWhatIsWhollyOutOfViewIsCulled) {
     Screen::SetShape({100, 100});
     camera.lens = {.fieldOfView = 90, .far = 20};

@@ -2,6 +2,7 @@
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Render/Drawables/MeshRenderer.h"
 #include "engine/Render/Screen.h"
+#include "engine/Ui/Canvas.h"
 #include "engine/Ui/Graphics/Graphic.h"
 #include "engine/Ui/Text/Label.h"
 #include "engine/Ui/UiQuery.h"
@@ -18,6 +19,12 @@ namespace Playtest {
 using namespace Engine;
 
 namespace {
+
+/// It is on a canvas that lies in the world, which is drawn with the scene, under every canvas over the screen.
+bool IsInWorld(const Entity& entity) {
+    const Ref<Canvas> canvas = Canvas::RootOf(entity);
+    return canvas && canvas->Mode() != ECanvasMode::Overlay;
+}
 
 bool IsWithin(const Entity& entity, const Entity& other) {
     for (const Entity* at = &entity; at; at = at->Parent().Get())
@@ -84,12 +91,15 @@ const ConditionWord ClearWord("clear TARGET", [](Arguments& arguments) -> Condit
         }
         if (rect.IsEmpty()) return {true, entity->Path() + " is out of view"};
         // The screen's elements come from the back to the front: what is drawn before a target lies under it. Every
-        // element lies over a thing of the world.
+        // element lies over a thing of the world, and those over the screen over words in the world.
         const std::vector<VisibleElement> elements = UiQuery::Visible();
         const auto at = std::ranges::find(elements, entity, [](const VisibleElement& each) { return each.entity; });
-        for (const VisibleElement& element :
-             std::ranges::subrange(at == elements.end() ? elements.begin() : at, elements.end())) {
-            if (IsWithin(*element.entity, *entity) || IsWithin(*entity, *element.entity) || !CanCover(element))
+        const bool isInWorld = IsInWorld(*entity);
+        for (auto each = elements.begin(); each != elements.end(); ++each) {
+            const VisibleElement& element = *each;
+            const bool isOver = at == elements.end() || each > at || (isInWorld && !IsInWorld(*element.entity));
+            if (!isOver || IsWithin(*element.entity, *entity) || IsWithin(*entity, *element.entity) ||
+                !CanCover(element))
                 continue;
             const Rect overlap = InkOf(element).Intersection(rect);
             if (!overlap.IsEmpty())

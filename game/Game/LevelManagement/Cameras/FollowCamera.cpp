@@ -3,6 +3,7 @@
 #include "game/Game/Objects/Player/Player.h"
 #include "game/Game/Objects/Player/VisionTarget.h"
 
+#include "engine/Core/Time/Time.h"
 #include "engine/Render/Screen.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/ViewCover.h"
@@ -29,6 +30,8 @@ constexpr float NearEdgeZ = -1.5f;
 /// that the view goes on for that.
 constexpr float CoverMargin = 0.02f;
 constexpr float MaxCoverSlide = 20;
+/// The share of the way that the view goes in a second, roughly, as it makes room for a column over its right edge.
+constexpr float CoverEasing = 6;
 
 /// How high a point stands in a view from that place, as a share of its height from the bottom.
 float HeightInView(const Lens& lens, float aspect, Vec3 eye, Quat rotation, Vec3 point) {
@@ -86,10 +89,16 @@ void FollowCamera::SetCameraBoundaries() {
 
 void FollowCamera::OnLateFrame() {
     if (!endOfLevel || !cameraBoundaries || !defaultVirtualCamera) return;
-    const std::pair shape(Screen::Aspect(), ViewCover::TopReach());
+    const float cover = ViewCover::Reach(ECoveredEdge::Right) / Screen::Size().x;
+    const float side = defaultVirtualCamera->lens.rightCover;
+    const float eased =
+        std::abs(cover - side) < 0.002f ? cover : side + (cover - side) * std::min(1.0f, Time::Delta() * CoverEasing);
+    for (const Ref<VirtualCamera>& view : {defaultVirtualCamera, focusedVirtualCamera})
+        if (view) view->lens.rightCover = eased;
+    const std::tuple shape(Screen::Aspect(), ViewCover::TopReach(), eased);
     if (std::exchange(_framedFor, shape) == shape) return;
-    if (const float limit = ForwardLimit(shape.first, shape.second); std::abs(limit - _forwardLimit) > 0.01f)
-        SetForwardLimit(limit);
+    const float limit = ForwardLimit(std::get<0>(shape), std::get<1>(shape));
+    if (std::abs(limit - _forwardLimit) > 0.01f) SetForwardLimit(limit);
 }
 
 float FollowCamera::ForwardLimit(float aspect, float coverReach) const {
@@ -106,7 +115,8 @@ float FollowCamera::ForwardLimit(float aspect, float coverReach) const {
     // The level's own limit leaves the far end this high on a view of the lens's own shape, under the top bar. A
     // taller view, which grows upwards, stops sooner, so that the far end stands no higher, and a short level no
     // lower than midway between the top and the bars at the bottom.
-    const float narrowest = lens.minAspect > 0 ? lens.minAspect : aspect;
+    // A column over the right edge leaves the lens its own shape on a wider screen.
+    const float narrowest = lens.minAspect > 0 ? lens.minAspect / (1 - lens.rightCover) : aspect;
     const float top = height(_levelLimit, farEdge, narrowest);
     float limit = _levelLimit;
     if (aspect < narrowest) {

@@ -4,7 +4,7 @@
 #include "engine/Render/Cameras/VirtualCamera.h"
 
 #include <optional>
-#include <utility>
+#include <tuple>
 
 namespace Ostrand::Game {
 
@@ -13,7 +13,8 @@ class VisionTarget;
 /// The level's two views of the cat: the default one that follows it through the level, and a close-up while the
 /// instant-revive offer is open. It fits the box that bounds the view to the level's length, and to the screen: the
 /// view stops where the far end stays clear of a strip over the top of the screen, and on a screen taller than the
-/// lens's narrowest, where a level that fits whole stands midway between the top and the bars at the bottom.
+/// lens's narrowest, where a level that fits whole stands midway between the top and the bars at the bottom. A column
+/// of buttons over the right edge takes its share of the screen from what the views frame.
 class FollowCamera final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<FollowCamera>& type);
@@ -45,8 +46,8 @@ private:
     float _backLimit = 0;
     float _levelLimit = 0; ///< The view's forward limit on the lens's own shape.
     float _forwardLimit = 0;
-    /// The screen's aspect and the strip's reach that the limit was last worked out for.
-    std::optional<std::pair<float, float>> _framedFor;
+    /// The screen's aspect, the strip's reach and the column's share that the limit was last worked out for.
+    std::optional<std::tuple<float, float, float>> _framedFor;
 };
 
 /// Copies the chosen coordinates of the cat's position every physics step.

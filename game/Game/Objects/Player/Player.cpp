@@ -43,9 +43,10 @@ constexpr std::string_view WallLayer = "Wall";
 constexpr float SquarePushCosine = 0.9f;
 /// How near ahead a wall stops the push: a step's travel and the contact's reach.
 constexpr float BlockedWithin = 0.1f;
-/// How far aside the cat looks for a way past a corner, in its radius: with a quarter of its width beside the corner
-/// it still slips by.
-constexpr float CornerSlipRadii = 1.5f;
+/// How far aside the cat looks for a way past a corner, in its radius: with its side as much as half its width clear
+/// of the corner it still slips by, since its model, drawn wider than its body, looks to stand before the way. So a
+/// cat that leaves a cabinet beside a passage goes up it when steered straight on.
+constexpr float CornerSlipRadii = 3;
 constexpr int CornerSlipSteps = 6;
 
 /// An effect that removes itself after a while, or with its scene.

@@ -1,4 +1,5 @@
 #include "engine/Core/Storage/StoredSettings.h"
+#include "engine/Render/Screen.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Events/UIEvents.h"
@@ -164,6 +165,27 @@ TEST_F(FollowCameraTest, TheReviveOfferFocusesOnTheCatUntilTheReviveIsTaken) {
     Core::LevelEvents::OnInstantReviveLevelRequested();
     EXPECT_FALSE(rig.Find("Focused")->IsActiveSelf());
     EXPECT_TRUE(rig.Find("Default")->IsActiveSelf());
+}
+
+// A column of buttons over the right edge: both views make room for it while it shows, and not at once.
+TEST_F(FollowCameraTest, BothViewsLeaveAShownColumnOnTheRightToIt) {
+    Screen::SetShape({1080, 1920});
+    Entity& rig = Rig();
+    Entity& column = Spawn(R"({Canvas: {}, children: [{name: Buttons, UiRect: {anchor: Right, margin: [0, 0, 36, 0],
+                                                                                size: [180, 400]}, ViewCover: {edge: Right}}]})");
+    const auto share = [&](std::string_view view) {
+        return rig.Find(view)->GetComponent<VirtualCamera>()->lens.rightCover;
+    };
+    StepFrames();
+    EXPECT_GT(share("Default"), 0);
+    EXPECT_LT(share("Default"), 0.1f);
+    StepSeconds(1);
+    EXPECT_NEAR(share("Default"), 216.0f / 1080, 1e-3f);
+    EXPECT_NEAR(share("Focused"), 216.0f / 1080, 1e-3f);
+
+    column.Find("Buttons")->SetActive(false);
+    StepSeconds(1);
+    EXPECT_EQ(share("Default"), 0);
 }
 
 TEST_F(FollowCameraTest, AnAxisFollowerCopiesOnlyTheAxesItIsToldOf) {

@@ -174,8 +174,11 @@ TEST_F(PlayerTest, ItSlidesAlongWallsAndSlipsRoundTheCornersOfADoorway) {
         {"aimed at the corner, from the left", Vec2(0.414f, 1.713f) - upRight * 1.6f, upRight, true},
         {"aimed at the corner, from the right", Vec2(-0.414f, 1.713f) - upLeft * 1.6f, upLeft, true},
         {"aslant along the wall into the way", {2.5f, 1.2f}, glm::normalize(Vec2(-1, 0.8f)), true},
+        {"with only its edge before the way", {-0.85f, 1}, {0, 1}, true},
+        // As it leaves a cabinet that stands beside a passage: drawn wider than its body, it looks to be in the way.
+        {"beside the way, a third of its width clear of the corner", {1, 1}, {0, 1}, true},
         {"square at the wall, far from the way", {2.5f, 1}, {0, 1}, false},
-        {"with only its edge before the way", {-0.85f, 1}, {0, 1}, false},
+        {"more than half its width clear of the corner", {-1.25f, 1}, {0, 1}, false},
     };
     for (const Approach& approach : approaches) {
         SCOPED_TRACE(approach.name);
