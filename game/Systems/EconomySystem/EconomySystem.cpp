@@ -1,6 +1,7 @@
 #include "game/Systems/EconomySystem/EconomySystem.h"
 
 #include "framework/Rewards/RewardInstance.h"
+#include "game/Ads/AdsHelper.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
@@ -43,8 +44,15 @@ EconomySystem::RewardAmount EconomySystem::GetChallengeLevelEndReward() const {
     return GetNewRewardAmount(_config->ConfigData().CoinRewardChallengeLevel);
 }
 
-void EconomySystem::GrantChallengeLevelEndReward() {
+void EconomySystem::GrantChallengeLevelEndReward(NotFromScreen) {
     if (IsFeatureEnabled()) Velmor::Rewards::RewardInstance(GetChallengeLevelEndReward()).ProcessReward();
+}
+
+void EconomySystem::GrantChallengeLevelEndRewardForAdvert(std::function<void()> then) {
+    Ads::AdsHelper::ShowRewardedVideo(this, "double_coin_reward", [this, then = std::move(then)] {
+        GrantChallengeLevelEndReward();
+        if (then) then();
+    });
 }
 
 EconomySystem::CurrencyAmount EconomySystem::GetMysteryBoxCost() const {
@@ -57,7 +65,7 @@ bool EconomySystem::CanAffordMysteryBox() const {
     return Wallet().CanAfford(GetMysteryBoxCost());
 }
 
-bool EconomySystem::TryPurchaseMysteryBox() {
+bool EconomySystem::TryPurchaseMysteryBox(NotFromScreen) {
     if (!Wallet().TryPurchase(GetMysteryBoxCost())) return false;
     int& count = SaveGameSystem::Data().mysteryBoxPurchaseCount;
     count = Math::Saturate(int64_t{count} + 1);
@@ -69,7 +77,7 @@ int EconomySystem::GetCurrentCoinAmount() const {
     return Wallet().GetCurrencyObservable(_config->currency).Value();
 }
 
-bool EconomySystem::TryPurchaseItemWithCurrency(const CurrencyAmount& cost) {
+bool EconomySystem::TryPurchaseItemWithCurrency(const CurrencyAmount& cost, NotFromScreen) {
     return Wallet().TryPurchase(cost);
 }
 
@@ -77,7 +85,7 @@ bool EconomySystem::CanPurchaseWithoutCurrency(int cost) const {
     return Wallet().CanAfford(_config->currency.Resolve(), cost);
 }
 
-bool EconomySystem::TryPurchaseItemWithoutCurrency(int cost) {
+bool EconomySystem::TryPurchaseItemWithoutCurrency(int cost, NotFromScreen) {
     return Wallet().TryPurchase(_config->currency.Resolve(), cost);
 }
 
