@@ -88,7 +88,7 @@ Ref<LibraryLevelUI> LibraryZoneUI::GetLevel(int levelIndex) const {
 
 void LibraryZoneUI::HandleUnlockButton() {
     AdsHelper::ShowRewardedVideo(this, "UnlockChallengeLevelsZone", [this] {
-        ChallengeLevelEvents::OnZoneUnlockedWithRV(zoneIndex);
+        if (_db) _db->UnlockZoneForAdvert(zoneIndex);
         ChallengeLevelEvents::OnShowLibrary();
     });
 }
