@@ -304,7 +304,7 @@ void MainPetCarePanel::HandleRewardedFeed() {
     const EPetState state = System().CurrentPetState();
     if (state == EPetState::Eating || state == EPetState::Petting) return;
     Ads::AdsHelper::ShowRewardedVideo(this, Ads::AdsHelper::AdPlacement_FeedTheKittyFoodRv, [this] {
-        System().SetFoodBagCount(RewardedFoodBagCount);
+        System().SetFoodFromAdvert();
         PetCareEvents::OnFeedingButtonPress(true);
     });
 }
