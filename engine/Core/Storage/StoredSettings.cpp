@@ -78,7 +78,7 @@ std::optional<Json> StoredSettings::Find(std::string_view key) {
     return value ? std::optional(*value) : std::nullopt;
 }
 
-void StoredSettings::Set(std::string_view key, Json value) {
+void StoredSettings::Set(std::string_view key, Json value, NotFromScreen) {
     if (IsTooLong(key, value)) return;
     // Compared as text, because going from 1.0 to 1 changes the type.
     if (const Json* old = FindSetting(key); old && old->ToString() == value.ToString()) return;
@@ -90,16 +90,16 @@ bool StoredSettings::Has(std::string_view key) {
     return FindSetting(key);
 }
 
-void StoredSettings::Remove(std::string_view key) {
+void StoredSettings::Remove(std::string_view key, NotFromScreen) {
     if (LoadedSettings().values.erase(std::string(key))) NoteSettingsChanged();
 }
 
-void StoredSettings::Clear() {
+void StoredSettings::Clear(NotFromScreen) {
     LoadedSettings().values.clear();
     NoteSettingsChanged();
 }
 
-void StoredSettings::Flush() {
+void StoredSettings::Flush(NotFromScreen) {
     SettingsState& state = LoadedSettings();
     state.flushTime.reset();
     if (!state.isUnsaved) return;

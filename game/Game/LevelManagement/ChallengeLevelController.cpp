@@ -115,7 +115,6 @@ void ChallengeLevelController::AddEventHandlers() {
     ChallengeLevelEvents::OnEarlyAccessRequested.Subscribe(this, &ChallengeLevelController::OnEarlyAccessRequested);
     ChallengeLevelEvents::OnShowLibrary.Subscribe(this, &ChallengeLevelController::LibraryHudButtonClicked);
     ChallengeLevelEvents::OnShowForeshadow.Subscribe(this, &ChallengeLevelController::ShowLibraryUIForeshadow);
-    ChallengeLevelEvents::OnZoneUnlockedWithRV.Subscribe(this, &ChallengeLevelController::ZoneUnlockedWithRv);
     ChallengeLevelEvents::OnBackButtonClick.Subscribe(this, &ChallengeLevelController::HandleBackButtonClick);
     ChallengeLevelEvents::OnQuitButtonClicked.Subscribe(this, &ChallengeLevelController::HandleQuitButtonClick);
     if (!_view) return;
@@ -439,11 +438,6 @@ void ChallengeLevelController::HandleSuperChallengeLevelUnlocked(int zoneIndex, 
     _db->SetLevelUnlocked(zoneIndex, levelIndex);
 }
 
-void ChallengeLevelController::ZoneUnlockedWithRv(int zoneIndex) {
-    SaveGameSystem::Data().ChallengeLevels_ShownZoneIndexes.push_back(zoneIndex);
-    SaveGameSystem::Save();
-}
-
 void ChallengeLevelController::ShowForeshadowUI() {
     if (!_view) return;
     _view->Foreshadow().SetLevelText(SaveGameSystem::Data().ChallengeLevel_StartLevelIndex - 1);
@@ -452,7 +446,7 @@ void ChallengeLevelController::ShowForeshadowUI() {
 
 void ChallengeLevelController::OnEarlyAccessRequested() {
     AdsHelper::ShowRewardedVideo(this, "ChallengeLevelsEarlyAccessUnlock", [this] {
-        ChallengeLevelEvents::OnZoneUnlockedWithRV(_currentZoneIndex);
+        _db->UnlockZoneForAdvert(_currentZoneIndex);
         ChallengeLevelEvents::OnLevelLoadRequested(_currentZoneIndex, _currentLevelIndex);
         EarlyAccessGranted();
         SaveGameSystem::Data().ChallengeLevels_ShownZoneIndexes.push_back(_currentZoneIndex);

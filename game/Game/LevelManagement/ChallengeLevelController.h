@@ -126,7 +126,6 @@ private:
     void HandleOnLevelLoadRequest(int zoneIndex, int levelIndex);
     void OnEarlyAccessRequested();
     void EarlyAccessGranted();
-    void ZoneUnlockedWithRv(int zoneIndex);
     void HandleBackButtonClick();
     void HandleQuitButtonClick();
     void HandleSuperChallengeLevelUnlocked(int zoneIndex, int levelIndex);

@@ -144,6 +144,15 @@ void ChallengeLevelsDB::UnlockZone(int zone) {
     SaveGameSystem::Save();
 }
 
+void ChallengeLevelsDB::UnlockZoneForAdvert(int zone) {
+    {
+        const SaveGameSystem::OneSave oneSave;
+        UnlockZone(zone);
+        SaveGameSystem::Data().ChallengeLevels_ShownZoneIndexes.push_back(zone);
+    }
+    ChallengeLevelEvents::OnZoneUnlockedWithRV(zone);
+}
+
 void ChallengeLevelsDB::UnlockNextChallengeLevel() {
     int general = 0;
     for (int zone = 0; zone < GetNumOfAllZones(); ++zone)

@@ -87,6 +87,9 @@ public:
     void SetLevelUnlocked(int zone, int level, bool saveOnDisk);
     void UnlockLevel(int zone, int level);
     void UnlockZone(int zone);
+    /// Opens the zone that an advert paid for, with the note that it has been shown, in one save, and then raises
+    /// `OnZoneUnlockedWithRV`.
+    void UnlockZoneForAdvert(int zone);
     void UnlockNextChallengeLevel();
     bool IsAnyLevelUnlocked() const;
     bool IsAnyLevelUnlockedButNotPlayed() const;

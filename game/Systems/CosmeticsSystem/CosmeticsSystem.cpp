@@ -3,6 +3,7 @@
 #include "engine/Core/Log.h"
 #include "framework/Systems/SystemProvider.h"
 #include "framework/Tracking/Track.h"
+#include "game/Ads/AdsHelper.h"
 #include "game/Core/Events/UIPreviewPlayerEvents.h"
 #include "game/Generated/Tracking/EventIds.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
@@ -148,6 +149,13 @@ void CosmeticsSystem::UnlockCosmetic(CosmeticRef cosmetic, bool shouldSelect) {
         CosmeticEvents::OnCosmeticUnlockWithoutAutoSelect();
     SaveGameSystem::Save();
     CheckForCollectionCompletionEvents(cosmetic);
+}
+
+void CosmeticsSystem::UnlockTrailWithAdvert(TrailRef trail, const std::string& placement) {
+    Ads::AdsHelper::ShowRewardedVideo(this, placement, [this, trail] {
+        UnlockCosmetic(trail, false);
+        CosmeticEvents::OnTrailUnlockedByAdvert(trail);
+    });
 }
 
 void CosmeticsSystem::EquipCosmetic(CosmeticRef cosmetic) {

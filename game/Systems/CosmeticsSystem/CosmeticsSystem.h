@@ -12,6 +12,8 @@ struct CosmeticEvents {
     static inline Engine::GlobalEvent<CosmeticRef> OnSelectionChanged;
     static inline Engine::GlobalEvent<CosmeticRef> OnCosmeticUnlock;
     static inline Engine::GlobalEvent<> OnCosmeticUnlockWithoutAutoSelect;
+    /// After `OnCosmeticUnlock`, for a trail that an advert has paid for.
+    static inline Engine::GlobalEvent<TrailRef> OnTrailUnlockedByAdvert;
 };
 
 /// The catalogue. The first of each list is the default; saves count by position, so add only at the end.
@@ -73,6 +75,9 @@ public:
 
     /// Does nothing for one that is unlocked or not in the catalogue.
     void UnlockCosmetic(CosmeticRef cosmetic, bool shouldSelect);
+    /// Once a rewarded advert at that placement has been watched, unlocks the trail without putting it on. The system
+    /// waits for the advert, so that a screen that closes meanwhile loses nothing.
+    void UnlockTrailWithAdvert(TrailRef trail, const std::string& placement);
     /// Even one that is locked.
     void EquipCosmetic(CosmeticRef cosmetic);
     void SetPreviewSkin(SkinRef skin);

@@ -1,6 +1,7 @@
 #include "game/Systems/EconomySystem/EconomySystem.h"
 
 #include "framework/Rewards/RewardInstance.h"
+#include "game/Ads/AdsHelper.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Systems/InGameCurrencySystem/InGameCurrencySystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
@@ -43,11 +44,11 @@ EconomySystem::RewardAmount EconomySystem::GetChallengeLevelEndReward() const {
     return GetNewRewardAmount(_config->ConfigData().CoinRewardChallengeLevel);
 }
 
-void EconomySystem::GrantChallengeLevelEndReward() {
+void EconomySystem::GrantChallengeLevelEndReward(NotFromScreen) {
     if (IsFeatureEnabled()) Velmor::Rewards::RewardInstance(GetChallengeLevelEndReward()).ProcessReward();
 }
 
-void EconomySystem::GrantLevelEndReward(int levelIndex, bool isPaidWhenOff) {
+void EconomySystem::GrantLevelEndReward(int levelIndex, bool isPaidWhenOff, NotFromScreen) {
     Core::SaveFileData& save = SaveGameSystem::Data();
     if (save.paidLevelEndRewardIndex == levelIndex || (!isPaidWhenOff && !IsFeatureEnabled())) return;
     const SaveGameSystem::OneSave oneSave;
@@ -57,7 +58,7 @@ void EconomySystem::GrantLevelEndReward(int levelIndex, bool isPaidWhenOff) {
     SaveGameSystem::Save();
 }
 
-void EconomySystem::GrantLevelEndRewardAgain() {
+void EconomySystem::GrantLevelEndRewardAgain(NotFromScreen) {
     Core::SaveFileData& save = SaveGameSystem::Data();
     if (save.paidLevelEndRewardIndex < 0 || save.isPaidLevelEndRewardDoubled) return;
     const SaveGameSystem::OneSave oneSave;
@@ -79,6 +80,21 @@ bool EconomySystem::TryPayForRevive() {
     return Wallet().TryPurchase(Currencies::Coins, GetReviveCoinCost());
 }
 
+void EconomySystem::GrantLevelEndRewardForAdvert(std::function<void()> then) {
+    WatchDoublingAdvert([this] { GrantLevelEndRewardAgain(); }, std::move(then));
+}
+
+void EconomySystem::GrantChallengeLevelEndRewardForAdvert(std::function<void()> then) {
+    WatchDoublingAdvert([this] { GrantChallengeLevelEndReward(); }, std::move(then));
+}
+
+void EconomySystem::WatchDoublingAdvert(std::function<void()> grant, std::function<void()> then) {
+    Ads::AdsHelper::ShowRewardedVideo(this, "double_coin_reward", [grant = std::move(grant), then = std::move(then)] {
+        grant();
+        if (then) then();
+    });
+}
+
 EconomySystem::CurrencyAmount EconomySystem::GetMysteryBoxCost() const {
     const EconomyConfigData data = _config->ConfigData();
     if (SaveGameSystem::Data().mysteryBoxPurchaseCount != 0) return {_config->currency, data.CoinCostBox};
@@ -89,7 +105,7 @@ bool EconomySystem::CanAffordMysteryBox() const {
     return Wallet().CanAfford(GetMysteryBoxCost());
 }
 
-bool EconomySystem::TryPurchaseMysteryBox() {
+bool EconomySystem::TryPurchaseMysteryBox(NotFromScreen) {
     if (!Wallet().TryPurchase(GetMysteryBoxCost())) return false;
     int& count = SaveGameSystem::Data().mysteryBoxPurchaseCount;
     count = Math::Saturate(int64_t{count} + 1);
@@ -101,7 +117,7 @@ int EconomySystem::GetCurrentCoinAmount() const {
     return Wallet().GetCurrencyObservable(_config->currency).Value();
 }
 
-bool EconomySystem::TryPurchaseItemWithCurrency(const CurrencyAmount& cost) {
+bool EconomySystem::TryPurchaseItemWithCurrency(const CurrencyAmount& cost, NotFromScreen) {
     return Wallet().TryPurchase(cost);
 }
 
@@ -109,7 +125,7 @@ bool EconomySystem::CanPurchaseWithoutCurrency(int cost) const {
     return Wallet().CanAfford(_config->currency.Resolve(), cost);
 }
 
-bool EconomySystem::TryPurchaseItemWithoutCurrency(int cost) {
+bool EconomySystem::TryPurchaseItemWithoutCurrency(int cost, NotFromScreen) {
     return Wallet().TryPurchase(_config->currency.Resolve(), cost);
 }
 

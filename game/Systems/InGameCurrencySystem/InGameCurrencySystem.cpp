@@ -36,7 +36,7 @@ void InGameCurrencySystem::Dispose() {
     CollectibleEvents::OnCollectibleCollectedInLevel.Unsubscribe(this);
 }
 
-void InGameCurrencySystem::AddCurrency(CurrencyId currency, int amount, bool isSaved) {
+void InGameCurrencySystem::AddCurrency(CurrencyId currency, int amount, bool isSaved, NotFromScreen) {
     Velmor::Core::Observable<int>& total = _amounts[currency];
     const int64_t sum = int64_t{total.Value()} + amount;
     if (sum < 0)
@@ -62,13 +62,13 @@ InGameCurrencySystem::FindAffordableCurrency(const InGamePurchasable& purchasabl
     return {};
 }
 
-bool InGameCurrencySystem::TryPurchase(CurrencyId currency, int cost) {
+bool InGameCurrencySystem::TryPurchase(CurrencyId currency, int cost, NotFromScreen) {
     if (!CanAfford(currency, cost)) return false;
     AddCurrency(currency, -cost);
     return true;
 }
 
-bool InGameCurrencySystem::TryPurchase(const InGamePurchasable& purchasable, CurrencyId currency) {
+bool InGameCurrencySystem::TryPurchase(const InGamePurchasable& purchasable, CurrencyId currency, NotFromScreen) {
     const int* cost = purchasable.Costs().Find(currency);
     return cost && TryPurchase(currency, *cost);
 }

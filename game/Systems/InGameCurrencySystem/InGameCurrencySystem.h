@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Storage/NotFromScreen.h"
 #include "framework/Core/Observables/Observable.h"
 #include "framework/Systems/ASystemCreator.h"
 #include "game/Systems/InGameCurrencySystem/InGamePurchasable.h"
@@ -23,7 +24,8 @@ concept Priced = requires(const T& item) {
 };
 
 /// The wallet: what the player has of each currency, mirrored in the save file. A currency that was never credited or
-/// observed pays for nothing, not even a price of 0, and no negative price is ever paid.
+/// observed pays for nothing, not even a price of 0, and no negative price is ever paid. Only a system credits or
+/// spends: a screen reads the amounts and asks the feature's system.
 class InGameCurrencySystem final : public Engine::Object, public Velmor::Systems::ISystem {
 public:
     using CurrencyId = Velmor::Core::DefinitionId;
@@ -34,7 +36,7 @@ public:
     const std::vector<Engine::Ref<InGameCurrency>>& GetCurrencies() const { return _config->Currencies(); }
     const Velmor::Core::IObservable<int>& GetCurrencyObservable(CurrencyId currency) { return _amounts[currency]; }
     /// The amount may be negative, but the total stops at zero: no reward takes coins away that are not there.
-    void AddCurrency(CurrencyId currency, int amount, bool isSaved = true);
+    void AddCurrency(CurrencyId currency, int amount, bool isSaved = true, Engine::NotFromScreen = {});
 
     bool CanAfford(CurrencyId currency, int cost) const;
     bool CanAfford(const CurrencyAmount& cost) const { return CanAfford(cost.definition, cost.amount); }
@@ -44,10 +46,12 @@ public:
     Velmor::Core::DefinitionRef<InGameCurrency> FindAffordableCurrency(const InGamePurchasable& purchasable) const;
 
     // Each pays and saves if the price can be afforded, and answers whether it did.
-    bool TryPurchase(CurrencyId currency, int cost);
-    bool TryPurchase(const CurrencyAmount& cost) { return TryPurchase(cost.definition, cost.amount); }
-    bool TryPurchase(const Priced auto& offer) { return TryPurchase(offer.Cost()); }
-    bool TryPurchase(const InGamePurchasable& purchasable, CurrencyId currency);
+    bool TryPurchase(CurrencyId currency, int cost, Engine::NotFromScreen = {});
+    bool TryPurchase(const CurrencyAmount& cost, Engine::NotFromScreen = {}) {
+        return TryPurchase(cost.definition, cost.amount);
+    }
+    bool TryPurchase(const Priced auto& offer, Engine::NotFromScreen = {}) { return TryPurchase(offer.Cost()); }
+    bool TryPurchase(const InGamePurchasable& purchasable, CurrencyId currency, Engine::NotFromScreen = {});
 
     void Dispose() override;
 

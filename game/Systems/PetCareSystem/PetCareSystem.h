@@ -31,6 +31,8 @@ public:
     static constexpr float CheckInterval = 10;
     /// The happiness from which the kitten counts as full.
     static constexpr float FullHappiness = 0.995f;
+    /// The food bags that the feeding advert leaves.
+    static constexpr int RewardedFoodBagCount = 5;
 
     explicit PetCareSystem(const PetCareSystemConfig& config);
 
@@ -58,6 +60,8 @@ public:
     /// for food, which is not sold.
     bool BuyWithCoins(PetCareDataBase::EConsumable type);
     void SetFoodBagCount(int count);
+    /// What the feeding advert gives, once it has been watched: the food bags stand at `RewardedFoodBagCount`.
+    void SetFoodFromAdvert() { SetFoodBagCount(RewardedFoodBagCount); }
     void SetBagCaptured(Engine::Transform& bagTransform);
     void SetKittyFoodEverShownInAnyLevel(bool isShown);
     bool ShouldSpawnCatFoodInCurrentLevel(int levelNumber) const;

@@ -75,13 +75,13 @@ SaveFileData ReadOrStartAnew() {
 
 }
 
-void SaveGameSystem::Load() {
+void SaveGameSystem::Load(NotFromScreen) {
     if (IsLoaded()) return;
     SystemProvider::Get<SaveGameSystem>()->Hold(ReadOrStartAnew());
     OnLoaded();
 }
 
-void SaveGameSystem::Save() {
+void SaveGameSystem::Save(NotFromScreen) {
     if (heldSaves->depth > 0) {
         heldSaves->isWaiting = true;
         return;
@@ -89,7 +89,7 @@ void SaveGameSystem::Save() {
     SaveEditorData(Data());
 }
 
-SaveGameSystem::OneSave::OneSave() : _exceptions(std::uncaught_exceptions()) {
+SaveGameSystem::OneSave::OneSave(NotFromScreen) : _exceptions(std::uncaught_exceptions()) {
     ++heldSaves->depth;
 }
 
@@ -101,7 +101,7 @@ SaveGameSystem::OneSave::~OneSave() {
         Save();
 }
 
-void SaveGameSystem::SaveEditorData(const SaveFileData& editorData) {
+void SaveGameSystem::SaveEditorData(const SaveFileData& editorData, NotFromScreen) {
     if (!DataFolder::IsOpen()) return;
     try {
         const std::filesystem::path previous = *isFileWhole ? DataFolder::PreviousPath(FileName()) : "";
@@ -117,7 +117,7 @@ SaveFileData SaveGameSystem::GetReadOnlyData() {
     return DataFolder::IsOpen() ? Persistent::LoadFile(DataFolder::Path() / FileName()) : SaveFileData();
 }
 
-void SaveGameSystem::DeleteSave() {
+void SaveGameSystem::DeleteSave(NotFromScreen) {
     if (!DataFolder::IsOpen()) return;
     for (const std::string_view name : {JsonFilePath, BinFilePath}) {
         Files::Remove(DataFolder::Path() / name);
@@ -129,7 +129,7 @@ std::filesystem::path SaveGameSystem::FileName() {
     return Application::Info().isDevelopmentBuild ? JsonFilePath : BinFilePath;
 }
 
-void SaveGameSystem::AddFailCountForNormalLevel(int levelIndex) {
+void SaveGameSystem::AddFailCountForNormalLevel(int levelIndex, NotFromScreen) {
     if (levelIndex < 0) return Log::Error("Cannot add fail count for level. Level index is less than 0!");
     if (levelIndex > LastCountedLevelIndex) return;
     ++FailCount(levelIndex);
@@ -153,7 +153,7 @@ int& SaveGameSystem::FailCount(int levelIndex) {
     return fails[levelIndex];
 }
 
-void SaveGameSystem::Provider::SaveOnce(const std::function<void()>& change) {
+void SaveGameSystem::Provider::SaveAllOnce(const std::function<void()>& change) {
     const OneSave oneSave;
     change();
 }
@@ -162,7 +162,7 @@ Velmor::Core::ISaveData* SaveGameSystem::Provider::GetSaveDataOfType(const std::
     return type == typeid(Velmor::Purchasing::PurchaseSaveData) ? &Data().storePurchases : nullptr;
 }
 
-void SaveGameSystem::ResetInstance() {
+void SaveGameSystem::ResetInstance(NotFromScreen) {
     DeleteSave();
     Hold({});
 }

@@ -5,6 +5,7 @@
 #include "engine/Ui/Graphics/UiParticles.h"
 #include "framework/Purchasing/IAPEvents.h"
 #include "game/Systems/AbilitiesSystem/API/ARefillPanelItem.h"
+#include "game/Systems/AbilitiesSystem/API/AbilityCastData.h"
 #include "game/Systems/LevelActionQueue/IActionQueueable.h"
 
 #include <typeindex>

@@ -1,7 +1,6 @@
 #include "game/UI/Abilities/RewardedRefillPanelItem.h"
 
-#include "game/Ads/AdsHelper.h"
-#include "game/Systems/AbilitiesSystem/API/AbilitySystemEvents.h"
+#include "game/Systems/AbilitiesSystem/API/AbilitySystem.h"
 
 namespace Ostrand::Abilities {
 
@@ -14,13 +13,8 @@ void RewardedRefillPanelItem::Describe(TypeBuilder<RewardedRefillPanelItem>& typ
 }
 
 void RewardedRefillPanelItem::HandleClickPurchase() {
-    Ads::AdsHelper::ShowRewardedVideo(this, Ads::AdsHelper::AdPlacement_AbilityRechargeRvRefillPanel,
-                                      [this] { HandleRvSuccess(); });
-}
-
-void RewardedRefillPanelItem::HandleRvSuccess() {
-    GrantReward();
-    AbilitySystemEvents::OnAbilityRefillClaimed(ClaimedCharges());
+    if (const Ref<AbilitySystem> abilities = AbilitySystem::Find())
+        abilities->RefillWithAdvert(RewardDefinitions(), amount);
 }
 
 }

@@ -4,14 +4,13 @@
 
 namespace Ostrand::Abilities {
 
-/// Charges after a rewarded advert.
+/// Charges after a rewarded advert, which the ability system shows and then grants.
 class RewardedRefillPanelItem final : public ARefillPanelItem {
 public:
     static void Describe(Engine::TypeBuilder<RewardedRefillPanelItem>& type);
 
 private:
     void HandleClickPurchase() override;
-    void HandleRvSuccess();
 };
 
 }

@@ -38,7 +38,7 @@ void CLMenuButton::EnableLockedButton() {
     lockedButton->GetEntity().SetActive(true);
     unLockedButton->GetEntity().SetActive(false);
     lockedText->SetKey(lockedTextLocalized,
-                       {{"level", Json(SaveGameSystem::Data().ChallengeLevel_StartLevelIndex - 1)}});
+                       {{"level", Json(SaveGameSystem::Read().ChallengeLevel_StartLevelIndex - 1)}});
 }
 
 void CLMenuButton::EnableUnLockedButton() {
@@ -90,7 +90,7 @@ void ChallengeHomeScreenButton::Refresh() {
         const ChallengeLevelConfigData config = ChallengeLevelRemoteConfigParameter::Selected();
         menuButton->LockedButton().SetInteractable(config.IsEarlyAccessEnabled &&
                                                    Core::ProgressProviderUtility::MainLevel() >=
-                                                       SaveGameSystem::Data().ChallengeLevel_EarlyAccessLevelIndex);
+                                                       SaveGameSystem::Read().ChallengeLevel_EarlyAccessLevelIndex);
         return;
     }
     menuButton->EnableUnLockedButton();

@@ -3,7 +3,6 @@
 #include "engine/Scene/Entity.h"
 #include "framework/Systems/SystemProvider.h"
 #include "framework/Tracking/Track.h"
-#include "game/Ads/AdsHelper.h"
 #include "game/Core/Utility/GameUtility.h"
 #include "game/Generated/Tracking/EventIds.h"
 #include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
@@ -12,7 +11,6 @@
 namespace Ostrand::ChallengeLevels {
 
 using namespace Engine;
-using Ads::AdsHelper;
 using Core::GameUtility::SetActive;
 using Tracking::EventIds;
 using Velmor::Systems::SystemProvider;
@@ -65,9 +63,8 @@ void ChallengeLevelSuccessPanel::HandleContinue() {
 }
 
 void ChallengeLevelSuccessPanel::HandleDoubleCoins() {
-    AdsHelper::ShowRewardedVideo(this, "double_coin_reward", [this] {
-        _economySystem->GrantChallengeLevelEndReward();
-        CloseNow();
+    _economySystem->GrantChallengeLevelEndRewardForAdvert([panel = Ref<ChallengeLevelSuccessPanel>(this)] {
+        if (panel) panel->CloseNow();
     });
 }
 

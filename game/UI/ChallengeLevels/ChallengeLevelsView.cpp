@@ -1,8 +1,5 @@
 #include "game/UI/ChallengeLevels/ChallengeLevelsView.h"
 
-#include "framework/Core/Database/DatabaseProvider.h"
-#include "game/Systems/ChallengeLevelsSystem/ChallengeLevelEvents.h"
-
 namespace Ostrand::ChallengeLevels {
 
 using namespace Engine;
@@ -17,15 +14,6 @@ void ChallengeLevelsView::Describe(TypeBuilder<ChallengeLevelsView>& type) {
         .Field("uiGroup_PlayChallengeLevel", &ChallengeLevelsView::uiGroup_PlayChallengeLevel)
         .Field("uiGroup_RewardUnlocked", &ChallengeLevelsView::uiGroup_RewardUnlocked)
         .Field("quitPopUp", &ChallengeLevelsView::quitPopUp);
-}
-
-void ChallengeLevelsView::OnCreate() {
-    _db = Velmor::Core::DatabaseProvider::Get<ChallengeLevelsDB>();
-    ChallengeLevelEvents::OnZoneUnlockedWithRV.Subscribe(this, &ChallengeLevelsView::UnlockNewZoneWithIndex);
-}
-
-void ChallengeLevelsView::UnlockNewZoneWithIndex(int index) {
-    if (_db) _db->UnlockZone(index);
 }
 
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/Systems/ChallengeLevelsSystem/ChallengeLevelsDB.h"
 #include "game/UI/ChallengeLevels/CL_UIGroup_Library.h"
 #include "game/UI/ChallengeLevels/CL_UIGroup_RewardUnlocked.h"
 #include "game/UI/ChallengeLevels/ChallengeLevelFailPanel.h"
@@ -24,11 +23,7 @@ public:
     CL_UIGroup_RewardUnlocked& RewardUnlocked() const { return *uiGroup_RewardUnlocked; }
     ChallengeLevelsQuitPopUp& QuitPopUp() const { return *quitPopUp; }
 
-    void UnlockNewZoneWithIndex(int index);
-
 private:
-    void OnCreate() override;
-
     Engine::Ref<CL_UIGroup_Library> uiGroup_Library;
     Engine::Ref<ChallengeLevelSuccessPanel> uiGroupLevelSuccessPanel;
     Engine::Ref<ChallengeLevelFailPanel> uiGroupFailPanel;
@@ -36,7 +31,6 @@ private:
     Engine::Ref<ClUIGroupPlayChallengeLevel> uiGroup_PlayChallengeLevel;
     Engine::Ref<CL_UIGroup_RewardUnlocked> uiGroup_RewardUnlocked;
     Engine::Ref<ChallengeLevelsQuitPopUp> quitPopUp;
-    Engine::Ref<ChallengeLevelsDB> _db;
 };
 
 }

@@ -38,7 +38,7 @@ void LibraryZoneUI::Describe(TypeBuilder<LibraryZoneUI>& type) {
 int LibraryZoneUI::GetZoneUnlockLevel(int defaultUnlockLevel) {
     const auto db = Velmor::Core::DatabaseProvider::Get<ChallengeLevelsDB>();
     const int firstZoneLevel = db && db->GetNumOfAllZones() > 0 ? db->GetZoneData(0).baseData->zoneUnlockLevel : 0;
-    return defaultUnlockLevel + Core::SaveGameSystem::Data().ChallengeLevel_StartLevelIndex - firstZoneLevel;
+    return defaultUnlockLevel + Core::SaveGameSystem::Read().ChallengeLevel_StartLevelIndex - firstZoneLevel;
 }
 
 void LibraryZoneUI::InitZone(const CLZoneData& data, int index) {
@@ -102,7 +102,7 @@ Ref<LibraryLevelUI> LibraryZoneUI::GetLevel(int levelIndex) const {
 
 void LibraryZoneUI::HandleUnlockButton() {
     AdsHelper::ShowRewardedVideo(this, "UnlockChallengeLevelsZone", [this] {
-        ChallengeLevelEvents::OnZoneUnlockedWithRV(zoneIndex);
+        if (_db) _db->UnlockZoneForAdvert(zoneIndex);
         ChallengeLevelEvents::OnShowLibrary();
     });
 }

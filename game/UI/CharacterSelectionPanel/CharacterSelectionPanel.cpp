@@ -1,11 +1,9 @@
 #include "game/UI/CharacterSelectionPanel/CharacterSelectionPanel.h"
 
 #include "engine/Animation/Tween.h"
-#include "engine/Core/Storage/StoredSettings.h"
-#include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
-#include "game/Systems/CosmeticsSystem/CosmeticsSystem.h"
+#include "game/Systems/MainCharacterSelectionSystem/CharacterSelection.h"
 #include "sdk/VelmorSDKBehaviour.h"
 
 namespace Ostrand::UI {
@@ -18,7 +16,6 @@ REMOTE_PARAMETER(MainCharacterSelectionConfigParameter);
 
 namespace {
 
-constexpr std::string_view CharacterSelectionCompletedKey = "CharacterSelectionCompleted";
 constexpr float CelebrationSeconds = 2;
 
 }
@@ -40,7 +37,7 @@ void CharacterSelectionPanel::Describe(TypeBuilder<CharacterSelectionPanel>& typ
 }
 
 bool CharacterSelectionPanel::IsCharacterSelectionShown() {
-    return StoredSettings::GetInt(CharacterSelectionCompletedKey) == 1;
+    return MainCharacterSelection::CharacterSelection::IsCompleted();
 }
 
 void CharacterSelectionPanel::HandleCharacterSelection(int catIndex) {
@@ -65,11 +62,7 @@ void CharacterSelectionPanel::HandleLevelLoaded() {
 }
 
 void CharacterSelectionPanel::Complete() {
-    const auto cosmetics = Velmor::Systems::SystemProvider::Get<Core::CosmeticsSystem>();
-    cosmetics->UnlockCosmetic(skins.at(_selectedCatIndex), true);
-    cosmetics->EquipCosmetic(skins.at(_selectedCatIndex));
-    StoredSettings::SetInt(CharacterSelectionCompletedKey, 1);
-    StoredSettings::Flush();
+    MainCharacterSelection::CharacterSelection::Complete(skins.at(_selectedCatIndex));
 
     letsGoButton->GetEntity().SetActive(false);
     visualEffectsContainer->SetActive(true);

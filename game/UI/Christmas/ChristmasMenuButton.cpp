@@ -68,7 +68,7 @@ void ChristmasMenuButton::OnButtonClicked() {
     const Ref<ChristmasController> controller = ChristmasController::Instance();
     const Ref<Christmas::ChristmasTreeController> tree = Christmas::ChristmasTreeController::Instance();
     if (!controller || controller->IsEarlyAccessActive() || !tree) return;
-    const Core::SaveFileData& save = SaveGameSystem::Data();
+    const Core::SaveFileData& save = SaveGameSystem::Read();
     tree->ShowTree(save.christmasEventScore, save.christmasEventViewedScore == 0);
 }
 

@@ -1,7 +1,6 @@
 #include "game/UI/Christmas/ChristmasTreeUIView.h"
 
 #include "engine/Core/Async/Wait.h"
-#include "engine/Core/Storage/StoredSettings.h"
 #include "game/Ads/AdsHelper.h"
 #include "game/Systems/ChristmasSystem/ChristmasController.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
@@ -66,8 +65,7 @@ void ChristmasTreeUIView::Show() {
     if ((data && data->IsTimeFinished()) || controller->IsAllMilestonesUnlocked()) {
         ShowEventEnd();
     } else {
-        tutorialPanel->SetActive(!StoredSettings::Has(TutorialShownKey));
-        StoredSettings::SetInt(TutorialShownKey, 1);
+        tutorialPanel->SetActive(Christmas::ChristmasTreeController::TakeFirstTutorial());
     }
     CallAfterReal(*this, 1, [this] { continueButton->GetEntity().SetActive(true); });
 }
@@ -92,8 +90,6 @@ void ChristmasTreeUIView::CloseNow() {
     _countDownTimerRoutine = {};
     if (const Ref<Velmor::Audio::AudioManager> audio = Velmor::Audio::AudioManager::Instance())
         audio->PlayMusic(homeMusic);
-    Core::SaveFileData& save = SaveGameSystem::Data();
-    if (save.christmasEventViewedScore == 0 && save.christmasEventScore > 0) save.christmasEventViewedScore = 1;
 }
 
 Christmas::ChristmasTreeController& ChristmasTreeUIView::Tree() const {
@@ -106,7 +102,7 @@ void ChristmasTreeUIView::HandleInfoButtonClicked() {
 
 void ChristmasTreeUIView::HandleTutorialPanelClosed() {
     tutorialPanel->SetActive(false);
-    Tree().StartProgressUpdate(SaveGameSystem::Data().christmasEventScore);
+    Tree().StartProgressUpdate(SaveGameSystem::Read().christmasEventScore);
 }
 
 }

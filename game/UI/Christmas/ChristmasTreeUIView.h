@@ -14,8 +14,6 @@ class ChristmasTreeUIView final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<ChristmasTreeUIView>& type);
 
-    static constexpr std::string_view TutorialShownKey = "christmas24_tutorial_viewed";
-
     bool IsOpen() const { return canvasGroup->Interactable(); }
     void Show();
     void CloseNow();

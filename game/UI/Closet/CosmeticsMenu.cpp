@@ -4,7 +4,6 @@
 #include "framework/Notifiers/NotifierController.h"
 #include "framework/Systems/SystemProvider.h"
 #include "framework/Tracking/Track.h"
-#include "game/Ads/AdsHelper.h"
 #include "game/Core/Events/UIEvents.h"
 #include "game/Core/Events/UIPreviewPlayerEvents.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
@@ -70,6 +69,7 @@ void CosmeticsMenu::HandleOpenCosmeticMenu() {
     Core::UIEvents::OnFullScreenPanelOpen();
     CosmeticEvents::OnCosmeticUnlock.Subscribe(this, &CosmeticsMenu::UpdateCosmeticUnlock);
     CosmeticEvents::OnSelectionChanged.Subscribe(this, &CosmeticsMenu::HandleSelectionChanged);
+    CosmeticEvents::OnTrailUnlockedByAdvert.Subscribe(this, [this](Core::TrailRef trail) { ShowRewardScreen(trail); });
     UIRewardScreenEvents::OnScreenClosed.Subscribe(this, &CosmeticsMenu::HandleRewardScreenClose);
     mysteryBoxWidget->HandleMysteryBoxEnable();
     OnOpen();
@@ -85,6 +85,7 @@ void CosmeticsMenu::HandleCloseCosmeticMenu() {
     Core::UIPreviewPlayerEvents::OnHidePreview();
     CosmeticEvents::OnCosmeticUnlock.Unsubscribe(this);
     CosmeticEvents::OnSelectionChanged.Unsubscribe(this);
+    CosmeticEvents::OnTrailUnlockedByAdvert.Unsubscribe(this);
     UIRewardScreenEvents::OnScreenClosed.Unsubscribe(this);
     mysteryBoxWidget->HandleMysteryBoxDisable();
 }
@@ -213,10 +214,7 @@ void CosmeticsMenu::HandleItemUnlockClick(CosmeticsMenuItem& item) {
     if (!trail)
         return Log::Error("Attempted to unlock {} '{}' via RV, but only trails are allowed to be unlocked!",
                           item.Cosmetic()->GetType().Name(), item.Cosmetic()->Name());
-    Ads::AdsHelper::ShowRewardedVideo(this, "closet_screen", [this, trail] {
-        Cosmetics().UnlockCosmetic(trail, false);
-        ShowRewardScreen(trail);
-    });
+    Cosmetics().UnlockTrailWithAdvert(trail, "closet_screen");
 }
 
 void CosmeticsMenu::ShowRewardScreen(CosmeticRef cosmetic) {

@@ -5,7 +5,6 @@
 #include "framework/LevelManagement/ILevelManager.h"
 #include "framework/Qvn/CustomYields/Lerp.h"
 #include "framework/Systems/SystemProvider.h"
-#include "game/Ads/AdsHelper.h"
 #include "game/Core/Events/UIPreviewPlayerEvents.h"
 #include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Core/Remote/ExperienceReworkRemoteConfigParameter.h"
@@ -232,9 +231,9 @@ void LevelSuccessPanel::HandleContinue() {
 void LevelSuccessPanel::HandleDoubleCoins() {
     if (_isFinished) return;
     const int amount = _economySystem->GetLevelEndReward().amount;
-    Ads::AdsHelper::ShowRewardedVideo(this, "double_coin_reward", [this, amount] {
+    _economySystem->GrantLevelEndRewardForAdvert([this, panel = Ref<LevelSuccessPanel>(this), amount] {
+        if (!panel) return;
         animator->SetTrigger(IsCoinRewardClaimed);
-        _economySystem->GrantLevelEndRewardAgain();
         CountCoinsUp(amount, amount * 2);
         SetupPurchaseButton();
         if (_economySystem->IsFeatureEnabled() && _isBoxPendingOpen) return;

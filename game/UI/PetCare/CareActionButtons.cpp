@@ -125,7 +125,7 @@ void BrushButtonView::AssignButtonClickListener(std::function<void()> action) {
 }
 
 void BrushButtonView::TryEnableNotifierIcon() {
-    ShowIfThere(notifierIcon, !SaveGameSystem::Data().isBrushingOnboardingComplete);
+    ShowIfThere(notifierIcon, !SaveGameSystem::Read().isBrushingOnboardingComplete);
 }
 
 float BrushButtonView::BackgroundAlpha() const {
@@ -145,7 +145,7 @@ void PlayButtonView::AssignButtonClickListener(std::function<void()> action) {
 }
 
 void PlayButtonView::TryEnableNotifierIcon() {
-    ShowIfThere(notifierIcon, !SaveGameSystem::Data().isPlaytimeOnboardingComplete);
+    ShowIfThere(notifierIcon, !SaveGameSystem::Read().isPlaytimeOnboardingComplete);
 }
 
 // --- The feed buttons.

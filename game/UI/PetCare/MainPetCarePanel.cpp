@@ -181,7 +181,7 @@ void MainPetCarePanel::OnFirstFrame() {
 void MainPetCarePanel::Show() {
     UIGroup::Show();
     SetBar(System().HappinessValue());
-    ShowPanelPart(happinessBarLock, !SaveGameSystem::Data().isKittyNamingOnboardingShown);
+    ShowPanelPart(happinessBarLock, !SaveGameSystem::Read().isKittyNamingOnboardingShown);
     SetPettingZone(true);
     SetFeedButtons();
     SetRaycastBlockerActivation(true);
@@ -332,7 +332,7 @@ void MainPetCarePanel::HandleRewardedFeed() {
     const EPetState state = System().CurrentPetState();
     if (state == EPetState::Eating || state == EPetState::Petting) return;
     Ads::AdsHelper::ShowRewardedVideo(this, Ads::AdsHelper::AdPlacement_FeedTheKittyFoodRv, [this] {
-        System().SetFoodBagCount(RewardedFoodBagCount);
+        System().SetFoodFromAdvert();
         PetCareEvents::OnFeedingButtonPress(true);
     });
 }
@@ -352,7 +352,7 @@ void MainPetCarePanel::HandleBrush() {
                  if (!self || !self->GetEntity().IsActive()) return;
                  self->_isBrushing = true;
                  PetCareEvents::OnBrushButtonClicked();
-                 if (!SaveGameSystem::Data().isBrushingOnboardingComplete) ShowPanelPart(self->brushingTutorial, true);
+                 if (!SaveGameSystem::Read().isBrushingOnboardingComplete) ShowPanelPart(self->brushingTutorial, true);
              },
          .OpenCallback = {}});
 }
@@ -360,7 +360,7 @@ void MainPetCarePanel::HandleBrush() {
 void MainPetCarePanel::HandlePlay() {
     PetCareSystem& system = System();
     if (system.CurrentLaserCount() == 0) return HandleConsumableEmpty(Consumable::Laser);
-    if (!SaveGameSystem::Data().isPlaytimeOnboardingComplete) ShowPanelPart(playTimeTutorial, true);
+    if (!SaveGameSystem::Read().isPlaytimeOnboardingComplete) ShowPanelPart(playTimeTutorial, true);
     _isPlaying = true;
     PetCareEvents::OnPlayTimeButtonPress();
     DisablePetCareActions();

@@ -27,8 +27,6 @@ class MainPetCarePanel final : public UI::UIGroup {
 public:
     static void Describe(Engine::TypeBuilder<MainPetCarePanel>& type);
 
-    static constexpr int RewardedFoodBagCount = 5;
-
     void Show() override;
     Engine::Button& BtnFeed() const { return *_btnFeed; }
     /// The happiness that the bar shows.

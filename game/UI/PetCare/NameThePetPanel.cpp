@@ -94,7 +94,7 @@ void NameThePetPanel::OnEnable() {
         this, [this] { inputField->SetText(PetNameGenerator::GetKittyNameByDeviceLanguage()); });
     inputField->OnValueChanged.Subscribe(this, &NameThePetPanel::HandleInputFieldValueChanged);
     inputField->SetCharacterLimit(MaxKittyNameLength);
-    const Core::SaveFileData& data = SaveGameSystem::Data();
+    const Core::SaveFileData& data = SaveGameSystem::Read();
     _savedKittyName = data.kittyName;
     _isNamingOnboardingShown = data.isKittyNamingOnboardingShown;
     ShowSavedName();

@@ -211,7 +211,7 @@ void PetCareHomeScreenButton::UpdateToolTipAndBadge() {
     const EPetState mood = system.GetCurrentAvatarState();
     SetActive(noFoodToolTip, isRescued && system.CurrentFoodBagCount() > 0 && mood <= EPetState::Sad);
 
-    const Core::SaveFileData& data = SaveGameSystem::Data();
+    const Core::SaveFileData& data = SaveGameSystem::Read();
     const bool isLearning = !data.isKittyPettingOnboardingComplete || !data.isBrushingOnboardingComplete ||
                             !data.isPlaytimeOnboardingComplete;
     const auto main = Core::ProgressProviderUtility::MainLevelsProgressProvider();

@@ -34,7 +34,7 @@ void DailyQuestMegaPrizeView::RefreshView(Ref<Quests::AMegaPrize> prize) {
     closeChestImage->SetActive(progress < max);
 
     if (progress >= max &&
-        Core::SaveGameSystem::Data().dailyQuestMegaPriceProgress.currentState != EQuestMegaPriceState::Claimed)
+        Core::SaveGameSystem::Read().dailyQuestMegaPriceProgress.currentState != EQuestMegaPriceState::Claimed)
         ClaimRewards();
 }
 

@@ -1,11 +1,10 @@
 #include "game/UI/Subscription/SubscriptionReengagementPopup.h"
 
-#include "engine/Core/Storage/StoredSettings.h"
-#include "engine/Core/Time/WallClock.h"
 #include "framework/Purchasing/IIAPSystem.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
+#include "game/Systems/SubscriptionSystem/ReengagementDays.h"
 #include "game/Systems/SubscriptionSystem/SubscriptionEvents.h"
 #include "game/Systems/SubscriptionSystem/SubscriptionSystem.h"
 
@@ -38,13 +37,7 @@ void SubscriptionReengagementPopup::OnCreate() {
     for (size_t i = 0; i < std::min(dailies.size(), rewardAmounts.size()); ++i)
         rewardAmounts[i]->SetText(std::to_string(dailies[i].amount));
 
-    const std::string today = WallClock::Today().ToString("yyyy-MM-dd");
-    if (StoredSettings::GetString(LastDateKey) != today) {
-        StoredSettings::SetString(LastDateKey, today);
-        StoredSettings::SetInt(HasShownKey, 0);
-    } else {
-        _hasShownToday = StoredSettings::GetInt(HasShownKey) == 1;
-    }
+    _hasShownToday = ReengagementDays::BeginDay();
 }
 
 void SubscriptionReengagementPopup::OnLevelSuccess(Core::ELevelType, int) {
@@ -69,7 +62,7 @@ void SubscriptionReengagementPopup::StartAction() {
     popupView->SetActive(true);
     priceText->SetKey(priceKey, {{"price", _system->GetPrice()}});
     _hasShownToday = true;
-    StoredSettings::SetInt(HasShownKey, 1);
+    ReengagementDays::NoteShown();
 }
 
 void SubscriptionReengagementPopup::Close() {

@@ -10,12 +10,9 @@ namespace Ostrand::Subscription {
 class SubscriptionSystem;
 
 /// Offers the Cat Pass at most once a day, at the start of a level after the player has won one, unless it runs. It
-/// waits its turn among what opens at a level's start.
+/// waits its turn among what opens at a level's start; `ReengagementDays` keeps which day it last opened.
 class SubscriptionReengagementPopup final : public Engine::Component, public Core::IActionQueueable {
 public:
-    static constexpr std::string_view LastDateKey = "SubReeng_LastDate";
-    static constexpr std::string_view HasShownKey = "SubReeng_HasShown";
-
     static void Describe(Engine::TypeBuilder<SubscriptionReengagementPopup>& type);
 
     Core::EQueueType ActionQueueType() const override { return Core::EQueueType::LevelStart; }

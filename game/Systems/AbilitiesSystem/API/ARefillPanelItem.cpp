@@ -2,7 +2,6 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Scene/Entity.h"
-#include "game/Systems/AbilitiesSystem/Definitions/AbilityStorePack.h"
 
 namespace Ostrand::Abilities {
 
@@ -27,14 +26,6 @@ void ARefillPanelItem::Show() {
 
 void ARefillPanelItem::Hide() {
     GetEntity().SetActive(false);
-}
-
-void ARefillPanelItem::GrantReward() {
-    GrantRefill(rewardDefinitions, amount);
-}
-
-std::vector<AbilityRefillInfo> ARefillPanelItem::ClaimedCharges() const {
-    return RefillClaim(rewardDefinitions, amount);
 }
 
 }

@@ -3,7 +3,6 @@
 #include "engine/Ui/Controls/Button.h"
 #include "framework/Core/Definitions/DefinitionRef.h"
 #include "framework/Rewards/ARewardDefinition.h"
-#include "game/Systems/AbilitiesSystem/API/AbilityCastData.h"
 
 namespace Ostrand::Abilities {
 
@@ -22,9 +21,6 @@ public:
 protected:
     void OnCreate() override;
     virtual void HandleClickPurchase() {}
-    virtual void GrantReward();
-    /// What the granted rewards brought of each ability, for the claim.
-    std::vector<AbilityRefillInfo> ClaimedCharges() const;
 
     int amount = 1;
 

@@ -117,8 +117,21 @@ void AbilitySystem::RegisterStorePacks(const std::vector<Ref<AbilityStorePack>>&
 }
 
 void AbilitySystem::GrantStorePack(const AbilityStorePack& pack) {
-    GrantRefill(pack.RewardDefinitions(), pack.Amount());
-    AbilitySystemEvents::OnAbilityRefillClaimed(RefillClaim(pack.RewardDefinitions(), pack.Amount()));
+    GrantRefillAndClaim(pack.RewardDefinitions(), pack.Amount());
+}
+
+void AbilitySystem::RefillWithAdvert(RefillRewards rewards, int amount) {
+    Ads::AdsHelper::ShowRewardedVideo(this, Ads::AdsHelper::AdPlacement_AbilityRechargeRvRefillPanel,
+                                      [rewards, amount] { GrantRefillAndClaim(rewards, amount); });
+}
+
+void AbilitySystem::GrantRefillAndClaim(const RefillRewards& rewards, int amount) {
+    {
+        // The rocket's charges and the shield's reach the file together.
+        const SaveGameSystem::OneSave oneSave;
+        GrantRefill(rewards, amount);
+    }
+    AbilitySystemEvents::OnAbilityRefillClaimed(RefillClaim(rewards, amount));
 }
 
 // ---- The saved state ----

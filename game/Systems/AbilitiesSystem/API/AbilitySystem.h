@@ -71,6 +71,9 @@ public:
     /// The saved record of the ability, or null before the records exist.
     const AbilityData* GetSavedAbilityData(const AbilityDefinition& ability) const;
     bool CanAffordInGameAbilityPurchase();
+    /// The refill pop-up's advert: once it has been watched, grants each reward `amount` in one save and raises the
+    /// claim. The system waits for the advert, so that closing the pop-up meanwhile loses nothing.
+    void RefillWithAdvert(RefillRewards rewards, int amount);
     static AbilitiesConfigData GetAbilitiesRemoteConfigData();
     static std::vector<int> GetPickupSpawnLevels();
     static int GetLatestAbilitySpawnLevel();
@@ -96,6 +99,8 @@ private:
     void RegisterStorePacks(const std::vector<Engine::Ref<AbilityStorePack>>& storePacks);
     /// All that the pack gives, and its claim: the purchase service saves it with its note of the receipt.
     void GrantStorePack(const AbilityStorePack& pack);
+    /// Grants each reward `amount` in one save, then raises the claim.
+    static void GrantRefillAndClaim(const RefillRewards& rewards, int amount);
 
     void TryEnableSystem(int levelIndex);
     /// Brings the saved records in once, before the first change, so that nothing overwrites them with defaults.

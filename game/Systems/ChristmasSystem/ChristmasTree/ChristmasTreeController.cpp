@@ -2,6 +2,7 @@
 
 #include "engine/Core/Async/Wait.h"
 #include "engine/Core/Math/Random.h"
+#include "engine/Core/Storage/StoredSettings.h"
 #include "game/Systems/ChristmasSystem/ChristmasController.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
 
@@ -46,6 +47,16 @@ void ChristmasTreeController::ShowTree(int newProgress, bool pauseUpdate) {
 void ChristmasTreeController::HideTree() {
     IsVisible = false;
     treeCamera->GetEntity().SetActive(false);
+    Core::SaveFileData& save = SaveGameSystem::Data();
+    if (save.christmasEventViewedScore != 0 || save.christmasEventScore <= 0) return;
+    save.christmasEventViewedScore = 1;
+    SaveGameSystem::Save();
+}
+
+bool ChristmasTreeController::TakeFirstTutorial() {
+    if (StoredSettings::Has(TutorialShownKey)) return false;
+    StoredSettings::SetInt(TutorialShownKey, 1);
+    return true;
 }
 
 void ChristmasTreeController::Initialize(int progressIndex) {

@@ -16,6 +16,10 @@ class ChristmasTreeController final : public Velmor::Core::SingletonBehaviour<Ch
 public:
     static void Describe(Engine::TypeBuilder<ChristmasTreeController>& type);
 
+    static constexpr std::string_view TutorialShownKey = "christmas24_tutorial_viewed";
+    /// Whether the tree's tutorial is yet to open by itself, once an installation; it counts as shown from then on.
+    static bool TakeFirstTutorial();
+
     int OrnamentCount = 0;
     bool IsVisible = false;
 
@@ -27,6 +31,7 @@ public:
 
     /// Unless `pauseUpdate`, it then climbs to `newProgress`.
     void ShowTree(int newProgress, bool pauseUpdate);
+    /// A first look that never climbed counts as seen: the next opening climbs from 1.
     void HideTree();
     /// Lays the whole tree out at that score, at once.
     void Initialize(int progressIndex);

@@ -426,7 +426,7 @@ void PetCareCustomizeButtonView::ApplyLock() {
 void PetCareCustomizeButtonView::ApplyBadge() {
     const int level = SystemProvider::Get<PetCareSystem>()->RemoteConfigDataProvider().CustomizationUnlockLevel();
     SetShown(notificationBadge,
-             !Core::SaveGameSystem::Data().isCustomizationOnboardingComplete && IsLevelReached(level));
+             !Core::SaveGameSystem::Read().isCustomizationOnboardingComplete && IsLevelReached(level));
 }
 
 }

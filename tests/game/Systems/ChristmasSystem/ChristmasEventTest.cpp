@@ -319,6 +319,20 @@ TEST_F(ChristmasEventTest, TheTreeStandsAtTheViewedScoreAndClimbsToTheSavedOne) 
     EXPECT_NEAR(tree.TreeCamera()->GetTransform().Position().y, 5, 0.01) << "at the tier in progress, the top";
 }
 
+TEST_F(ChristmasEventTest, AFirstLookAtTheTreeIsSavedAsSeenWhenItCloses) {
+    Start(20, 5);
+    ChristmasTreeController& tree = Tree();
+    tree.ShowTree(5, true);
+    StepFrames(2);
+    tree.HideTree();
+    EXPECT_EQ(SaveGameSystem::GetReadOnlyData().christmasEventViewedScore, 1) << "the next opening climbs from 1";
+
+    tree.ShowTree(5, false);
+    StepSeconds(4);
+    tree.HideTree();
+    EXPECT_EQ(SaveGameSystem::GetReadOnlyData().christmasEventViewedScore, 5) << "a look that climbed keeps its score";
+}
+
 TEST_F(ChristmasEventTest, ATreeDestroyedWhileItClimbsTakesItsRoutinesAndGlidesWithIt) {
     Start(20, 6);
     ChristmasTreeController& tree = Tree();
