@@ -15,7 +15,7 @@ void StoreOfferPopup::Describe(TypeBuilder<StoreOfferPopup>& type) {
     type.Field("discountText", &StoreOfferPopup::discountText).Field("regularPrice", &StoreOfferPopup::regularPrice);
 }
 
-void StoreOfferPopup::OnInitialize(const Velmor::DynamicOffers::AOfferDefinition& offer) {
+void StoreOfferPopup::OnPriceApplied(const Velmor::DynamicOffers::AOfferDefinition& offer) {
     const auto* store = dynamic_cast<const Velmor::DynamicOffers::IAPOfferDefinition*>(&offer);
     const float priceFactor = store && store->HasProduct() ? OfferDiscount::PriceFactor(offer) : 1;
     const int percentOff = OfferDiscount::PercentOff(priceFactor);
