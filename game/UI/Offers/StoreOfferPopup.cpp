@@ -17,13 +17,15 @@ void StoreOfferPopup::Describe(TypeBuilder<StoreOfferPopup>& type) {
 
 void StoreOfferPopup::OnPriceApplied(const Velmor::DynamicOffers::AOfferDefinition& offer) {
     const auto* store = dynamic_cast<const Velmor::DynamicOffers::IAPOfferDefinition*>(&offer);
-    const float priceFactor = store && store->HasProduct() ? OfferDiscount::PriceFactor(offer) : 1;
-    const int percentOff = OfferDiscount::PercentOff(priceFactor);
+    const int percentOff =
+        store && store->HasProduct() ? OfferDiscount::PercentOff(OfferDiscount::PriceFactor(offer)) : 0;
     const bool isDiscounted = percentOff > 0 && percentOff < 100;
     discountText->GetEntity().Parent()->SetActive(isDiscounted);
     regularPrice->GetEntity().Parent()->SetActive(isDiscounted);
     if (!isDiscounted) return;
     discountText->SetText(OfferDiscount::Text(percentOff));
+    // The price before the cut that the badge promises, in whole percent.
+    const float priceFactor = 1 - static_cast<float>(percentOff) / 100;
     regularPrice->SetText(
         Velmor::Purchasing::IAPCurrencyFormatter::GetAdjustedPrice(store->Product(), priceFactor).adjustedText);
 }
