@@ -17,6 +17,7 @@ void AsyncImage::OnCreate() {
     if (visibilityHandler && !_assetHandle) visibilityHandler->Hide(true);
     if (visibilityHandler) visibilityHandler->OnBecomeInvisible.Subscribe(this, &AsyncImage::DisposeHandle);
     if (!_assetHandle) LoadImageAsync(defaultIcon);
+    DrawOnlyAPicture();
 }
 
 void AsyncImage::LoadImageAsync(const AssetReference& sprite, std::function<void()> onLoadSuccessful,
@@ -27,6 +28,7 @@ void AsyncImage::LoadImageAsync(const AssetReference& sprite, std::function<void
 
     _assetHandle.emplace(sprite).OnComplete.Subscribe(this, [=, this](const Result<Sprite>& result) {
         Target().SetSprite(result.Instance);
+        DrawOnlyAPicture();
         if (result.IsSuccess && visibilityHandler) visibilityHandler->Show(false);
         if (const auto& callback = result.IsSuccess ? onLoadSuccessful : onLoadFailed) callback();
     });
@@ -41,6 +43,12 @@ void AsyncImage::UnloadImage(bool instant) {
 void AsyncImage::DisposeHandle() {
     _assetHandle.reset();
     Target().SetSprite(nullptr);
+    DrawOnlyAPicture();
+}
+
+void AsyncImage::DrawOnlyAPicture() const {
+    Image& target = Target();
+    target.SetEnabled(target.GetSprite() || target.GetTexture());
 }
 
 }

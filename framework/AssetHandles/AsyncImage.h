@@ -6,7 +6,8 @@
 
 namespace Velmor::AssetHandles {
 
-/// Shows a sprite that it loads by reference, and gives it back when it is unloaded or destroyed.
+/// Shows a sprite that it loads by reference, and gives it back when it is unloaded or destroyed. Its image draws only
+/// while it has a picture: never its plain colour, as a blank square, while the sprite loads or when there is none.
 class AsyncImage final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<AsyncImage>& type);
@@ -21,6 +22,7 @@ private:
     void OnCreate() override;
     Engine::Image& Target() const { return image ? *image : *GetComponent<Engine::Image>(); }
     void DisposeHandle();
+    void DrawOnlyAPicture() const;
 
     Engine::Ref<Engine::Image> image; ///< By default the one on this entity.
     Engine::Ref<AAsyncVisibilityHandler> visibilityHandler;

@@ -24,20 +24,29 @@ std::string_view WithoutLeading(char character, std::string_view text) {
 
 }
 
-DeepLink::DeepLink(std::string_view uri) : _uri(Text::Trim(uri)) {
-    std::string_view rest = _uri;
-    _scheme = Text::ToLower(TakeUntil(rest, ":"));
-    if (rest.empty() || _scheme.find_first_of(SchemeLetters) != 0 ||
-        _scheme.find_first_not_of(SchemeCharacters) != std::string::npos)
-        throw std::invalid_argument(fmt::format("'{}' is not an absolute URI.", uri));
+DeepLink::DeepLink(std::string_view uri) {
+    std::optional<DeepLink> parsed = TryParse(uri);
+    if (!parsed) throw std::invalid_argument(fmt::format("'{}' is not an absolute URI.", uri));
+    *this = *std::move(parsed);
+}
+
+std::optional<DeepLink> DeepLink::TryParse(std::string_view uri) {
+    DeepLink link;
+    link._uri = Text::Trim(uri);
+    std::string_view rest = link._uri;
+    link._scheme = Text::ToLower(TakeUntil(rest, ":"));
+    if (rest.empty() || link._scheme.find_first_of(SchemeLetters) != 0 ||
+        link._scheme.find_first_not_of(SchemeCharacters) != std::string::npos)
+        return std::nullopt;
 
     rest.remove_prefix(1);
     if (rest.starts_with("//")) {
         rest.remove_prefix(2);
         TakeUntil(rest, "/?#"); // The host.
     }
-    _path = WithoutLeading('/', TakeUntil(rest, "?#"));
-    _parameters = Core::HttpUtility::ParseQueryString(WithoutLeading('?', TakeUntil(rest, "#")));
+    link._path = WithoutLeading('/', TakeUntil(rest, "?#"));
+    link._parameters = Core::HttpUtility::ParseQueryString(WithoutLeading('?', TakeUntil(rest, "#")));
+    return link;
 }
 
 bool DeepLink::IsValid() const {

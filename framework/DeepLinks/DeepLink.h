@@ -2,6 +2,8 @@
 
 #include "framework/Core/Utility/HttpUtility.h"
 
+#include <optional>
+
 namespace Velmor::DeepLinks {
 
 enum class EDeepLinkTrigger { AppStart, Runtime };
@@ -11,6 +13,8 @@ class DeepLink {
 public:
     /// Throws `std::invalid_argument` for a text that is no absolute URI.
     explicit DeepLink(std::string_view uri);
+    /// Nothing for a text that is no absolute URI, such as one without its scheme.
+    static std::optional<DeepLink> TryParse(std::string_view uri);
 
     const std::string& Uri() const { return _uri; }
     /// In lower case.
@@ -28,6 +32,8 @@ public:
     std::string ToString() const;
 
 private:
+    DeepLink() = default;
+
     std::string _uri;
     std::string _scheme;
     std::string _path;

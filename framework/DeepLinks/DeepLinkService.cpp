@@ -41,10 +41,17 @@ std::unique_ptr<DeepLinkEvent> DeepLinkService::HandleDeepLink(std::string_view 
         Log::Warning("A deep link of {} characters is refused: a link has at most {}.", link.size(), MaxLinkLength);
         return nullptr;
     }
+    const std::string& site = _config->linkSourceText;
+    const std::optional<DeepLink> parsed =
+        DeepLink::TryParse(site.empty() ? link : Text::Replace(link, site, _config->linkTargetText));
+    // Whatever opened the game sent it: it is no fault of the game's.
+    if (!parsed) {
+        Log::Warning("A deep link that is no absolute address is ignored: '{}'", link);
+        return nullptr;
+    }
     std::unique_ptr<DeepLinkEvent> event;
     try {
-        const std::string& site = _config->linkSourceText;
-        event = Consume(DeepLink(site.empty() ? link : Text::Replace(link, site, _config->linkTargetText)), trigger);
+        event = Consume(*parsed, trigger);
     } catch (const std::exception& error) {
         Log::Error("Failed to consume deep link due to exception!");
         Log::Error("{}", error.what());

@@ -30,8 +30,8 @@ public:
 
     /// Takes over from an earlier consumer with the same key.
     void AddConsumer(const IDeepLinkConsumer& consumer);
-    /// Null, with error lines and no broadcast, for a link that cannot be read; with one line, for one too long; and
-    /// quietly, for an empty one.
+    /// Null and no broadcast: with a warning, for a link that is no address or is too long; with error lines, for one
+    /// that a consumer fails on; and quietly, for an empty one.
     std::unique_ptr<DeepLinkEvent> HandleDeepLink(std::string_view link, EDeepLinkTrigger trigger) const;
 
 private:

@@ -42,13 +42,27 @@ TEST_F(AppServicesTest, EveryReadableLinkIsBroadcastWithItsOutcome) {
              {"MirrowenApp://host??ft=a&action=ftue", "[Success]  {ft=a}"},
              {"mirrowenapp:///shop?action=open", "[Fail] shop {}"},
              {"https://elsewhere.example/?action=ftue&ft=a", "[Fail]  {ft=a}"},
-             {"no link", ""},
          }) {
         heard.clear();
         Application::OnLink(link);
         EXPECT_EQ(heard, outcome) << link;
     }
-    EXPECT_THAT(TakeErrors(), ElementsAre("Failed to consume deep link due to exception!", HasSubstr("no link")));
+}
+
+// A link without a scheme comes from outside and is no fault of the game's: one warning, and nothing is broadcast.
+TEST_F(AppServicesTest, ALinkThatIsNoAddressIsOneWarning) {
+    Launch();
+    int heard = 0;
+    DeepLinks::DeepLinkEvents::OnDeepLink.Subscribe(this, [&](const DeepLinks::DeepLinkEvent&) { ++heard; });
+
+    for (const std::string link :
+         {"no link", "invite/?action=friendreferral&token=abc", "://?action=ftue&ft=a", "9app://?action=ftue&ft=a"}) {
+        const size_t before = Logged().size();
+        Application::OnLink(link);
+        EXPECT_THAT(std::vector(Logged().begin() + static_cast<ptrdiff_t>(before), Logged().end()),
+                    ElementsAre("A deep link that is no absolute address is ignored: '" + link + "'"));
+    }
+    EXPECT_EQ(heard, 0);
 }
 
 // A link is outside input: one far too long is refused in one line, at the start and later, so that it fills neither

@@ -89,7 +89,7 @@ TEST_F(BlackFridayTest, ARowShowsTheSalePriceAndThePriceBeforeIt) {
     const BlackFridayOfferItemData& night = Offer("NightNoAds");
     EXPECT_EQ(night.GetLocalizedDiscountedPrice(), "$4.99");
     EXPECT_EQ(night.GetLocalizedPreviousPrice(), "$9.98");
-    EXPECT_EQ(night.GetDiscountPercent(), "50%");
+    EXPECT_EQ(night.GetDiscountPercent(), "50% OFF");
     EXPECT_EQ(Sale().GetOfferItemData({.id = "com.ostrand.mirrowen.sale.bright"})->Name(), "Bright");
     EXPECT_FALSE(Sale().GetOfferItemData({.id = "com.ostrand.mirrowen.noads"}));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("OfferItem not found for product: com.ostrand.mirrowen.noads")));

@@ -80,6 +80,25 @@ TEST_F(ShopTest, ACoinOfferCostsItsRemotePriceAndUnlocksWithoutPuttingOn) {
     EXPECT_EQ(chef.Cost().amount, 250);
 }
 
+// A price that a wallet cannot pay, sent from afar, is refused with a line: the price in force stands, at the first
+// record the authored one, and the next sane record is taken.
+TEST_F(ShopTest, ACoinOfferRefusesARemotePriceBelowNothing) {
+    Start();
+    auto& chef = dynamic_cast<InGameShopOfferDefinition&>(Offer("ChefForCoins"));
+    struct Case {
+        std::string_view record;
+        bool isRefused;
+        int cost;
+    };
+    for (const Case& each : {Case{R"({"costAmount": -250})", true, 400}, Case{R"({"costAmount": 2000000})", true, 400},
+                             Case{R"({"costAmount": 0})", false, 0}, Case{R"({"costAmount": 250})", false, 250},
+                             Case{R"({"costAmount": -1})", true, 250}}) {
+        chef.OverrideData(chef.TryDeserializeRemoteData(each.record));
+        EXPECT_EQ(chef.Cost().amount, each.cost) << each.record;
+        EXPECT_EQ(TakeErrors().size(), each.isRefused ? 1 : 0) << each.record;
+    }
+}
+
 // A stop at any write finds the coins, the cat and the note that the offer is had together on disk, or none of them:
 // a cat owned without its note would be offered again.
 TEST_F(ShopTest, ACoinOfferReachesTheDiskWithItsPriceAndItsNoteInOneWrite) {

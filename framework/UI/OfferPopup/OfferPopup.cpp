@@ -2,6 +2,7 @@
 
 #include "framework/DynamicOffers/DynamicOfferEvents.h"
 #include "framework/DynamicOffers/OfferTracking.h"
+#include "framework/Purchasing/IAPEvents.h"
 
 namespace Velmor::UI {
 
@@ -41,7 +42,9 @@ void OfferPopup::Initialize(const AOfferDefinition& offer, const PopupOfferExten
 
     buyButton->OnClick.Subscribe(this, &OfferPopup::HandleBuyOffer);
     if (!buyLoca.IsEmpty()) costAmount->SetKey(buyLoca);
-    offer.ApplyFormattedOfferPrice(*this);
+    ApplyPrice();
+    Purchasing::IAPEvents::OnProductsFetched.Unsubscribe(this);
+    Purchasing::IAPEvents::OnProductsFetched.Subscribe(this, [this](const auto&) { ApplyPrice(); });
     closeButton->OnClick.Subscribe(this, &OfferPopup::HandleCloseButtonPressed);
 
     DynamicOfferEvents::OnOfferBought.Subscribe(this, [this](const AOfferDefinition&) { ClosePopup(); });
@@ -55,6 +58,13 @@ void OfferPopup::SetCostAmount(std::string amountString) {
     if (costAmount) costAmount->SetText(std::move(amountString));
 }
 
+void OfferPopup::ApplyPrice() {
+    const Ref<AOfferDefinition> offer = _offer.Resolve();
+    if (!offer) return;
+    offer->ApplyFormattedOfferPrice(*this);
+    OnPriceApplied(*offer);
+}
+
 void OfferPopup::ClosePopup() {
     if (std::function<void()> close = std::exchange(_closeAction, {})) close();
 }
@@ -62,6 +72,7 @@ void OfferPopup::ClosePopup() {
 void OfferPopup::OnDestroy() {
     DynamicOfferEvents::OnOfferBought.Unsubscribe(this);
     DynamicOfferEvents::OnOfferPurchaseFailed.Unsubscribe(this);
+    Purchasing::IAPEvents::OnProductsFetched.Unsubscribe(this);
 }
 
 void OfferPopup::HandleBuyOffer() {

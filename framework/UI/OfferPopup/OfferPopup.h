@@ -7,7 +7,8 @@
 
 namespace Velmor::UI {
 
-/// One offer in a pop-up: its title, picture, rewards, price and a close button. It closes when any purchase of an
+/// One offer in a pop-up: its title, picture, rewards, price and a close button. The price is written again when the
+/// store lists its products, for one that has not answered yet prices them "…". It closes when any purchase of an
 /// offer ends, well or not.
 class OfferPopup : public Engine::Component, public DynamicOffers::IOfferCostDisplay {
 public:
@@ -21,11 +22,14 @@ public:
 
 protected:
     virtual void OnInitialize(const DynamicOffers::AOfferDefinition&) {}
+    /// Each time the offer's price has been written.
+    virtual void OnPriceApplied(const DynamicOffers::AOfferDefinition&) {}
     /// By default asks for the offer's purchase.
     virtual void HandleBuyOffer();
 
 private:
     void OnDestroy() override;
+    void ApplyPrice();
     void HandleCloseButtonPressed();
 
     Engine::Ref<Engine::Label> titleText;

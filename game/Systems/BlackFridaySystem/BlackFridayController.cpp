@@ -60,14 +60,20 @@ bool BlackFridayController::IsSystemActive() const {
     return ShouldActivateSystem() && store && store->IsInitialized();
 }
 
-bool BlackFridayController::ShouldShowOfferPopup() {
+bool BlackFridayController::IsOfferPopupDue() {
     if (_isAutoPopupTriggeredInCurrentSession || !IsSystemActive() || IsAnyProductUnlocked()) return false;
     const int level = Core::ProgressProviderUtility::MainLevel();
-    const bool isDue = level == _offerPopupAppearLevel ||
-                       (level > _offerPopupAppearLevel &&
-                        Ads::AdsHelper::GetInterstitialsShownInCurrentSession() == _shownInterstitialCountToAutoAppear);
-    if (isDue) _isAutoPopupTriggeredInCurrentSession = true;
-    return isDue;
+    if (level == _offerPopupAppearLevel ||
+        (level > _offerPopupAppearLevel &&
+         Ads::AdsHelper::GetInterstitialsShownInCurrentSession() == _shownInterstitialCountToAutoAppear))
+        _hasAutoPopupComeDue = true;
+    return _hasAutoPopupComeDue;
+}
+
+bool BlackFridayController::ShouldShowOfferPopup() {
+    if (!IsOfferPopupDue()) return false;
+    _isAutoPopupTriggeredInCurrentSession = true;
+    return true;
 }
 
 bool BlackFridayController::IsAnyProductUnlocked() const {

@@ -25,8 +25,11 @@ public:
     bool IsWithinBlackFridayPeriod() const { return systemData->IsTimeStarted(); }
     /// Zero once it is over or when there is no finish.
     Engine::TimeSpan GetRemainingTime() const { return systemData->TimeToFinish(); }
-    /// The automatic pop-up, at most once a run: on its level, or on a later level right after the set number of
-    /// interstitials of this run.
+    /// Whether the automatic pop-up is due, as it is at most once a run: on its level, or on a later level right after
+    /// the set number of interstitials of this run. Once due it stays due until it has opened, for a start that had
+    /// enough sales passes it over.
+    bool IsOfferPopupDue();
+    /// The same, and takes up this run's showing when it is: ask it only as the pop-up opens.
     bool ShouldShowOfferPopup();
     bool IsAnyProductUnlocked() const;
     /// True too when the offers hold no cosmetics.
@@ -47,6 +50,7 @@ private:
     int _offerPopupAppearLevel = 7;
     int _shownInterstitialCountToAutoAppear = 2;
     bool _isAutoPopupTriggeredInCurrentSession = false;
+    bool _hasAutoPopupComeDue = false; ///< In this run, and it has not opened since.
     Engine::Ref<Velmor::Purchasing::IIAPSystem> _iapSystem;
 };
 

@@ -2,8 +2,7 @@
 
 #include "framework/Purchasing/IAPCurrencyFormatter.h"
 #include "game/Systems/BlackFridaySystem/OfferItem.h"
-
-#include <cmath>
+#include "game/Systems/OfferSystem/OfferDiscount.h"
 
 namespace Ostrand::BlackFriday {
 
@@ -15,7 +14,7 @@ ENGINE_TYPE(BlackFridayOfferItemData, Asset);
 void BlackFridayOfferItemData::Describe(TypeBuilder<BlackFridayOfferItemData>& type) {
     type.Field("iapProduct", &BlackFridayOfferItemData::iapProduct)
         .Field("offerItemTemplate", &BlackFridayOfferItemData::offerItemTemplate)
-        .Field("discount", &BlackFridayOfferItemData::discount)
+        .Field("priceFactor", &BlackFridayOfferItemData::priceFactor)
         .Field("isNoAdsIncluded", &BlackFridayOfferItemData::isNoAdsIncluded)
         .Field("cosmeticsToUnlock", &BlackFridayOfferItemData::cosmeticsToUnlock);
 }
@@ -23,21 +22,20 @@ void BlackFridayOfferItemData::Describe(TypeBuilder<BlackFridayOfferItemData>& t
 void BlackFridayOfferItemData::OnFieldsChanged() {
     if (!iapProduct) throw DataError("a sale's offer needs its iapProduct");
     if (!offerItemTemplate) throw DataError("a sale's offer needs the offerItemTemplate of its row");
-    if (!(discount > 0 && discount <= 1))
-        throw DataError(
-            fmt::format("discount is {}, the sale price divided by the one before: above 0, at most 1", discount));
+    if (const std::string problem = Offers::OfferDiscount::OutOfRange(priceFactor); !problem.empty())
+        throw DataError(problem);
 }
 
 std::string BlackFridayOfferItemData::GetLocalizedDiscountedPrice() const {
-    return IAPCurrencyFormatter::GetAdjustedPrice(*iapProduct, discount).priceText;
+    return IAPCurrencyFormatter::GetAdjustedPrice(*iapProduct, priceFactor).priceText;
 }
 
 std::string BlackFridayOfferItemData::GetLocalizedPreviousPrice() const {
-    return IAPCurrencyFormatter::GetAdjustedPrice(*iapProduct, discount).adjustedText;
+    return IAPCurrencyFormatter::GetAdjustedPrice(*iapProduct, priceFactor).adjustedText;
 }
 
 std::string BlackFridayOfferItemData::GetDiscountPercent() const {
-    return fmt::format("{}%", std::lround(discount * 100));
+    return Offers::OfferDiscount::BadgeText(priceFactor);
 }
 
 }

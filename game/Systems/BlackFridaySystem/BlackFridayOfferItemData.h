@@ -20,18 +20,18 @@ public:
 
     /// The store's price, which is the sale's.
     std::string GetLocalizedDiscountedPrice() const;
-    /// The price before the sale: the store's divided by the discount.
+    /// The price before the sale: the store's divided by the price factor.
     std::string GetLocalizedPreviousPrice() const;
-    /// The discount as a whole percentage: 0.5 is "50%".
+    /// What the sale takes off, as every badge says it: a price factor of 0.3 is "70% OFF".
     std::string GetDiscountPercent() const;
 
-    /// Refuses a missing product or row, and a discount outside (0, 1].
+    /// Refuses a missing product or row, and a price factor outside (0, 1].
     void OnFieldsChanged() override;
 
 private:
     Engine::Ref<Velmor::Purchasing::IAPProduct> iapProduct;
     Engine::Ref<OfferItem> offerItemTemplate;
-    float discount = 1; ///< The sale price divided by the one before.
+    float priceFactor = 1; ///< The sale price divided by the one before, as every offer stores its cut.
     bool isNoAdsIncluded = false;
     std::vector<Core::CosmeticRef> cosmeticsToUnlock;
 };

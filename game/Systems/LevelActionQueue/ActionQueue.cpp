@@ -37,7 +37,7 @@ void ActionQueue::NextAction() {
     for (size_t i = 0; i < _actions.size(); ++i) Log::Info("Action at {} {}", i, AsObject(*_actions[i]).DebugName());
 
     if (IsRunning()) return;
-    while (!_actions.empty() && _actions.front()->ActionKind() == EActionKind::Sale && _salesLeft <= 0) {
+    while (!_actions.empty() && _actions.front()->ActionKind() == EActionKind::Sale && SalesLeft() <= 0) {
         Log::Info("Passed over {}: enough sales have opened", AsObject(*_actions.front()).DebugName());
         _actions.erase(_actions.begin());
     }
@@ -51,14 +51,15 @@ void ActionQueue::NextAction() {
     head->_isActionRunning = true;
     head->StartAction();
     // What finished inside its start showed nothing.
-    if (head && head->ActionKind() == EActionKind::Sale && head->IsActionRunning()) --_salesLeft;
+    if (head && head->ActionKind() == EActionKind::Sale && head->IsActionRunning()) ++_salesOpened;
 }
 
 void ActionQueue::Empty() {
     DropDestroyed();
     for (const Ref<IActionQueueable>& action : _actions) Release(*action);
     _actions.clear();
-    _salesLeft = std::numeric_limits<int>::max();
+    _salesAllowed = std::numeric_limits<int>::max();
+    _salesOpened = 0;
 }
 
 bool ActionQueue::IsRunning() const {

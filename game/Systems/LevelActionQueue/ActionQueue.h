@@ -18,11 +18,13 @@ public:
     /// As near to `index` as there is a place among those of its kind, but never ahead of a running action. Does not
     /// look for duplicates.
     void Insert(IActionQueueable& action, int index);
-    /// From now until the queue has played out, sales that open beyond this many are passed over unstarted.
-    void LimitSales(int count) { _salesLeft = count; }
-    int SalesLeft() const { return _salesLeft; }
-    /// For an action that opens more than one sale: the ones after its first.
-    void SpendSales(int count) { _salesLeft -= count; }
+    /// Until the queue has played out, sales beyond this many are passed over unstarted, counting those that opened
+    /// already.
+    void LimitSales(int count) { _salesAllowed = count; }
+    int SalesLeft() const { return _salesAllowed - _salesOpened; }
+    /// For sales that open beside its actions: those after the first of an action that opens several, and a sale
+    /// that opens over the level by itself as it loads.
+    void SpendSales(int count) { _salesOpened += count; }
     /// Starts the head unless it runs already. With nothing left, raises `OnQueueFinished`.
     void NextAction();
     /// Forgets every action, a running one too, without raising anything.
@@ -37,7 +39,8 @@ private:
     void OnHeadFinished();
 
     std::vector<Engine::Ref<IActionQueueable>> _actions;
-    int _salesLeft = std::numeric_limits<int>::max();
+    int _salesAllowed = std::numeric_limits<int>::max();
+    int _salesOpened = 0;
 };
 
 }

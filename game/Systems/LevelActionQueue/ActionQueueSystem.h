@@ -17,7 +17,7 @@ public:
     /// runs in it already, so that it waits for whatever stands open and then opens alone.
     void JoinAction(IActionQueueable& action);
     void NextAction(EQueueType queueType) { Queue(queueType).NextAction(); }
-    /// Until the queue has played out, at most this many of its sales open.
+    /// Until the queue has played out, at most this many of its sales open, those that `SpendSales` counts too.
     void LimitSales(EQueueType queueType, int count) { Queue(queueType).LimitSales(count); }
     int SalesLeft(EQueueType queueType) { return Queue(queueType).SalesLeft(); }
     void SpendSales(EQueueType queueType, int count) { Queue(queueType).SpendSales(count); }

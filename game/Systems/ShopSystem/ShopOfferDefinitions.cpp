@@ -1,6 +1,8 @@
 #include "game/Systems/ShopSystem/ShopOfferDefinitions.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Core/Text/Json.h"
+#include "game/Core/Remote/RemoteUtility.h"
 
 namespace Ostrand::Shop {
 
@@ -13,6 +15,10 @@ ENGINE_TYPE(IAPShopOfferDefinition, IAPOfferDefinition);
 
 void InGameShopOfferDefinition::Data::Describe(TypeBuilder<Data>& type) {
     type.Field("costAmount", &Data::costAmount);
+}
+
+std::string InGameShopOfferDefinition::Data::OutOfRange() const {
+    return Core::RemoteUtility::Outside("costAmount", costAmount, 0, Core::RemoteUtility::MostCoins);
 }
 
 void InGameShopOfferDefinition::Describe(TypeBuilder<InGameShopOfferDefinition>& type) {
@@ -41,11 +47,15 @@ void InGameShopOfferDefinition::OverrideData(const Velmor::RemoteConfig::ConfigD
     if (!record)
         return Log::Error("Config of definition '{}' does not match expected type. Expected 'Data' but was '{}'",
                           Name(), configData->GetType().Name());
+    // The price in force stands: a negative one would be shown and then refused by the wallet without a word.
+    if (const std::string problem = record->OutOfRange(); !problem.empty())
+        return Log::Error("The remote record of '{}' is refused: {}", Name(), problem);
     _remoteData.Set(record);
 }
 
 void InGameShopOfferDefinition::OnFieldsChanged() {
     InGameOfferDefinition::OnFieldsChanged();
+    if (const std::string problem = defaultData.OutOfRange(); !problem.empty()) throw DataError(problem);
     _remoteData.Set(std::make_shared<const Data>(defaultData));
 }
 

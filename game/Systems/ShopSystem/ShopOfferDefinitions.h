@@ -10,6 +10,8 @@ class InGameShopOfferDefinition final : public Velmor::DynamicOffers::InGameOffe
 public:
     struct Data : Velmor::RemoteConfig::AConfigData {
         static void Describe(Engine::TypeBuilder<Data>& type);
+        /// A price below nothing, or past what a wallet may hold; empty when it is sane.
+        std::string OutOfRange() const;
 
         int costAmount = 0;
     };

@@ -2,8 +2,10 @@
 
 #include "engine/Content/SceneLoader.h"
 #include "engine/Core/Storage/StoredSettings.h"
+#include "framework/Systems/SystemProvider.h"
 #include "framework/UI/UIUtility.h"
 #include "game/Core/Events/LevelEvents.h"
+#include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 #include "game/Systems/Subscriptions/SubscriptionEvents.h"
 #include "game/Systems/Subscriptions/SubscriptionService.h"
 #include "sdk/UI/BannerWhiteSpaceHandler.h"
@@ -37,6 +39,9 @@ void SubscriptionStatusChecker::TryOpenSubscriptionPopup(int levelIndex) {
     if (club && club->IsSubscribed()) return SetInGameVisible(true);
 
     wasShown = true;
+    // It is this start's sale, which the start's own then wait behind.
+    if (const auto queues = Velmor::Systems::SystemProvider::Get<Core::ActionQueueSystem>())
+        queues->SpendSales(Core::EQueueType::LevelStart, 1);
     SetInGameVisible(false);
     Run(OpenOfferScene());
     GetEntity().MakePersistent();

@@ -69,11 +69,13 @@ void BlackFridayPopupOpener::OnCreate() {
 
 void BlackFridayPopupOpener::HandleLevelLoaded() {
     const Ref<BlackFridayController> controller = BlackFridayController::Instance();
-    if (controller && controller->ShouldShowOfferPopup()) BlackFridayEvents::RaiseAutoPopUpTrigger();
+    if (controller && controller->IsOfferPopupDue()) BlackFridayEvents::RaiseAutoPopUpTrigger();
 }
 
+// The run's showing is taken as the pop-up opens: one passed over in the queue is due again at a later start.
 void BlackFridayPopupOpener::StartAction() {
-    if (popup->GetEntity().IsActive()) return OnActionFinished();
+    const Ref<BlackFridayController> controller = BlackFridayController::Instance();
+    if (popup->GetEntity().IsActive() || !controller || !controller->ShouldShowOfferPopup()) return OnActionFinished();
     popup->Show();
 }
 

@@ -9,10 +9,10 @@
 #include "game/Systems/NoAdsSystem/NoAdsSystem.h"
 #include "game/Systems/OfferSystem/Conditions/GameOfferConditions.h"
 #include "game/Systems/OfferSystem/Extensions/OfferExtensions.h"
+#include "game/Systems/OfferSystem/OfferDiscount.h"
 #include "game/Systems/OfferSystem/System/AutomaticDisplayOfferPopupSystem.h"
 #include "game/Systems/OfferSystem/System/OfferSystem.h"
 #include "game/Systems/ShopSystem/ShopOfferDefinitions.h"
-#include "game/UI/Offers/OfferDiscount.h"
 
 namespace Ostrand::UI {
 
@@ -84,7 +84,7 @@ void IAPOffersHomeScreenButton::RefreshOffer() {
     if (!_currentOffer->OfferIcon().IsEmpty()) offerIcon->LoadImageAsync(_currentOffer->OfferIcon());
     const auto discount = _currentOffer->TryGetExtension<Offers::OfferDiscountExtension>();
     discountText->GetEntity().Parent()->SetActive(static_cast<bool>(discount));
-    if (discount) discountText->SetText(OfferDiscount::Text(discount->DiscountPercentage()));
+    if (discount) discountText->SetText(Offers::OfferDiscount::BadgeText(discount->PriceFactor()));
     const auto timed = _currentOffer->TryGetExtension<Offers::TimedEventOfferCondition>();
     uiTimer->SetVisibility(timed && timed->Handler());
     if (timed && timed->Handler()) uiTimer->StartTimer(timed->Handler()->GetTimeRemainingUntilEnd());

@@ -12,7 +12,8 @@ public:
     static void Describe(Engine::TypeBuilder<StoreOfferPopup>& type);
 
 private:
-    void OnInitialize(const Velmor::DynamicOffers::AOfferDefinition& offer) override;
+    /// The regular price too comes from the store.
+    void OnPriceApplied(const Velmor::DynamicOffers::AOfferDefinition& offer) override;
 
     /// Each shows and hides with its parent.
     Engine::Ref<Engine::Label> discountText;

@@ -6,9 +6,9 @@
 #include "framework/Systems/SystemProvider.h"
 #include "framework/Tracking/Track.h"
 #include "game/Generated/Tracking/EventIds.h"
+#include "game/Systems/OfferSystem/OfferDiscount.h"
 #include "game/Systems/OfferSystem/System/AutomaticDisplayOfferPopupSystem.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
-#include "game/UI/Offers/OfferDiscount.h"
 
 namespace Ostrand::PetCare {
 
@@ -41,7 +41,7 @@ void PetCareOfferBundleButtonView::OnFirstFrame() {
     if (!offer || !offer->HasProduct())
         Log::Error("IAP Product is not assigned in PetCareOfferBundleButtonView");
     else if (discountText)
-        discountText->SetText(UI::OfferDiscount::Text(UI::OfferDiscount::PercentOff(offer->Product().PriceFactor())));
+        discountText->SetText(Offers::OfferDiscount::BadgeText(offer->Product().PriceFactor()));
     SignalBus<Customization::CustomizationPurchasedSignal>::Subscribe(this);
 }
 

@@ -17,10 +17,13 @@ class OfferDiscountExtension final : public Velmor::DynamicOffers::IOfferExtensi
 public:
     static void Describe(Engine::TypeBuilder<OfferDiscountExtension>& type);
 
-    int DiscountPercentage() const { return discountPercentage; }
+    /// The price it sells at over its regular one, as everywhere else: 0.4 takes off 60%.
+    float PriceFactor() const { return priceFactor; }
+    /// Refuses a price factor outside (0, 1], such as a cut written in percent.
+    void OnFieldsChanged() override;
 
 private:
-    int discountPercentage = 0;
+    float priceFactor = 1;
 };
 
 /// Gives the offer a cell in the shop.

@@ -9,10 +9,10 @@
 #include "game/Generated/Tracking/EventIds.h"
 #include "game/Systems/CustomizationSystem/CustomizationSystem.h"
 #include "game/Systems/EconomySystem/EconomySystem.h"
+#include "game/Systems/OfferSystem/OfferDiscount.h"
 #include "game/Systems/PetCareSystem/PetCareEvents.h"
 #include "game/Systems/PetCareSystem/PetCareSystem.h"
 #include "game/Systems/SaveGameSystem/SaveGameSystem.h"
-#include "game/UI/Offers/OfferDiscount.h"
 
 #include <algorithm>
 #include <functional>
@@ -104,9 +104,9 @@ void PetCareCustomizationPanel::OnCustomizationItemSelected(const CustomizationI
     if (const auto* bundled = dynamic_cast<const IBundledItem*>(item); bundled && outfitDiscountTag) {
         std::string text;
         if (const Ref<Velmor::DynamicOffers::IAPOfferDefinition> offer = bundled->GetIAPOfferDefinition()) {
-            const int percent = UI::OfferDiscount::PercentOff(offer->Product().PriceFactor());
+            const int percent = Offers::OfferDiscount::PercentOff(offer->Product().PriceFactor());
             if (percent > 0)
-                text = discountText.IsEmpty() ? UI::OfferDiscount::Text(percent)
+                text = discountText.IsEmpty() ? Offers::OfferDiscount::Text(percent)
                                               : discountText.Get({{"percent", Json(percent)}});
         }
         outfitDiscountTag->SetText(text);

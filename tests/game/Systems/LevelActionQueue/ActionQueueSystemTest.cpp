@@ -138,6 +138,25 @@ TEST_F(ActionQueueSystemTest, RewardsComeFirstAndSalesLastAndNoMoreOfThemThanAll
     EXPECT_EQ(order, "fs.");
 }
 
+// A sale that opens over the level as it loads, beside the queue, is one of that start's: the limit set after it
+// leaves the queue one sale fewer, and the next start counts afresh.
+TEST_F(ActionQueueSystemTest, ASaleThatOpensBesideTheQueueCountsAmongItsStartsSales) {
+    LetterAction sale{order, 's'};
+    LetterAction tour{order, 't'};
+    sale.kind = EActionKind::Sale;
+    for (const auto& [openedBeside, shown] : {std::pair{1, "t."}, {0, "t.st."}}) {
+        SCOPED_TRACE(openedBeside);
+        queues.SpendSales(LevelStart, openedBeside);
+        queues.AddAction(sale);
+        queues.AddAction(tour);
+        queues.LimitSales(LevelStart, 1);
+        queues.NextAction(LevelStart);
+        if (sale.IsActionRunning()) sale.OnActionFinished();
+        tour.OnActionFinished();
+        EXPECT_EQ(order, shown);
+    }
+}
+
 TEST_F(ActionQueueSystemTest, TheEndOfALevelEmptiesBothQueuesBeforeItsListenersRun) {
     LetterAction late(order, 'x', LevelEndSuccess);
     queues.AddAction(a);

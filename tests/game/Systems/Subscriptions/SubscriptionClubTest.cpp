@@ -5,6 +5,7 @@
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
 #include "game/Core/Schedule/ScheduleSystem.h"
+#include "game/Systems/LevelActionQueue/ActionQueueSystem.h"
 #include "game/Systems/Subscriptions/SubscriptionEvents.h"
 #include "game/Systems/Subscriptions/SubscriptionRemoteConfigParameter.h"
 #include "game/Systems/Subscriptions/SubscriptionService.h"
@@ -32,6 +33,7 @@ protected:
               FollowKitty: {type: GameBenefitFollowKitty, id: 21}
         )") {
         Velmor::Systems::SystemProvider::Bind(std::make_unique<Core::ScheduleSystem>());
+        Velmor::Systems::SystemProvider::Bind(std::make_unique<Core::ActionQueueSystem>());
     }
 
     SubscriptionService& StartClub() {
