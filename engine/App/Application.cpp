@@ -196,8 +196,11 @@ void Application::RunFrame(double realSeconds) {
 }
 
 void Application::Draw() {
+    // The frame before is shown once this one's step is done: the driver's threads filled it meanwhile, where showing
+    // it at once had the game wait for them and them wait for the next step. Each frame is seen a step later.
+    _window->PresentQueued();
     Renderer::DrawFrame();
-    _window->Present();
+    _window->Queue();
 }
 
 double Application::FrameSeconds() const {

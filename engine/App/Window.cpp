@@ -11,6 +11,9 @@
 
 #include <GLES3/gl31.h>
 #include <SDL.h>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace Engine {
 
@@ -23,8 +26,9 @@ constexpr glm::ivec2 SmallestWindow{180, 320};
 constexpr double ShareOfDesktop = 0.9;
 /// Mesa's software renderer would start a drawing thread for every core and wait for the slowest at the end of each
 /// frame: on a busy processor that wait is what makes a frame late, and each thread costs processor time of its own. So
-/// it gets one for each of these many pixels of the window as it opens. One thread fills twice as many at 60 frames a
-/// second on a fast processor, but not on a slower one. A window made larger later keeps them.
+/// it gets one for each of these many pixels of the window as it opens, and one fewer than the cores that the game may
+/// run on, which leaves one to the game's thread: on three cores at 540x960, three drawing threads made no frame
+/// sooner than two, and one made them later. A window made larger later keeps them.
 constexpr int PixelsPerDrawingThread = 540 * 960 / 2;
 constexpr int MostDrawingThreads = 4;
 
@@ -39,6 +43,14 @@ glm::ivec2 SizeFittingDesktop() {
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return {Screen::Width(), Screen::Height()};
     const int unit = Math::FloorToInt(ShareOfDesktop * std::min(desktop.w / 9.0, desktop.h / 16.0));
     return glm::max(glm::ivec2(9, 16) * unit, SmallestWindow);
+}
+
+int UsableCores() {
+#if defined(__linux__)
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0) return CPU_COUNT(&cores);
+#endif
+    return SDL_GetCPUCount();
 }
 
 std::string_view RendererName() {
@@ -73,7 +85,7 @@ Window::Window(const WindowOptions& options)
     const glm::ivec2 size = options.size ? *options.size : SizeFittingDesktop();
     // Read when the driver is loaded, with the first window; a value that the user set stands.
     const int threads = std::clamp(Math::CeilToInt(size.x * size.y / float(PixelsPerDrawingThread)), 1,
-                                   std::min(MostDrawingThreads, SDL_GetCPUCount()));
+                                   std::max(1, std::min(MostDrawingThreads, UsableCores() - 1)));
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 
     // Only a context can tell who draws, so a smooth window takes the place of a plain one before either is shown.
@@ -141,6 +153,16 @@ void Window::Clear(Color color) {
 
 void Window::Present() {
     SDL_GL_SwapWindow(_window.get());
+    _isQueued = false;
+}
+
+void Window::Queue() {
+    glFlush();
+    _isQueued = true;
+}
+
+void Window::PresentQueued() {
+    if (_isQueued) Present();
 }
 
 int Window::RefreshRate() const {

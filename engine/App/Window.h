@@ -54,6 +54,10 @@ public:
     void Clear(Color color);
     /// Shows what was drawn.
     void Present();
+    /// Has the driver fill what was drawn while this thread goes on, to be shown by `PresentQueued`.
+    void Queue();
+    /// Shows what was queued last, once, if nothing showed it yet.
+    void PresentQueued();
 
     /// The display's frames a second.
     int RefreshRate() const;
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<void, void (*)(void*)> _context;
     std::optional<int> _vSyncCount;
     bool _hasVSync = false;
+    bool _isQueued = false; ///< A frame was drawn that is not yet shown.
 };
 
 }

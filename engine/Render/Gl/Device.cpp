@@ -11,9 +11,9 @@ namespace Engine {
 namespace {
 
 /// Mesa's software renderer holds every triangle of a frame, sorted into the tiles that it covers, until it fills them
-/// at the end: in the heaviest level that was 6 MiB at once. Having it fill what it holds at every so many triangles
-/// keeps that small, for the same processor time.
-constexpr uint32_t TrianglesPerFill = 8000;
+/// at the end: in the heaviest level that was 6 MiB at once. Handing it what it holds at every so many triangles keeps
+/// that small, and its drawing threads fill them while this thread goes on with the next.
+constexpr uint32_t TrianglesPerHandOver = 8000;
 
 void Switch(GLenum capability, bool isOn) {
     isOn ? glEnable(capability) : glDisable(capability);
@@ -85,7 +85,7 @@ void Device::Draw(const Overlay& overlay, uint32_t firstIndex) {
     if (overlay.Batches().empty()) return;
     // Its quads are large, each sorted into many of the driver's tiles: held on top of the world's last triangles,
     // they made the frame's largest hold.
-    if (_unfilledTriangles != 0) Fill();
+    if (_unfilledTriangles != 0) HandOver();
     _overlay.Upload(overlay);
     SetBlocks(ViewOf(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y)), FlatBlock);
 
@@ -142,11 +142,12 @@ void Device::DrawSpeck(EPass pass, ESampling sampling, const Texture* texture) {
 void Device::Submit(const Geometry& geometry, uint32_t firstIndex, uint32_t indexCount) {
     geometry.Draw(firstIndex, indexCount);
     _unfilledTriangles += indexCount / 3;
-    if (_unfilledTriangles >= TrianglesPerFill) Fill();
+    if (_unfilledTriangles >= TrianglesPerHandOver) HandOver();
 }
 
-void Device::Fill() {
-    glFinish();
+void Device::HandOver() {
+    // Waiting for them here had this thread and the driver's take turns, each idle while the other worked.
+    glFlush();
     _unfilledTriangles = 0;
 }
 

@@ -36,10 +36,10 @@ private:
     enum class ESampling { None, Clamped, Nearest, Repeated };
 
     void DrawSpeck(EPass pass, ESampling sampling, const Texture* texture);
-    /// Draws the range, and has the driver fill what it holds once that is many triangles.
+    /// Draws the range, and hands the driver what it holds once that is many triangles.
     void Submit(const Geometry& geometry, uint32_t firstIndex, uint32_t indexCount);
-    /// Waits for the driver to fill what it holds.
-    void Fill();
+    /// Has the driver start to fill what it holds, without waiting for it.
+    void HandOver();
     void Use(EPass pass, const Texture* texture);
     /// Of a camera at `eye`, which what is drawn unlit does not need.
     Shaders::ViewBlock ViewOf(const Mat4& toClip, Vec3 eye = {}) const;
