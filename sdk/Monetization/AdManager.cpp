@@ -204,9 +204,22 @@ void AdManager::HandleRevenue(AdEventInfo info) const {
 }
 
 void AdManager::SetNoAdsPurchased(bool value) {
-    _hasPurchasedNoAds = value;
+    const bool wasBlocking = std::exchange(_hasPurchasedNoAds, value);
     StoredSettingsManager::Save(NoAdsPurchaseKey, value ? 1 : 0);
     Logger.Debug("NoAds flag saved to local: {}", TruthText(value));
+    if (wasBlocking && !value) ReadmitAdverts();
+}
+
+void AdManager::ReadmitAdverts() const {
+    // A banner that no-ads switched off was destroyed, and one that was blocked from the start never came: either way
+    // it is loaded again, which shows it. An interstitial is loaded for the next break.
+    for (AdType adType : {AdType::Banner, AdType::Interstitial}) {
+        const auto [main, fallback] = ProvidersOf(adType);
+        for (const Ref<IAdProvider>& provider : {main, fallback})
+            if (provider) provider->SetAdTypeEnabled(adType, true);
+    }
+    if (const Ref<IAdProvider> banner = ProvidersOf(AdType::Banner).main) banner->LoadAd(AdType::Banner);
+    LoadAd(AdType::Interstitial);
 }
 
 float AdManager::GetFirstAdRevenueForType(AdType adType) {

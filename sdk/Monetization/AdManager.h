@@ -36,6 +36,7 @@ public:
 
     /// It blocks banners, interstitials and app-open adverts; never rewarded videos or rectangles.
     bool HasPurchasedNoAds() const { return _hasPurchasedNoAds; }
+    /// Clearing the flag lets the banner and interstitials back in at once, as for a player who never had no-ads.
     void SetNoAdsPurchased(bool value);
 
     /// 0 before the first paid impression.
@@ -57,6 +58,8 @@ private:
 
     Providers ProvidersOf(AdType adType) const;
     bool IsBlockedByNoAds(AdType adType) const;
+    /// Switches the banner and interstitials on again in their providers, and loads them.
+    void ReadmitAdverts() const;
     void ShowBesideGame(AdType adType) const;
     void TellProviders(AdType adType, void (IAdProvider::*operation)()) const;
     /// Ends the request with that error.

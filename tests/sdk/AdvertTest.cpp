@@ -171,6 +171,25 @@ TEST_F(AdvertTest, OnlyTheFirstImpressionOfATypeCountsAsFirstAndNoAdsLeavesOnlyV
     EXPECT_TRUE(Adverts::IsRewardedVideoAvailable());
 }
 
+TEST_F(AdvertTest, NoAdsClearedWhileRunningBringsTheBannerAndInterstitialsBack) {
+    for (bool isFromLaunch : {true, false}) {
+        Relaunch();
+        StoredSettings::SetInt("VelmorNoAdsPurchased", isFromLaunch ? 1 : 0);
+        StartSdk();
+        if (!isFromLaunch) {
+            Adverts::SetNoAdsPurchased(true);
+            Adverts::DisableBanners();
+            StepSeconds(1.2);
+        }
+        EXPECT_FALSE(Shows("Banner")) << isFromLaunch;
+
+        Adverts::SetNoAdsPurchased(false);
+        StepSeconds(1.2);
+        EXPECT_TRUE(Shows("Banner")) << isFromLaunch;
+        EXPECT_TRUE(Adverts::IsInterstitialAvailable()) << isFromLaunch;
+    }
+}
+
 TEST_F(AdvertTest, TheAdvertAtLaunchSparesTheFirstRun) {
     for (bool isFirstRun : {true, false}) {
         Relaunch();
