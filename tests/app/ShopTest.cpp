@@ -199,6 +199,12 @@ TEST_F(ShopTest, ConditionsAreRightAlsoWhenSetUpAfterTheGameHasStarted) {
         met.push_back(fromLevelFive.IsConditionMet().Value());
     }
     EXPECT_THAT(met, ElementsAre(false, true, true, false));
+
+    // Set up later, as once a slow store has answered, it starts from the main level that stands, the first one here.
+    Offers::LevelReachedCondition fromLevelOne;
+    fromLevelOne.ApplyCustomData(Json::Parse(R"({"minLevelIndex": 1})"));
+    fromLevelOne.Initialize();
+    EXPECT_TRUE(fromLevelOne.IsConditionMet().Value());
 }
 
 TEST_F(ShopTest, AnOutfitOfferRunsUntilTheLastOfItsItemsIsBought) {

@@ -3,6 +3,7 @@
 #include "framework/Core/Signals/Core/SignalBus.h"
 #include "framework/Systems/SystemProvider.h"
 #include "game/Core/Events/LevelEvents.h"
+#include "game/Core/Progress/ProgressProviderUtility.h"
 #include "game/Core/Signals/LevelSignals.h"
 #include "game/Systems/AbilitiesSystem/API/AbilitySystem.h"
 #include "game/Systems/CustomizationSystem/CustomizationSystem.h"
@@ -33,6 +34,10 @@ void LevelReachedCondition::Describe(TypeBuilder<LevelReachedCondition>& type) {
 
 void LevelReachedCondition::Initialize() {
     Core::LevelEvents::OnNormalLevelSceneLoadRequested.Subscribe(this, &LevelReachedCondition::HandleLevelRequested);
+    // Set up once the store has answered, which may be long after the level was asked for: it starts from the main
+    // level that stands now, or it would wait for the next.
+    if (Core::ProgressProviderUtility::MainLevelsProgressProvider())
+        HandleLevelRequested(Core::ProgressProviderUtility::MainLevelIndex());
 }
 
 void LevelReachedCondition::Dispose() {

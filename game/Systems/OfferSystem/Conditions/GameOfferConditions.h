@@ -12,7 +12,7 @@ struct LevelReachedRemoteData {
     int minLevelIndex = 0;
 };
 
-/// Holds from a main level on: it looks at every request for a main level.
+/// Holds from a main level on: it looks at the main level that stands when it is set up, and at every request for one.
 class LevelReachedCondition final : public Velmor::DynamicOffers::IOfferCondition,
                                     public Velmor::DynamicOffers::IOfferRemoteExtensionOf<LevelReachedRemoteData> {
 public:
