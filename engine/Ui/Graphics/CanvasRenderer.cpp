@@ -5,6 +5,7 @@
 #include "engine/Ui/Graphics/Painter.h"
 #include "engine/Ui/CanvasElement.h"
 #include "engine/Ui/Layout/Layout.h"
+#include "engine/Ui/Text/Label.h"
 
 #include <algorithm>
 
@@ -40,8 +41,11 @@ void CanvasRenderer::Paint(Overlay& overlay) {
     _atlas.NextFrame();
     _beneath = overlay;
     PaintCanvases(overlay);
-    PaintAhead();
-    if (_atlas.IsWaiting()) _atlas.StartRasterizing();
+    // A frame that brings new parts of its own has no time to spare.
+    if (_atlas.IsWaiting())
+        _atlas.StartRasterizing();
+    else
+        PaintAhead();
 }
 
 void CanvasRenderer::PaintAhead() {
@@ -53,6 +57,7 @@ void CanvasRenderer::PaintAhead() {
         for (const CanvasElement& element : CanvasElement::Within(*each.screen)) {
             for (const std::unique_ptr<Component>& component : element.rect->GetEntity().Components()) {
                 const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+                if (auto* label = dynamic_cast<Label*>(component.get())) label->TranslateAhead();
                 if (!graphic || !graphic->IsEnabled() || !graphic->HasInk()) continue;
                 Painter painter(_ahead, _atlas, element);
                 Guarded(graphic, [&] { graphic->Paint(painter); });
