@@ -60,6 +60,7 @@ public:
     /// when they are idle, and kept for the frame that first asks for them: that frame only places them. The parts
     /// held are answered as they are, and not counted as asked for; the others are clear.
     void SetPreparing(bool isPreparing);
+    bool IsPreparing() const { return _isPreparing; }
     /// Whether the pass since `SetPreparing(true)` asked for a part that is neither held nor prepared.
     bool HasNewToPrepare() const { return _hasNewToPrepare; }
     /// Has what was asked for while preparing rasterised, as the workers find the time, until `SettlePrepared`.

@@ -275,6 +275,7 @@ TEST(Atlas, AScreenThatOpensOverAnotherTakesTheRoomOfThePartsThatItHides) {
 }
 
 TEST(Atlas, APartPreparedAheadIsRasterisedOnceAndTheFrameThatAsksForItOnlyPlacesIt) {
+    if (Jobs::Threads() == 1) GTEST_SKIP() << "no workers to prepare it on";
     Atlas atlas;
     std::atomic<int> rasterised = 0;
     const auto rasterize = [&] {
