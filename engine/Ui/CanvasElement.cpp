@@ -53,7 +53,8 @@ private:
         bool masks = false;
         for (const std::unique_ptr<Component>& component : entity.Components()) {
             if (!Apply(*component, element)) return;
-            masks |= (_screen ? component->IsEnabled() : component->IsRunning()) && dynamic_cast<const Mask*>(component.get());
+            masks |= (_screen ? component->IsEnabled() : component->IsRunning()) &&
+                     dynamic_cast<const Mask*>(component.get());
         }
         if (element.rect) {
             element.projection = {_worldToScreen, entity.GetTransform()};

@@ -9,6 +9,11 @@
 #include <thread>
 #include <vector>
 
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 namespace Engine::Jobs {
 
 namespace {
@@ -97,6 +102,7 @@ class Pool {
 public:
     Pool() {
         for (int i = 0; i < WorkerCount(); ++i) _workers.emplace_back([this] { Serve(); });
+        if (!_workers.empty()) _idleWorker = std::thread([this] { ServeWhenIdle(); });
     }
 
     ~Pool() {
@@ -106,12 +112,13 @@ public:
         }
         _wake.notify_all();
         for (std::thread& worker : _workers) worker.join();
+        if (_idleWorker.joinable()) _idleWorker.join();
     }
 
     int Threads() const { return static_cast<int>(_workers.size()) + 1; }
 
-    /// Work that a thread waits for goes first, before what was started ahead; work for when they are idle goes last,
-    /// a piece at a time, once nothing else waits.
+    /// Work that a thread waits for goes first, before what was started ahead. Work for idle cores goes to a worker of
+    /// its own, which the system runs only on a core that nothing else wants.
     void Add(std::shared_ptr<Batch> batch, EPriority priority) {
         if (_workers.empty()) return;
         {
@@ -128,22 +135,38 @@ private:
     void Serve() {
         std::unique_lock lock(_lock);
         while (true) {
-            _wake.wait(lock, [&] { return _isClosing || !_queue.empty() || !_idle.empty(); });
+            _wake.wait(lock, [&] { return _isClosing || !_queue.empty(); });
             if (_isClosing) return;
-            const bool isIdle = _queue.empty();
-            std::deque<std::shared_ptr<Batch>>& queue = isIdle ? _idle : _queue;
-            const std::shared_ptr<Batch> batch = queue.front();
+            const std::shared_ptr<Batch> batch = _queue.front();
             lock.unlock();
-            // Work for idle cores gives way after each piece to what came meanwhile.
-            const bool hasMore = isIdle ? batch->RunPiece() : (batch->RunPieces(), false);
+            batch->RunPieces();
+            lock.lock();
+            // Whoever took its last piece, it has none left.
+            if (const auto taken = std::ranges::find(_queue, batch); taken != _queue.end()) _queue.erase(taken);
+        }
+    }
+
+    /// A piece at a time, so that what is dropped stops soon: a frame waits for the piece that was taken.
+    void ServeWhenIdle() {
+#ifdef __linux__
+        const sched_param none{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+#endif
+        std::unique_lock lock(_lock);
+        while (true) {
+            _wake.wait(lock, [&] { return _isClosing || !_idle.empty(); });
+            if (_isClosing) return;
+            const std::shared_ptr<Batch> batch = _idle.front();
+            lock.unlock();
+            const bool hasMore = batch->RunPiece();
             lock.lock();
             if (hasMore) continue;
-            // Whoever took its last piece, it has none left.
-            if (const auto taken = std::ranges::find(queue, batch); taken != queue.end()) queue.erase(taken);
+            if (const auto taken = std::ranges::find(_idle, batch); taken != _idle.end()) _idle.erase(taken);
         }
     }
 
     std::vector<std::thread> _workers;
+    std::thread _idleWorker;
     std::mutex _lock;
     std::condition_variable _wake;
     std::deque<std::shared_ptr<Batch>> _queue;

@@ -1,9 +1,9 @@
 #include "engine/Ui/Graphics/CanvasRenderer.h"
 
 #include "engine/Render/Renderer.h"
+#include "engine/Ui/CanvasElement.h"
 #include "engine/Ui/Graphics/Graphic.h"
 #include "engine/Ui/Graphics/Painter.h"
-#include "engine/Ui/CanvasElement.h"
 #include "engine/Ui/Layout/Layout.h"
 #include "engine/Ui/Text/Label.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Render/Overlay.h"
+#include "engine/Scene/Entity.h"
 #include "engine/Ui/Graphics/Atlas.h"
 
 #include <vector>
