@@ -10,8 +10,8 @@
 #include <vector>
 
 #ifdef __linux__
-#include <pthread.h>
-#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace Engine::Jobs {
@@ -24,6 +24,9 @@ int WorkerCount() {
 }
 
 enum class EPriority { Awaited, Ahead, WhenIdle };
+
+/// Of the worker for idle cores: a tenth of the share of a core that a thread of the frame has where both want it.
+constexpr int IdleWorkerNiceness = 10;
 
 /// Pieces of work, which any thread takes one at a time until none is left.
 class Batch final : public Job {
@@ -118,7 +121,7 @@ public:
     int Threads() const { return static_cast<int>(_workers.size()) + 1; }
 
     /// Work that a thread waits for goes first, before what was started ahead. Work for idle cores goes to a worker of
-    /// its own, which the system runs only on a core that nothing else wants.
+    /// its own, which the system runs at a low priority.
     void Add(std::shared_ptr<Batch> batch, EPriority priority) {
         if (_workers.empty()) return;
         {
@@ -149,8 +152,9 @@ private:
     /// A piece at a time, so that what is dropped stops soon: a frame waits for the piece that was taken.
     void ServeWhenIdle() {
 #ifdef __linux__
-        const sched_param none{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+        // Low, but not so low that a frame which waits for its piece on a busy machine waits long: the system's idle
+        // class would give it no core at all while others want them.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), IdleWorkerNiceness);
 #endif
         std::unique_lock lock(_lock);
         while (true) {

@@ -33,8 +33,8 @@ std::shared_ptr<Job> StartEach(size_t count, std::function<void(size_t)> work);
 /// The same, but behind the work started before it: for what is needed only after that.
 std::shared_ptr<Job> StartEachLater(size_t count, std::function<void(size_t)> work);
 
-/// Pieces that a worker of their own takes up one at a time, at the lowest priority, on a core that nothing else wants:
-/// for what is worth doing ahead of the frame that needs it, while the frames before it leave the cores idle.
+/// Pieces that a worker of their own takes up one at a time, at a low priority: for what is worth doing ahead of the
+/// frame that needs it, while the frames before it leave the cores idle.
 std::shared_ptr<Job> StartEachWhenIdle(size_t count, std::function<void(size_t)> work);
 
 /// How many threads share the work, this one included.
