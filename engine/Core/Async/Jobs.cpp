@@ -104,7 +104,8 @@ private:
 class Pool {
 public:
     Pool() {
-        for (int i = 0; i < WorkerCount(); ++i) _workers.emplace_back([this] { Serve(); });
+        for (int i = 0; i < WorkerCount(); ++i)
+            _workers.emplace_back([this] { Serve(_queue, [](Batch& batch) { return batch.RunPieces(), false; }); });
         if (!_workers.empty()) _idleWorker = std::thread([this] { ServeWhenIdle(); });
     }
 
@@ -135,17 +136,19 @@ public:
     }
 
 private:
-    void Serve() {
+    /// Runs what comes to that queue: where `runs` answers that the batch has more pieces, it is asked again.
+    void Serve(std::deque<std::shared_ptr<Batch>>& queue, bool (*runs)(Batch&)) {
         std::unique_lock lock(_lock);
         while (true) {
-            _wake.wait(lock, [&] { return _isClosing || !_queue.empty(); });
+            _wake.wait(lock, [&] { return _isClosing || !queue.empty(); });
             if (_isClosing) return;
-            const std::shared_ptr<Batch> batch = _queue.front();
+            const std::shared_ptr<Batch> batch = queue.front();
             lock.unlock();
-            batch->RunPieces();
+            const bool hasMore = runs(*batch);
             lock.lock();
+            if (hasMore) continue;
             // Whoever took its last piece, it has none left.
-            if (const auto taken = std::ranges::find(_queue, batch); taken != _queue.end()) _queue.erase(taken);
+            if (const auto taken = std::ranges::find(queue, batch); taken != queue.end()) queue.erase(taken);
         }
     }
 
@@ -156,17 +159,7 @@ private:
         // class would give it no core at all while others want them.
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), IdleWorkerNiceness);
 #endif
-        std::unique_lock lock(_lock);
-        while (true) {
-            _wake.wait(lock, [&] { return _isClosing || !_idle.empty(); });
-            if (_isClosing) return;
-            const std::shared_ptr<Batch> batch = _idle.front();
-            lock.unlock();
-            const bool hasMore = batch->RunPiece();
-            lock.lock();
-            if (hasMore) continue;
-            if (const auto taken = std::ranges::find(_idle, batch); taken != _idle.end()) _idle.erase(taken);
-        }
+        Serve(_idle, [](Batch& batch) { return batch.RunPiece(); });
     }
 
     std::vector<std::thread> _workers;
