@@ -11,6 +11,9 @@ struct CanvasElement {
     /// taps through, is not even visited.
     static std::vector<CanvasElement> Seen();
     static std::vector<CanvasElement> Tappable();
+    /// Those of a screen that is not shown yet, as they would be seen if it were: its own switch, its components' state
+    /// and its groups' fading aside. Empty if it is in no canvas.
+    static std::vector<CanvasElement> Within(const Entity& screen);
 
     bool Contains(Vec2 screenPoint) const;
     Rect ScreenRect() const { return projection.ToScreen(rect->LocalRect()).Intersection(clip); }

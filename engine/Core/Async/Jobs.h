@@ -19,6 +19,8 @@ public:
     virtual bool IsDone() const = 0;
     /// Runs it on this thread if no worker has taken it up yet. What it threw comes out here.
     virtual void Wait() = 0;
+    /// Lets go of what no thread has taken up yet, and waits for what one has. What that threw is lost.
+    virtual void Drop() = 0;
 };
 
 /// What `work` reads must stay as it is until the job is done.
@@ -30,6 +32,10 @@ std::shared_ptr<Job> StartEach(size_t count, std::function<void(size_t)> work);
 
 /// The same, but behind the work started before it: for what is needed only after that.
 std::shared_ptr<Job> StartEachLater(size_t count, std::function<void(size_t)> work);
+
+/// Pieces that a worker of their own takes up one at a time, at a low priority: for what is worth doing ahead of the
+/// frame that needs it, while the frames before it leave the cores idle.
+std::shared_ptr<Job> StartEachWhenIdle(size_t count, std::function<void(size_t)> work);
 
 /// How many threads share the work, this one included.
 int Threads();

@@ -69,15 +69,25 @@ constexpr int AtlasGutter = 1;
 
 Atlas::~Atlas() {
     Settle();
+    SettlePrepared();
 }
 
 const AtlasPart& Atlas::Get(const Key& key, std::function<Stamp()> rasterize) {
     static const AtlasPart Clear;
     if (_started) throw std::logic_error("The atlas is rasterising what waits: ask for parts once it has placed them");
     const auto known = _parts.find(key);
+    if (_isPreparing) {
+        if (known != _parts.end()) return known->second.part;
+        AskAhead(key, rasterize);
+        return Clear;
+    }
     if (known == _parts.end()) {
-        if (_waitingAt.emplace(key, _waiting.size()).second)
-            _waiting.push_back({key, std::move(rasterize), std::nullopt});
+        if (_waitingAt.emplace(key, _waiting.size()).second) {
+            const auto prepared = _prepared.find(key);
+            std::optional<Trimmed> trimmed;
+            if (prepared != _prepared.end()) trimmed = std::move(_prepared.extract(prepared).mapped());
+            _waiting.push_back({key, std::move(rasterize), std::move(trimmed)});
+        }
         return Clear;
     }
     Held& held = known->second;
@@ -88,6 +98,34 @@ const AtlasPart& Atlas::Get(const Key& key, std::function<Stamp()> rasterize) {
 void Atlas::Prepare(size_t waiting) {
     Waiting& part = _waiting[waiting];
     if (!part.trimmed) part.trimmed = Trim(part.rasterize());
+}
+
+void Atlas::SetPreparing(bool isPreparing) {
+    if (_preparing) throw std::logic_error("The atlas is preparing parts: ask for more once it has settled them");
+    _isPreparing = isPreparing;
+    if (isPreparing) _hasNewToPrepare = false;
+}
+
+void Atlas::AskAhead(const Key& key, std::function<Stamp()>& rasterize) {
+    if (_waitingAt.contains(key) || _prepared.contains(key) || !_aheadAt.emplace(key, _ahead.size()).second) return;
+    _ahead.push_back({key, std::move(rasterize), std::nullopt});
+    _hasNewToPrepare = true;
+}
+
+void Atlas::StartPreparing() {
+    if (_preparing || _ahead.empty()) return;
+    _preparing = Jobs::StartEachWhenIdle(_ahead.size(), [this](size_t i) {
+        Waiting& part = _ahead[i];
+        part.trimmed = Trim(part.rasterize());
+    });
+}
+
+void Atlas::SettlePrepared() {
+    if (const std::shared_ptr<Jobs::Job> preparing = std::exchange(_preparing, {})) preparing->Drop();
+    for (Waiting& part : _ahead)
+        if (part.trimmed) _prepared.emplace(part.key, std::move(*part.trimmed));
+    _ahead.clear();
+    _aheadAt.clear();
 }
 
 void Atlas::Settle() {
@@ -138,6 +176,7 @@ void Atlas::Rasterize() {
 
 void Atlas::NextFrame() {
     Settle();
+    SettlePrepared();
     _lastFrame = _thisFrame;
     _thisFrame = ++_frame;
     _askedArea = 0;

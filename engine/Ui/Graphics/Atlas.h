@@ -56,6 +56,18 @@ public:
     /// The part, good until `Rasterize` or `MakeRoom`; or, the first time, a clear one, and the part waits to be
     /// rasterised. `rasterize` is called once, later and on any thread: it holds what it reads.
     const AtlasPart& Get(const Key& key, std::function<Stamp()> rasterize);
+    /// While a screen that is not shown yet is painted, the parts that it asks for are rasterised ahead, on the workers
+    /// when they are idle, and kept for the frame that first asks for them: that frame only places them. The parts
+    /// held are answered as they are, and not counted as asked for; the others are clear.
+    void SetPreparing(bool isPreparing);
+    bool IsPreparing() const { return _isPreparing; }
+    /// Whether the pass since `SetPreparing(true)` asked for a part that is neither held nor prepared.
+    bool HasNewToPrepare() const { return _hasNewToPrepare; }
+    /// Has what was asked for while preparing rasterised, as the workers find the time, until `SettlePrepared`.
+    void StartPreparing();
+    /// Keeps what was rasterised ahead, and lets go of the rest, which its screen asks for again: before anything that
+    /// the parts read may go.
+    void SettlePrepared();
     /// Whether a part is waiting: the frame is to be painted again after `Rasterize`.
     bool IsWaiting() const { return !_waiting.empty(); }
     /// Has the parts that wait rasterised on the workers, behind the work that they were given before, while this
@@ -133,6 +145,8 @@ private:
     static Trimmed Trim(const Stamp& stamp);
     /// Rasterises and trims that waiting part, unless it was before. On any thread.
     void Prepare(size_t waiting);
+    /// What the painting of a screen not shown yet asked for.
+    void AskAhead(const Key& key, std::function<Stamp()>& rasterize);
     /// For what was started ahead, which reads the parts that wait.
     void Settle();
     /// Takes the stamp's picture where it finds room.
@@ -156,6 +170,13 @@ private:
     std::unordered_map<Key, size_t, KeyHash> _waitingAt;
     /// Rasterising what waits, as `StartRasterizing` started it.
     std::shared_ptr<Jobs::Job> _started;
+    /// Asked for ahead in this frame, and rasterised when the workers are idle; then kept until a frame asks for them.
+    std::vector<Waiting> _ahead;
+    std::unordered_map<Key, size_t, KeyHash> _aheadAt;
+    std::shared_ptr<Jobs::Job> _preparing;
+    std::unordered_map<Key, Trimmed, KeyHash> _prepared;
+    bool _isPreparing = false;
+    bool _hasNewToPrepare = false;
     /// Counts each pass over a frame's canvases: a frame that is painted again takes two.
     uint32_t _frame = 1;
     /// The first pass of this frame, and of the one before it.

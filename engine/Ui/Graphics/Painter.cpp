@@ -5,6 +5,9 @@ namespace Engine {
 namespace {
 
 constexpr int MaxSpritePixels = 2048;
+/// The most pixels of a sprite that a screen not shown yet has rasterised ahead: the frame waits at its end for what a
+/// worker has taken up, and a larger one would hold it up.
+constexpr int MostPixelsPreparedAhead = 256 * 256;
 
 /// Something that pops in or overshoots a little keeps the pixels that it has at rest.
 float RasterScaleOf(const CanvasElement& element) {
@@ -99,6 +102,8 @@ void Painter::DrawPart(const Rect& rect, const AtlasPart& part, Color color, flo
 const AtlasPart& Painter::PartFor(const Sprite& sprite, Vec2 size, Color paint) {
     const glm::ivec2 pixels = glm::clamp(glm::round(size * _scale), Vec2(1), Vec2(MaxSpritePixels));
     const Atlas::Key key{&sprite, {pixels.x, pixels.y, std::bit_cast<int>(Pixel::From(paint)), _element.isGreyed}};
+    static const AtlasPart Clear;
+    if (_atlas.IsPreparing() && pixels.x * pixels.y > MostPixelsPreparedAhead) return Clear;
     return _atlas.Get(key, [&sprite, pixels, paint, isGreyed = _element.isGreyed] {
         Stamp stamp{sprite.Rasterize(pixels, paint)};
         if (isGreyed) TurnGrey(stamp.picture);

@@ -125,6 +125,10 @@ void Label::Translate() {
     InvalidateFit();
 }
 
+void Label::TranslateAhead() {
+    if (!IsRunning() && text.empty() && !key.IsEmpty()) text = key.Get(_variables);
+}
+
 void Label::InvalidateFit() {
     if (fit != EFit::None && IsRunning()) Layout::Invalidate(*this);
 }

@@ -22,6 +22,8 @@ public:
     void SetKey(LocalizedString value, TextVariables variables = {});
     /// Without tags.
     std::string PlainText() const;
+    /// For a label that is not shown yet, painted ahead: the text of its key, which it otherwise takes as it shows.
+    void TranslateAhead();
     float FontSize() const { return size; }
     void SetFontSize(float value);
 

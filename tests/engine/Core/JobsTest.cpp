@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -69,6 +70,34 @@ TEST(Jobs, WhatAPieceThrowsComesOutOnceAllHaveRun) {
         EXPECT_STREQ(error.what(), "40");
     }
     EXPECT_EQ(runs, 100);
+}
+
+TEST(Jobs, WorkForIdleWorkersRunsEachPieceOnceAndWhatIsDroppedNeverRuns) {
+    std::vector<std::atomic<int>> runs(100);
+    const std::shared_ptr<Jobs::Job> job = Jobs::StartEachWhenIdle(runs.size(), [&](size_t i) { ++runs[i]; });
+    job->Wait();
+    for (size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i], 1) << "piece " << i;
+
+    // Dropped while the workers take its pieces: those taken finish before it returns, and no other starts after.
+    std::vector<std::atomic<int>> slow(1000);
+    const std::shared_ptr<Jobs::Job> dropped = Jobs::StartEachWhenIdle(slow.size(), [&](size_t i) {
+        ++slow[i];
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    dropped->Drop();
+    EXPECT_TRUE(dropped->IsDone());
+    const auto ran = [&] {
+        int count = 0;
+        for (const std::atomic<int>& piece : slow) count += piece;
+        return count;
+    };
+    const int atDrop = ran();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(ran(), atDrop);
+    EXPECT_LT(atDrop, 1000);
+    for (const std::atomic<int>& piece : slow) EXPECT_LE(piece, 1);
+    dropped->Wait();
 }
 
 }

@@ -6,9 +6,11 @@
 #include "tests/engine/Ui/CanvasTest.h"
 
 #include <atomic>
+#include <chrono>
 #include <ranges>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace Engine {
@@ -270,6 +272,47 @@ TEST(Atlas, AScreenThatOpensOverAnotherTakesTheRoomOfThePartsThatItHides) {
             for (size_t j = 0; j < i; ++j) EXPECT_FALSE(withEdge.Overlaps(shown[j].shown)) << i << " on " << j;
         }
     }
+}
+
+TEST(Atlas, APartPreparedAheadIsRasterisedOnceAndTheFrameThatAsksForItOnlyPlacesIt) {
+    if (Jobs::Threads() == 1) GTEST_SKIP() << "no workers to prepare it on";
+    Atlas atlas;
+    std::atomic<int> rasterised = 0;
+    const auto rasterize = [&] {
+        ++rasterised;
+        return Stamp{Picture(10, 10, {255, 255, 255, 255})};
+    };
+    const Atlas::Key key{&atlas, {1}};
+    // Each frame asks for it ahead until it is prepared; what the workers did not take up by the frame's end is let go.
+    for (int frame = 0;; ++frame) {
+        ASSERT_LT(frame, 2000) << "never prepared";
+        atlas.NextFrame();
+        atlas.SetPreparing(true);
+        EXPECT_FALSE(atlas.Get(key, rasterize).texture);
+        const bool isNew = atlas.HasNewToPrepare();
+        atlas.SetPreparing(false);
+        EXPECT_FALSE(atlas.IsWaiting()) << "a part asked for ahead does not hold up the frame";
+        if (!isNew) break;
+        atlas.StartPreparing();
+        EXPECT_THROW(atlas.SetPreparing(true), std::logic_error) << "asked for while it prepares";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        atlas.SettlePrepared();
+    }
+    EXPECT_EQ(rasterised, 1);
+
+    atlas.NextFrame();
+    EXPECT_FALSE(atlas.Get(key, rasterize).texture);
+    ASSERT_TRUE(atlas.IsWaiting());
+    atlas.Rasterize();
+    const AtlasPart placed = atlas.Get(key, rasterize);
+    EXPECT_TRUE(placed.texture);
+    EXPECT_EQ(placed.shown.Size(), Vec2(10, 10));
+    EXPECT_EQ(rasterised, 1);
+    // Held, it is answered as it is to a screen that prepares.
+    atlas.SetPreparing(true);
+    EXPECT_EQ(atlas.Get(key, rasterize).shown, placed.shown);
+    EXPECT_FALSE(atlas.HasNewToPrepare());
+    atlas.SetPreparing(false);
 }
 
 TEST_F(UiGraphics, ABillboardFacesTheCameraAtItsPlaceInTheWorld) {
